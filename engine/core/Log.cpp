@@ -50,9 +50,15 @@ void Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 int AddSink(Sink sink) {
     Registry& r = GetRegistry();
@@ -89,7 +95,9 @@ LogCapture::LogCapture() : _state(std::make_unique<State>()) {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_sink);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(_state->mutex);
@@ -98,8 +106,9 @@ std::vector<LogLine> LogCapture::Lines() const {
 
 std::size_t LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(_state->mutex);
-    return static_cast<std::size_t>(std::count_if(_state->lines.begin(), _state->lines.end(),
-                                                  [level](const LogLine& l) { return l.level == level; }));
+    return static_cast<std::size_t>(
+        std::count_if(_state->lines.begin(), _state->lines.end(),
+                      [level](const LogLine& l) { return l.level == level; }));
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {

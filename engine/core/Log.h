@@ -1,5 +1,6 @@
 #pragma once
-// The log: three levels, written to the console and to any sinks that are listening (tests read it).
+// The log: three levels, written to the console and to any sinks that are listening (tests read
+// it).
 
 #include <cstddef>
 #include <functional>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+// A scripted component with its own enabled flag.
+class Behaviour : public Component {
+public:
+    [[nodiscard]] bool IsScripted() const noexcept override { return true; }
+    [[nodiscard]] bool IsEnabledSelf() const noexcept override { return _enabled; }
+    [[nodiscard]] bool enabled() const noexcept { return _enabled; }
+    void SetEnabled(bool enabled);
+
+private:
+    bool _enabled = true;
+};
+
+}  // namespace Engine

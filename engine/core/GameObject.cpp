@@ -1,0 +1,50 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace Engine {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const noexcept {
+    for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        if (!o._activeSelf || o._destroyRequested) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active || _destroyRequested) {
+        return;
+    }
+    bool wasActive = activeInHierarchy();
+    _activeSelf = active;
+    OnHierarchyActiveChanged(wasActive);
+}
+
+void GameObject::OnHierarchyActiveChanged(bool wasActive) {
+    bool now = activeInHierarchy();
+    if (now == wasActive || _inBuild) {
+        return;
+    }
+    if (now) {
+        _scene->WakeTree(*this);
+    } else {
+        _scene->DeactivateTree(*this);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->_gameObject = this;
+    Component& ref = *component;
+    _components.push_back(std::move(component));
+    _scene->OnComponentAttached(ref);
+}
+
+}  // namespace Engine

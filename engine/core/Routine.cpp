@@ -1,0 +1,174 @@
+#include "engine/core/Routine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("a timed routine failed: ") + e.what());
+    } catch (...) {
+        Log::Error("a timed routine failed with an unknown error");
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) {
+            _handle.destroy();
+        }
+        _handle = other._handle;
+        other._handle = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) {
+        _handle.destroy();
+    }
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::Seconds;
+    // Measured from the frame's time, also when the wait begins inside a physics step.
+    Runtime* runtime = Runtime::TryCurrent();
+    p.resumeAt = (runtime ? runtime->clock().gameTime : 0.0) + static_cast<double>(seconds);
+    p.waitFrame = Time::FrameCount();
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::Frame;
+    p.waitFrame = Time::FrameCount();
+}
+
+bool RoutineHandle::IsRunning() const noexcept {
+    Component* owner = _owner.Get();
+    return owner != nullptr && owner->scene().routines().IsRunning(_id);
+}
+
+void RoutineHandle::Stop() const {
+    if (Component* owner = _owner.Get()) {
+        owner->scene().routines().Stop(_id);
+    }
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) {
+        return {};
+    }
+    std::uint32_t id = _nextId++;
+    _entries.push_back({h, &owner, id});
+    ++owner._routineCount;
+    Step(_entries.size() - 1);
+    return RoutineHandle(Handle<Component>(owner), id);
+}
+
+void RoutineScheduler::Step(std::size_t index) {
+    std::uint32_t outer = _running;
+    bool outerStop = _stopRunning;
+    _running = _entries[index].id;
+    _stopRunning = false;
+    Routine::Handle h = _entries[index].handle;
+    h.resume();
+    // The vector may have grown during the step; the entry keeps its index.
+    if (h.done() || _stopRunning) {
+        Finish(index);
+    }
+    _running = outer;
+    _stopRunning = outerStop;
+}
+
+void RoutineScheduler::Finish(std::size_t index) {
+    Entry& e = _entries[index];
+    if (!e.handle) {
+        return;
+    }
+    e.handle.destroy();
+    e.handle = {};
+    --e.owner->_routineCount;
+}
+
+void RoutineScheduler::Stop(std::uint32_t id) {
+    if (id == 0) {
+        return;
+    }
+    if (id == _running) {
+        _stopRunning = true;  // finished once it suspends
+        return;
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i].id == id && _entries[i].handle) {
+            Finish(i);
+            return;
+        }
+    }
+}
+
+void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
+    if (owner._routineCount == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i].owner == &owner && _entries[i].handle) {
+            Stop(_entries[i].id);
+        }
+    }
+}
+
+bool RoutineScheduler::IsRunning(std::uint32_t id) const noexcept {
+    return id != 0 && std::any_of(_entries.begin(), _entries.end(),
+                                  [id](const Entry& e) { return e.id == id && e.handle; });
+}
+
+void RoutineScheduler::ResumeDue(double gameTime, std::uint64_t frame) {
+    using Wait = Routine::promise_type::Wait;
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Routine::Handle h = _entries[i].handle;
+        if (!h) {
+            continue;
+        }
+        const auto& p = h.promise();
+        if (frame <= p.waitFrame) {
+            continue;
+        }
+        // A little slack so that sixty frames of 1/60 s make one whole second.
+        if (p.wait == Wait::Seconds && gameTime + 1e-9 < p.resumeAt) {
+            continue;
+        }
+        Step(i);
+    }
+    if (_running == 0) {
+        Compact();
+    }
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(_entries, [](const Entry& e) { return !e.handle; });
+}
+
+void RoutineScheduler::Clear() {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Finish(i);
+    }
+    _entries.clear();
+}
+
+}  // namespace Engine

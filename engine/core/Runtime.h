@@ -1,0 +1,88 @@
+#pragma once
+// The running game: the scene build list, the open scene, the clock and the frame loop.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+// One entry of the build list: fills a fresh scene with its objects.
+struct SceneEntry {
+    std::string name;
+    std::function<void(Scene&)> build;
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of this thread's game; there is one at a time.
+    [[nodiscard]] static Runtime& Current();
+    [[nodiscard]] static Runtime* TryCurrent() noexcept;
+
+    void SetBuildList(std::vector<SceneEntry> entries) { _buildList = std::move(entries); }
+    [[nodiscard]] int sceneCountInBuildList() const noexcept {
+        return static_cast<int>(_buildList.size());
+    }
+    // Opens a scene right away; for the start of a run, before the first frame.
+    Scene& OpenScene(int buildIndex);
+    // Loads a scene at the end of the current frame, tearing the open one down.
+    void LoadScene(int buildIndex);
+    // A scene outside the build list, for tests and tools.
+    Scene& OpenEmptyScene(std::string name = "Scene");
+    [[nodiscard]] Scene& activeScene() const;
+    [[nodiscard]] Scene* TryActiveScene() const noexcept { return _scene.get(); }
+
+    // Runs one frame of the given real duration.
+    void Step(float realSeconds);
+    void RunFrames(int count, float realSeconds);
+    void RunSeconds(double seconds, float realSeconds);
+
+    [[nodiscard]] FrameClock& clock() noexcept { return _clock; }
+    [[nodiscard]] const FrameClock& clock() const noexcept { return _clock; }
+
+    template <class T, class... Args>
+    T& AddSubsystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        _subsystems.push_back({std::type_index(typeid(T)), std::move(system)});
+        return ref;
+    }
+    template <class T>
+    [[nodiscard]] T* GetSubsystem() const noexcept {
+        for (const auto& [type, system] : _subsystems) {
+            if (type == std::type_index(typeid(T))) {
+                return static_cast<T*>(system.get());
+            }
+        }
+        return nullptr;
+    }
+
+    // Called whenever a scene has been opened; the simulator reports loads through it.
+    std::function<void(const Scene&)> onSceneLoaded;
+
+private:
+    void CloseScene();
+
+    std::vector<SceneEntry> _buildList;
+    std::unique_ptr<Scene> _scene;
+    std::optional<int> _pendingLoad;
+    FrameClock _clock;
+    double _accumulator = 0.0;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> _subsystems;
+    Runtime* _previous = nullptr;
+};
+
+}  // namespace Engine

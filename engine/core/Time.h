@@ -1,0 +1,33 @@
+#pragma once
+// Game time of the running frame: scaled, with each frame's duration capped.
+
+#include <cstdint>
+
+namespace Engine {
+
+struct FrameClock {
+    double gameTime = 0.0;           // seconds of game time at the start of this frame
+    float deltaTime = 0.0f;          // game seconds since the last frame
+    float unscaledDeltaTime = 0.0f;  // real seconds since the last frame, capped
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    float fixedDeltaTime = 0.02f;
+    double fixedTime = 0.0;
+    bool inFixedStep = false;
+    std::uint64_t frameCount = 0;
+    double realTime = 0.0;  // unscaled seconds since the runtime began
+};
+
+namespace Time {
+// Inside a physics step these give the step's values, as physics-step hooks expect.
+[[nodiscard]] double GameTime() noexcept;
+[[nodiscard]] float DeltaTime() noexcept;
+[[nodiscard]] float UnscaledDeltaTime() noexcept;
+[[nodiscard]] float FixedDeltaTime() noexcept;
+[[nodiscard]] std::uint64_t FrameCount() noexcept;
+[[nodiscard]] float TimeScale() noexcept;
+void SetTimeScale(float scale) noexcept;
+[[nodiscard]] double RealTime() noexcept;
+}  // namespace Time
+
+}  // namespace Engine

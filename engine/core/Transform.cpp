@@ -1,0 +1,173 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+
+void Transform::SetLocalPosition(glm::vec3 value) noexcept {
+    _localPosition = value;
+    Touch();
+}
+
+void Transform::SetLocalRotation(glm::quat value) noexcept {
+    _localRotation = glm::normalize(value);
+    Touch();
+}
+
+void Transform::SetLocalScale(glm::vec3 value) noexcept {
+    _localScale = value;
+    Touch();
+}
+
+glm::mat4 Transform::localToWorldMatrix() const noexcept {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
+                      glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+    return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const noexcept {
+    return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 Transform::position() const noexcept {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
+
+glm::quat Transform::rotation() const noexcept {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
+
+glm::vec3 Transform::lossyScale() const noexcept {
+    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPosition(glm::vec3 world) noexcept {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
+}
+
+void Transform::SetRotation(glm::quat world) noexcept {
+    SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * world : world);
+}
+
+glm::vec3 Transform::eulerAngles() const noexcept {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
+
+void Transform::SetEulerAngles(glm::vec3 degrees) noexcept {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
+
+glm::vec3 Transform::forward() const noexcept {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const noexcept {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const noexcept {
+    return rotation() * glm::vec3(0, 1, 0);
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const noexcept {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const noexcept {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const noexcept {
+    return rotation() * local;
+}
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) noexcept {
+    glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) {
+        return;
+    }
+    dir = glm::normalize(dir);
+    glm::vec3 upAxis =
+        std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f ? glm::vec3(0, 0, 1) : worldUp;
+    // quatLookAtLH makes +Z the forward axis, which is ours.
+    SetRotation(glm::quatLookAtLH(dir, upAxis));
+}
+
+void Transform::DetachFromParent() noexcept {
+    if (_parent != nullptr) {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        _parent = nullptr;
+    }
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const noexcept {
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) {
+        return;
+    }
+    if (parent != nullptr && parent->IsChildOf(*this)) {
+        throw std::invalid_argument("a transform cannot become a child of its own descendant");
+    }
+    if (parent != nullptr && &parent->gameObject().scene() != &gameObject().scene()) {
+        throw std::invalid_argument("a transform cannot be parented to an object of another scene");
+    }
+    glm::vec3 worldPos = position();
+    glm::quat worldRot = rotation();
+    glm::vec3 worldScale = lossyScale();
+    bool wasActive = gameObject().activeInHierarchy();
+
+    Scene& scene = gameObject().scene();
+    if (_parent == nullptr) {
+        scene.RemoveRoot(gameObject());
+    }
+    DetachFromParent();
+    if (parent == nullptr) {
+        scene.AddRoot(gameObject());
+    } else {
+        _parent = parent;
+        parent->_children.push_back(this);
+    }
+    if (worldPositionStays) {
+        _localPosition = _parent ? _parent->InverseTransformPoint(worldPos) : worldPos;
+        _localRotation = _parent ? glm::inverse(_parent->rotation()) * worldRot : worldRot;
+        _localScale = _parent ? worldScale / _parent->lossyScale() : worldScale;
+    }
+    Touch();
+    gameObject().OnHierarchyActiveChanged(wasActive);
+}
+
+std::size_t Transform::GetSiblingIndex() const noexcept {
+    const auto& list = _parent ? _parent->_children : gameObject().scene().RootTransforms();
+    auto it = std::find(list.begin(), list.end(), this);
+    return static_cast<std::size_t>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    auto& list = _parent ? _parent->_children : gameObject().scene().RootTransformsMutable();
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) {
+        return;
+    }
+    list.erase(it);
+    index = std::min(index, list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
+std::uint64_t Transform::version() const noexcept {
+    return _parent ? _version + _parent->version() : _version;
+}
+
+}  // namespace Engine
