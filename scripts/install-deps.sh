@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ clang pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
+    libbullet-dev librecast-dev libtweeny-dev libstb-dev
 )
 
 missing=()
