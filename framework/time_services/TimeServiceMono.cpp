@@ -1,0 +1,11 @@
+#include "framework/time_services/TimeServiceMono.h"
+
+#include "engine/core/Time.h"
+
+namespace Template::Scripts::TimeServices {
+
+void TimeServiceMono::Update() {
+    _timeService.UpdateFromMono(Engine::Time::DeltaTime());
+}
+
+}  // namespace Template::Scripts::TimeServices
