@@ -10,9 +10,10 @@ class StringUtils {
 public:
     StringUtils() = delete;
 
-    // "$20", "$1,2K", "$123,4M", "$2.1B".
+    // "$20", "$1,2K", "$123,4M", "$2.1B"; negative amounts "$-20", "-$1,2K", "-$2.1B".
     [[nodiscard]] static std::string ToKMB(int num);
-    // As the integer form, with further letters from T (10^12) up to W (10^36).
+    // As the integer form, from seven significant digits, with further letters from T (10^12) up
+    // to W (10^36); "NaN", "Infinity" and "-Infinity" for values that are no number.
     [[nodiscard]] static std::string ToKMB(float num);
 
     // Hours and minutes of the day part of `num` seconds: "01:02".

@@ -41,6 +41,7 @@ TEST(SerializableVector3, WritesDecimalPointsWhateverTheLocale) {
     struct CommaPoint : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
+    // The locale takes ownership of its facet.
     const std::locale previous = std::locale::global(std::locale(std::locale(), new CommaPoint));
     const std::string cLocale = std::setlocale(LC_ALL, nullptr);
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE"}) {
