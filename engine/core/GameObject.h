@@ -27,6 +27,10 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept { return _tag == tag; }
 
+    // The object's layer, 0 to 31 (see Layers for names).
+    [[nodiscard]] int layer() const noexcept { return _layer; }
+    void SetLayer(int layer) noexcept { _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+
     [[nodiscard]] bool activeSelf() const noexcept { return _activeSelf; }
     // Active itself and every ancestor active, and not destroyed.
     [[nodiscard]] bool activeInHierarchy() const noexcept;
@@ -92,6 +96,7 @@ private:
     Scene* _scene;
     std::string _name;
     std::string _tag = "Untagged";
+    int _layer = 0;
     bool _activeSelf = true;
     bool _destroyRequested = false;
     bool _inBuild = false;  // created during a scene build that has not finished
