@@ -1,0 +1,55 @@
+#pragma once
+// A picture: its size in pixels and its RGBA8 pixels, loaded from a PNG file or made in code.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// Raised when a picture file is missing or cannot be decoded; names the file.
+class PictureError : public std::runtime_error {
+public:
+    PictureError(std::string file, const std::string& reason);
+    [[nodiscard]] const std::string& file() const noexcept { return _file; }
+
+private:
+    std::string _file;
+};
+
+// Rows run from the bottom of the picture to its top, as screen coordinates and textures do.
+class Picture {
+public:
+    using Pixel = glm::u8vec4;
+
+    // A picture of one colour.
+    Picture(int width, int height, Pixel fill = Pixel(255));
+    // Four bytes (RGBA) per pixel, bottom row first; the byte count must match the size.
+    Picture(int width, int height, std::vector<std::uint8_t> rgba);
+
+    // Loads a PNG (or any format stb_image reads); throws PictureError naming the file.
+    [[nodiscard]] static Picture Load(const std::filesystem::path& file);
+    // Decodes an encoded picture held in memory; `name` is the file name used in errors.
+    [[nodiscard]] static Picture Decode(std::span<const std::byte> encoded,
+                                        const std::string& name);
+
+    [[nodiscard]] int width() const noexcept { return _width; }
+    [[nodiscard]] int height() const noexcept { return _height; }
+    [[nodiscard]] glm::ivec2 size() const noexcept { return {_width, _height}; }
+    [[nodiscard]] std::span<const std::uint8_t> pixels() const noexcept { return _rgba; }
+    // (0, 0) is the lower-left pixel; throws std::out_of_range outside the picture.
+    [[nodiscard]] Pixel PixelAt(int x, int y) const;
+
+private:
+    int _width;
+    int _height;
+    std::vector<std::uint8_t> _rgba;
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+bool Button::IsClickable() const {
+    return enabled && interactable && IsAlive() && gameObject().activeInHierarchy();
+}
+
+bool Button::Click() {
+    if (!IsClickable()) {
+        return false;
+    }
+    onClick.Invoke();
+    return true;
+}
+
+}  // namespace Engine

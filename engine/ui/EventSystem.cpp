@@ -1,0 +1,45 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+Button* EventSystem::ButtonAt(glm::vec2 screenPoint) {
+    UiRaycast::RaycastAll(screenPoint, _hits);
+    if (_hits.empty()) {
+        return nullptr;
+    }
+    const GameObject* front = _hits.front().gameObject.Get();
+    Button* button = front != nullptr ? front->GetComponentInParent<Button>() : nullptr;
+    return button != nullptr && button->IsClickable() ? button : nullptr;
+}
+
+void EventSystem::OnFrameBegin() {
+    const InputState& input = Input::Current();
+    const Runtime* runtime = Runtime::TryCurrent();
+    if (!_warnedStale && runtime != nullptr && input.frame() != runtime->clock().frameCount) {
+        _warnedStale = true;
+        Log::Warning("the UI event system reads last frame's input: add it after the Input one");
+    }
+    const glm::vec2 point = input.mousePosition();
+    UiRaycast::RaycastAll(point, _hits);
+    _overUi = !_hits.empty();
+    if (input.mouseButtonDown(0)) {
+        _pressed = ButtonAt(point);
+    }
+    if (input.mouseButtonUp(0)) {
+        Button* pressed = _pressed.Get();
+        _pressed.Reset();
+        if (pressed != nullptr && ButtonAt(point) == pressed) {
+            pressed->Click();
+        }
+    }
+}
+
+void EventSystem::OnSceneUnloading(Scene& /*scene*/) {
+    _pressed.Reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+// An axis-aligned rectangle: its lower-left corner and its size.
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    [[nodiscard]] constexpr float xMin() const noexcept { return x; }
+    [[nodiscard]] constexpr float yMin() const noexcept { return y; }
+    [[nodiscard]] constexpr float xMax() const noexcept { return x + width; }
+    [[nodiscard]] constexpr float yMax() const noexcept { return y + height; }
+    [[nodiscard]] constexpr glm::vec2 min() const noexcept { return {x, y}; }
+    [[nodiscard]] constexpr glm::vec2 max() const noexcept { return {x + width, y + height}; }
+    [[nodiscard]] constexpr glm::vec2 size() const noexcept { return {width, height}; }
+    [[nodiscard]] constexpr glm::vec2 center() const noexcept {
+        return {x + width * 0.5f, y + height * 0.5f};
+    }
+    // Edges count as inside.
+    [[nodiscard]] constexpr bool Contains(glm::vec2 point) const noexcept {
+        return point.x >= xMin() && point.x <= xMax() && point.y >= yMin() && point.y <= yMax();
+    }
+
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace Engine

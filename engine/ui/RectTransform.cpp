@@ -1,0 +1,97 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+namespace {
+
+// A rectangle in an element's own units and the map from those units to screen pixels.
+struct Placement {
+    Rect local;
+    glm::vec2 offset{0.0f};
+    glm::vec2 scale{1.0f};
+
+    [[nodiscard]] Rect OnScreen() const noexcept {
+        const glm::vec2 a = offset + scale * local.min();
+        const glm::vec2 b = offset + scale * local.max();
+        const glm::vec2 lo = glm::min(a, b);
+        const glm::vec2 hi = glm::max(a, b);
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+};
+
+Placement CanvasPlacement(const Canvas* canvas) {
+    if (canvas == nullptr) {
+        return {Rect{0.0f, 0.0f, static_cast<float>(Screen::width()),
+                     static_cast<float>(Screen::height())}};
+    }
+    const float scale = canvas->scaleFactor();
+    return {canvas->rect(), glm::vec2(0.0f), glm::vec2(scale)};
+}
+
+Placement Place(const RectTransform& element);
+
+Placement ParentPlacement(const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+        const GameObject& ancestor = t->gameObject();
+        if (const auto* canvas = ancestor.GetComponent<Canvas>()) {
+            return CanvasPlacement(canvas);
+        }
+        if (const auto* parent = ancestor.GetComponent<RectTransform>()) {
+            return Place(*parent);
+        }
+    }
+    return CanvasPlacement(nullptr);
+}
+
+Placement Place(const RectTransform& element) {
+    const GameObject& object = element.gameObject();
+    if (const auto* canvas = object.GetComponent<Canvas>()) {
+        return CanvasPlacement(canvas);
+    }
+    const Placement parent = ParentPlacement(object);
+    const glm::vec2 parentSize = parent.local.size();
+    const glm::vec2 boxMin = parent.local.min() + element.anchorMin * parentSize;
+    const glm::vec2 boxMax = parent.local.min() + element.anchorMax * parentSize;
+    const glm::vec2 size = boxMax - boxMin + element.sizeDelta;
+    const glm::vec2 pivotInParent =
+        boxMin + (boxMax - boxMin) * element.pivot + element.anchoredPosition;
+    const glm::vec3 ownScale = object.transform().localScale();
+    Placement placed;
+    placed.local = Rect{-element.pivot.x * size.x, -element.pivot.y * size.y, size.x, size.y};
+    placed.offset = parent.offset + parent.scale * pivotInParent;
+    placed.scale = parent.scale * glm::vec2(ownScale.x, ownScale.y);
+    return placed;
+}
+
+}  // namespace
+
+Rect RectTransform::rect() const {
+    return Place(*this).local;
+}
+
+Rect RectTransform::GetScreenRect() const {
+    return Place(*this).OnScreen();
+}
+
+Canvas* RectTransform::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+void RectTransform::SetSize(glm::vec2 size) {
+    const glm::vec2 boxSize = ParentPlacement(gameObject()).local.size() * (anchorMax - anchorMin);
+    sizeDelta = size - boxSize;
+}
+
+void RectTransform::SetAnchoredRect(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) noexcept {
+    anchorMin = anchor;
+    anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+// A UI text: a string drawn at a font size, colour and alignment inside its layout rectangle.
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Text : public Graphic {
+public:
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
+    };
+
+    Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
+
+    std::string text;
+    float fontSize = 14.0f;  // canvas units
+    Alignment alignment = Alignment::UpperLeft;
+};
+
+}  // namespace Engine
