@@ -1,0 +1,94 @@
+#include "framework/di/MonoDI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "framework/di/Find.h"
+#include "framework/di/InjectedMono.h"
+#include "framework/di/SingleMono.h"
+#include "framework/signal/CallbackTrace.h"
+#include "framework/signal/SignalBus.h"
+
+namespace Template::Scripts::DI {
+
+Engine::Handle<MonoDI> MonoDI::_instance;
+
+MonoDI::MonoDI() = default;
+MonoDI::~MonoDI() = default;
+
+MonoDI& MonoDI::Instance() {
+    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+    Engine::Scene* scene = runtime != nullptr ? runtime->TryActiveScene() : nullptr;
+    MonoDI* current = _instance.Get();
+    // A container of another scene is as good as gone: nothing crosses a scene change.
+    if (current == nullptr || &current->scene() != scene) {
+        current = scene != nullptr ? scene->FindObjectOfType<MonoDI>() : nullptr;
+        if (current == nullptr) {
+            _instance.Reset();
+            throw Engine::MissingObjectError(
+                "no active MonoDI in the open scene: nothing can be injected");
+        }
+        _instance = current;
+        current->Init();
+    }
+    return *current;
+}
+
+void MonoDI::Init() {
+    _toInject.clear();
+    for (Engine::Component* component : gameObject().GetComponentsInChildren<Engine::Component>()) {
+        if (!component->IsScripted()) {
+            continue;
+        }
+        _toInject.emplace_back(component);
+        if (dynamic_cast<SingleMono*>(component) != nullptr) {
+            Engine::Log::Error("SingleMono " + Signal::CallbackTrace::ReceiverName(component) +
+                               " must not be placed in the system template: use a plain "
+                               "component there instead");
+        }
+    }
+    for (SingleMono* single : Utils::Find<SingleMono>()) {
+        _toInject.emplace_back(single);
+    }
+    _signalBus = std::make_unique<Signal::SignalBus>();
+    _toInject.emplace_back(_signalBus.get());
+}
+
+void MonoDI::FixDependencies(InjectedMono& injectedMono) {
+    _generalInstaller.Inject(injectedMono, _toInject);
+    if (!_wasStart) {
+        _injectOnStart.emplace_back(injectedMono);
+        return;
+    }
+    injectedMono.OnSyncStart();
+    injectedMono.OnSyncAfterStart();
+}
+
+void MonoDI::Start() {
+    // Components that wake during the passes are appended and still get both calls, in order.
+    std::size_t syncStarted = 0;
+    for (; syncStarted < _injectOnStart.size(); ++syncStarted) {
+        const Engine::Handle<InjectedMono> component = _injectOnStart[syncStarted];
+        if (InjectedMono* c = component.Get()) {
+            c->OnSyncStart();
+        }
+    }
+    for (std::size_t i = 0; i < _injectOnStart.size(); ++i) {
+        const Engine::Handle<InjectedMono> component = _injectOnStart[i];
+        if (i >= syncStarted) {
+            syncStarted = i + 1;
+            if (InjectedMono* c = component.Get()) {
+                c->OnSyncStart();
+            }
+        }
+        if (InjectedMono* c = component.Get()) {
+            c->OnSyncAfterStart();
+        }
+    }
+    _wasStart = true;
+    _injectOnStart.clear();
+}
+
+}  // namespace Template::Scripts::DI
