@@ -1,0 +1,126 @@
+#include "engine/effects/ParticleEffect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+namespace {
+constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
+// Keeps a looping round of no length from emitting forever within one frame.
+constexpr float kShortestRound = 0.01f;
+
+struct SpawnPoint {
+    glm::vec3 offset;
+    glm::vec3 direction;
+};
+
+SpawnPoint SampleSphere(float radius) {
+    const float z = Random::Range(-1.0f, 1.0f);
+    const float angle = Random::Range(0.0f, glm::two_pi<float>());
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    const glm::vec3 direction{ring * std::cos(angle), ring * std::sin(angle), z};
+    // The cube root spreads the starts evenly through the ball rather than crowding the centre.
+    const float distance = radius * std::cbrt(Random::Value());
+    return {direction * distance, direction};
+}
+
+SpawnPoint SampleCone(float radius, float angleDegrees) {
+    const float reach = std::sqrt(Random::Value());
+    const float angle = Random::Range(0.0f, glm::two_pi<float>());
+    const glm::vec2 disc{reach * std::cos(angle), reach * std::sin(angle)};
+    const float spread = std::tan(glm::radians(std::clamp(angleDegrees, 0.0f, 89.0f)));
+    // A particle further out on the disc leans further out, as on the surface of a cone.
+    return {glm::vec3(disc * radius, 0.0f), glm::normalize(glm::vec3(disc * spread, 1.0f))};
+}
+}  // namespace
+
+void ParticleEffect::Awake() {
+    if (_settings.playOnAwake) {
+        Play();
+    }
+}
+
+void ParticleEffect::Play() {
+    if (_playing) {
+        return;
+    }
+    _playing = true;
+    _burstDue = true;
+    _roundTime = 0.0f;
+    _emissionDebt = 0.0f;
+}
+
+void ParticleEffect::Update() {
+    Simulate(Time::DeltaTime());
+}
+
+void ParticleEffect::Simulate(float deltaTime) {
+    const glm::vec3 pull = kGravity * _settings.gravityModifier;
+    for (Particle& p : _particles) {
+        p.age += deltaTime;
+        p.velocity += pull * deltaTime;
+        p.position += p.velocity * deltaTime;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (_playing) {
+        EmitOver(deltaTime);
+    }
+}
+
+void ParticleEffect::EmitOver(float deltaTime) {
+    if (_burstDue) {
+        _burstDue = false;
+        Emit(_settings.burstCount);
+    }
+    const float round = std::max(_settings.duration, kShortestRound);
+    float left = deltaTime;
+    while (_playing && left > 0.0f) {
+        const float remaining = round - _roundTime;
+        const bool roundEnds = left >= remaining;
+        const float span = roundEnds ? remaining : left;
+        _emissionDebt += std::max(0.0f, _settings.emissionRate) * span;
+        // Frame times add up a hair short: a thousandth of a particle counts as a whole one.
+        const float whole = std::floor(_emissionDebt + 1e-3f);
+        _emissionDebt -= whole;
+        Emit(static_cast<int>(whole));
+        left -= span;
+        if (!roundEnds) {
+            _roundTime += span;
+        } else if (_settings.looping) {
+            _roundTime = 0.0f;
+            Emit(_settings.burstCount);
+        } else {
+            _playing = false;
+        }
+    }
+}
+
+void ParticleEffect::Emit(int count) {
+    const Transform& t = transform();
+    const glm::vec3 origin = t.position();
+    const glm::quat rotation = t.rotation();
+    const auto room = static_cast<std::ptrdiff_t>(std::max(0, _settings.maxParticles)) -
+                      static_cast<std::ptrdiff_t>(_particles.size());
+    const auto n = std::min<std::ptrdiff_t>(count, room);
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        const SpawnPoint s = _settings.shape == EmitterShape::Sphere
+                                 ? SampleSphere(_settings.radius)
+                                 : SampleCone(_settings.radius, _settings.coneAngle);
+        Particle p;
+        p.position = origin + rotation * s.offset;
+        p.velocity = rotation * s.direction * _settings.startSpeed;
+        p.size = _settings.startSize;
+        p.color = _settings.startColor;
+        p.lifetime = std::max(0.0f, _settings.startLifetime);
+        _particles.push_back(p);
+    }
+}
+
+}  // namespace Engine

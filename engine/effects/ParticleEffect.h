@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/effects/Particle.h"
+#include "engine/effects/ParticleSettings.h"
+
+namespace Engine {
+
+// A particle effect simulated on the CPU in its own per-frame update, for the renderer to draw.
+// Particles live in world space: once emitted they no longer follow the object. Random starts come
+// from Engine::Random, so a seeded run repeats exactly.
+class ParticleEffect : public Component {
+public:
+    ParticleEffect() = default;
+    explicit ParticleEffect(const ParticleSettings& settings) : _settings(settings) {}
+
+    // Changes apply to what is emitted from now on.
+    [[nodiscard]] ParticleSettings& settings() noexcept { return _settings; }
+    [[nodiscard]] const ParticleSettings& settings() const noexcept { return _settings; }
+
+    // Starts a round of emission from its beginning; does nothing while already playing.
+    void Play();
+    // Stops emitting; particles already out live their lifetime.
+    void Stop() noexcept { _playing = false; }
+    // Removes every live particle at once.
+    void Clear() noexcept { _particles.clear(); }
+    // Emits this many particles now, playing or not.
+    void Emit(int count);
+
+    // Emitting: from Play until Stop, or until the end of a round that does not loop.
+    [[nodiscard]] bool isPlaying() const noexcept { return _playing; }
+    // Emitting, or particles still alive.
+    [[nodiscard]] bool isAlive() const noexcept { return _playing || !_particles.empty(); }
+    [[nodiscard]] const std::vector<Particle>& particles() const noexcept { return _particles; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Simulate(float deltaTime);
+    void EmitOver(float deltaTime);
+
+    ParticleSettings _settings;
+    std::vector<Particle> _particles;
+    bool _playing = false;
+    bool _burstDue = false;
+    float _roundTime = 0.0f;     // seconds into the current round
+    float _emissionDebt = 0.0f;  // fractions of a particle owed by the emission rate
+};
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/tween/Tween.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/TweenManager.h"
+
+namespace Engine::Tween {
+namespace {
+TweenManager* Manager() {
+    Runtime* runtime = Runtime::TryCurrent();
+    TweenManager* manager = runtime ? runtime->GetSubsystem<TweenManager>() : nullptr;
+    if (manager == nullptr) {
+        Log::Error("cannot tween: the runtime has no TweenManager");
+    }
+    return manager;
+}
+
+// The getter and setter of a transform value, reached through its object's handle.
+template <class Get, class Set>
+TweenHandle TransformTween(Transform& target, glm::vec3 to, float seconds, Get get, Set set) {
+    TweenManager* manager = Manager();
+    if (manager == nullptr) {
+        return {};
+    }
+    Handle<GameObject> owner(target.gameObject());
+    return manager->To(
+        owner, [owner, get] { return get(owner->transform()); },
+        [owner, set](glm::vec3 value) { set(owner->transform(), value); }, to, seconds);
+}
+}  // namespace
+
+TweenHandle Scale(Transform& target, glm::vec3 to, float seconds) {
+    return TransformTween(
+        target, to, seconds, [](const Transform& t) { return t.localScale(); },
+        [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); });
+}
+
+TweenHandle Scale(Transform& target, float to, float seconds) {
+    return Scale(target, glm::vec3(to), seconds);
+}
+
+TweenHandle Move(Transform& target, glm::vec3 to, float seconds) {
+    return TransformTween(
+        target, to, seconds, [](const Transform& t) { return t.position(); },
+        [](Transform& t, glm::vec3 v) { t.SetPosition(v); });
+}
+
+TweenHandle MoveLocal(Transform& target, glm::vec3 to, float seconds) {
+    return TransformTween(
+        target, to, seconds, [](const Transform& t) { return t.localPosition(); },
+        [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); });
+}
+
+TweenHandle Fade(Handle<Object> owner, std::function<float()> get, std::function<void(float)> set,
+                 float to, float seconds) {
+    TweenManager* manager = Manager();
+    if (manager == nullptr) {
+        return {};
+    }
+    return manager->To(owner, std::move(get), std::move(set), to, seconds);
+}
+
+TweenHandle Fade(Handle<Object> owner, float& alpha, float to, float seconds) {
+    return Fade(
+        owner, [&alpha] { return alpha; }, [&alpha](float value) { alpha = value; }, to, seconds);
+}
+
+void Kill(const Object& owner, bool complete) {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (TweenManager* manager = runtime ? runtime->GetSubsystem<TweenManager>() : nullptr) {
+        manager->KillTweensOf(owner, complete);
+    }
+}
+
+}  // namespace Engine::Tween

@@ -1,0 +1,181 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/effects/ParticleEffect.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One effect on an object of a fresh scene, stepped at 60 frames a second.
+class ParticleEffectTest : public ::testing::Test {
+protected:
+    ParticleEffect& Make(const ParticleSettings& settings = {}) {
+        return scene.CreateObject("Sparks").AddComponent<ParticleEffect>(settings);
+    }
+    void Seconds(float seconds) { runtime.RunSeconds(seconds, kFrame); }
+
+    Runtime runtime;
+    Scene& scene = runtime.OpenEmptyScene();
+};
+
+ParticleSettings LongLived() {
+    ParticleSettings s;
+    s.startLifetime = 100.0f;
+    return s;
+}
+
+}  // namespace
+
+TEST_F(ParticleEffectTest, AFreshEffectPlaysByItselfAndEmitsAtItsRate) {
+    ParticleEffect& effect = Make();
+    EXPECT_TRUE(effect.isPlaying());
+
+    Seconds(1.0f);
+    EXPECT_EQ(effect.particles().size(), 10u);  // the default rate is 10 a second
+}
+
+TEST_F(ParticleEffectTest, WithoutPlayOnAwakeItWaitsForPlay) {
+    ParticleSettings settings;
+    settings.playOnAwake = false;
+    ParticleEffect& effect = Make(settings);
+
+    Seconds(1.0f);
+    EXPECT_FALSE(effect.isPlaying());
+    EXPECT_TRUE(effect.particles().empty());
+
+    effect.Play();
+    Seconds(1.0f);
+    EXPECT_EQ(effect.particles().size(), 10u);
+}
+
+TEST_F(ParticleEffectTest, StopEndsEmissionAndTheParticlesDieOutAfterTheirLifetime) {
+    ParticleSettings settings;
+    settings.startLifetime = 0.5f;
+    settings.emissionRate = 40.0f;
+    ParticleEffect& effect = Make(settings);
+    Seconds(1.0f);
+    ASSERT_FALSE(effect.particles().empty());
+
+    effect.Stop();
+    EXPECT_FALSE(effect.isPlaying());
+    std::size_t last = effect.particles().size();
+    for (int frame = 0; frame < 29; ++frame) {
+        runtime.Step(kFrame);
+        EXPECT_LE(effect.particles().size(), last);
+        last = effect.particles().size();
+    }
+    EXPECT_FALSE(effect.particles().empty());  // the newest still have a frame to live
+
+    Seconds(2.0f * kFrame);
+    EXPECT_TRUE(effect.particles().empty());
+    EXPECT_FALSE(effect.isAlive());
+}
+
+TEST_F(ParticleEffectTest, ABurstComesAtTheStartOfEveryRound) {
+    ParticleSettings settings = LongLived();
+    settings.emissionRate = 0.0f;
+    settings.burstCount = 7;
+    settings.duration = 1.0f;
+    ParticleEffect& effect = Make(settings);
+
+    runtime.Step(kFrame);
+    EXPECT_EQ(effect.particles().size(), 7u);
+    Seconds(1.0f);
+    EXPECT_EQ(effect.particles().size(), 14u);
+}
+
+TEST_F(ParticleEffectTest, AnEffectThatDoesNotLoopStopsEmittingAfterOneRound) {
+    ParticleSettings settings = LongLived();
+    settings.looping = false;
+    settings.duration = 0.5f;
+    settings.emissionRate = 20.0f;
+    ParticleEffect& effect = Make(settings);
+
+    Seconds(2.0f);
+    EXPECT_FALSE(effect.isPlaying());
+    EXPECT_TRUE(effect.isAlive());
+    EXPECT_EQ(effect.particles().size(), 10u);
+}
+
+TEST_F(ParticleEffectTest, ParticlesCarryTheirStartValuesAndFallWithGravity) {
+    ParticleSettings settings;
+    settings.radius = 0.0f;
+    settings.coneAngle = 0.0f;  // straight along the object's forward axis
+    settings.startSpeed = 4.0f;
+    settings.startSize = 0.3f;
+    settings.startColor = {1.0f, 0.5f, 0.0f, 0.8f};
+    settings.gravityModifier = 1.0f;
+    ParticleEffect& effect = Make(settings);
+    effect.transform().SetPosition({1.0f, 2.0f, 3.0f});
+
+    Seconds(0.5f);
+    ASSERT_FALSE(effect.particles().empty());
+    for (const Particle& p : effect.particles()) {
+        EXPECT_FLOAT_EQ(p.size, 0.3f);
+        EXPECT_EQ(p.color, settings.startColor);
+        EXPECT_FLOAT_EQ(p.velocity.z, 4.0f);
+        EXPECT_NEAR(p.velocity.y, -9.81f * p.age, 1e-4f);
+        EXPECT_NEAR(p.position.z, 3.0f + 4.0f * p.age, 1e-4f);
+        EXPECT_LE(p.position.y, 2.0f);
+    }
+    const Particle& oldest = effect.particles().front();
+    EXPECT_LT(oldest.position.y, 2.0f);
+}
+
+TEST_F(ParticleEffectTest, ASphereSendsParticlesOutwardsFromInsideItsRadius) {
+    ParticleSettings settings = LongLived();
+    settings.shape = EmitterShape::Sphere;
+    settings.radius = 2.0f;
+    settings.startSpeed = 3.0f;
+    settings.burstCount = 200;
+    ParticleEffect& effect = Make(settings);
+
+    runtime.Step(kFrame);
+    ASSERT_EQ(effect.particles().size(), 200u);
+    for (const Particle& p : effect.particles()) {
+        EXPECT_LE(glm::length(p.position), 2.0f + 1e-4f);
+        EXPECT_NEAR(glm::length(p.velocity), 3.0f, 1e-4f);
+        EXPECT_GE(glm::dot(p.position, p.velocity), -1e-4f);
+    }
+}
+
+TEST_F(ParticleEffectTest, NeverHoldsMoreThanItsMaximum) {
+    ParticleSettings settings = LongLived();
+    settings.emissionRate = 1000.0f;
+    settings.maxParticles = 50;
+    ParticleEffect& effect = Make(settings);
+
+    Seconds(1.0f);
+    EXPECT_EQ(effect.particles().size(), 50u);
+}
+
+TEST(ParticleEffect, RepeatsExactlyForTheSameSeed) {
+    auto run = [] {
+        Random::InitState(1234);
+        Runtime runtime;
+        ParticleSettings settings;
+        settings.shape = EmitterShape::Sphere;
+        settings.burstCount = 5;
+        auto& effect =
+            runtime.OpenEmptyScene().CreateObject("Sparks").AddComponent<ParticleEffect>(settings);
+        runtime.RunFrames(45, kFrame);
+        std::vector<glm::vec3> positions;
+        for (const Particle& p : effect.particles()) {
+            positions.push_back(p.position);
+        }
+        return positions;
+    };
+    const std::vector<glm::vec3> first = run();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run(), first);
+}
