@@ -12,9 +12,8 @@
 
 // Tweens for game code, run by the current runtime's TweenManager. Each starts from the target's
 // value when it begins (after any delay), eases with kDefaultEase (Ease::OutQuad) unless told
-// otherwise, and ends
-// quietly when its object is destroyed. Without a TweenManager in the runtime they log an error
-// and return an empty handle.
+// otherwise, and ends quietly when its object is destroyed. Without a TweenManager in the runtime
+// they log an error and return an empty handle.
 namespace Engine::Tween {
 
 // Local scale.
