@@ -1,0 +1,56 @@
+#include "framework/utils/FPSDisplay.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "framework/utils/DecimalDigits.h"
+
+namespace Template::Scripts::Utils {
+namespace {
+// A float in fixed notation: first to 7 significant digits, as float texts are, then to the
+// given number of decimals, halves away from zero.
+std::string Fixed(float value, int fractionDigits) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0.0f ? "-Infinity" : "Infinity";
+    }
+    DecimalDigits d = DecimalDigits::Exact(std::fabs(value));
+    d.RoundToLength(7);
+    d.RoundToFraction(fractionDigits);
+    std::string text = (value < 0.0f && !d.IsZero()) ? "-" : "";
+    text += d.IntegerPart();
+    if (fractionDigits > 0) {
+        text += '.';
+        text += d.FractionPart(fractionDigits);
+    }
+    return text;
+}
+}  // namespace
+
+void FPSDisplay::Start() {
+    SetEnabled(false);
+}
+
+void FPSDisplay::Update() {
+    deltaTime += (Engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
+}
+
+void FPSDisplay::OnGui() {
+    const int w = Engine::Screen::width();
+    const int h = Engine::Screen::height();
+    _fontSize = h * 2 / 100;
+    _labelRect = Engine::Rect{0.0f, static_cast<float>(h - _fontSize), static_cast<float>(w),
+                              static_cast<float>(_fontSize)};
+    _label = FormatLabel(deltaTime);
+}
+
+std::string FPSDisplay::FormatLabel(float deltaTime) {
+    const float milliseconds = deltaTime * 1000.0f;
+    const float framesPerSecond = 1.0f / deltaTime;
+    return Fixed(milliseconds, 1) + " ms (" + Fixed(framesPerSecond, 0) + " fps)";
+}
+
+}  // namespace Template::Scripts::Utils
