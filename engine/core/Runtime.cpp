@@ -11,6 +11,14 @@ namespace {
 thread_local Runtime* g_current = nullptr;
 }
 
+// By index, so that a subsystem added from inside a hook does not invalidate the walk.
+template <class F>
+void Runtime::EachSubsystem(F&& call) {
+    for (std::size_t i = 0; i < _subsystems.size(); ++i) {
+        call(*_subsystems[i].second);
+    }
+}
+
 Runtime::Runtime() : _previous(g_current) {
     g_current = this;
 }
@@ -43,9 +51,7 @@ void Runtime::CloseScene() {
     if (!_scene) {
         return;
     }
-    for (auto& [type, system] : _subsystems) {
-        system->OnSceneUnloading(*_scene);
-    }
+    EachSubsystem([&](Subsystem& system) { system.OnSceneUnloading(*_scene); });
     _scene.reset();
 }
 
@@ -70,9 +76,7 @@ Scene& Runtime::OpenScene(int buildIndex) {
             entry.build(*_scene);
         }
     }
-    for (auto& [type, system] : _subsystems) {
-        system->OnSceneLoaded(*_scene);
-    }
+    EachSubsystem([&](Subsystem& system) { system.OnSceneLoaded(*_scene); });
     if (onSceneLoaded) {
         onSceneLoaded(*_scene);
     }
@@ -96,9 +100,7 @@ void Runtime::Step(float realSeconds) {
     c.gameTime += c.deltaTime;
     ++c.frameCount;
 
-    for (auto& [type, system] : _subsystems) {
-        system->OnFrameBegin();
-    }
+    EachSubsystem([&](Subsystem& system) { system.OnFrameBegin(); });
     Scene* scene = _scene.get();
     if (scene != nullptr) {
         scene->RunPendingStarts();
@@ -110,9 +112,7 @@ void Runtime::Step(float realSeconds) {
             c.inFixedStep = true;
             scene->RunPendingStarts();
             scene->RunFixedUpdate();
-            for (auto& [type, system] : _subsystems) {
-                system->OnFixedStep(c.fixedDeltaTime);
-            }
+            EachSubsystem([&](Subsystem& system) { system.OnFixedStep(c.fixedDeltaTime); });
             c.inFixedStep = false;
         }
         scene->RunPendingStarts();
@@ -120,19 +120,13 @@ void Runtime::Step(float realSeconds) {
         scene->ResumeRoutines(c.gameTime, c.frameCount);
         scene->RunLateUpdate();
     }
-    for (auto& [type, system] : _subsystems) {
-        system->OnAfterLateUpdate(c.deltaTime);
-    }
+    EachSubsystem([&](Subsystem& system) { system.OnAfterLateUpdate(c.deltaTime); });
     if (scene != nullptr) {
-        for (auto& [type, system] : _subsystems) {
-            system->OnDraw(*scene);
-        }
+        EachSubsystem([&](Subsystem& system) { system.OnDraw(*scene); });
         scene->RunGui();
         scene->ProcessDestroys(c.gameTime);
     }
-    for (auto& [type, system] : _subsystems) {
-        system->OnFrameEnd();
-    }
+    EachSubsystem([&](Subsystem& system) { system.OnFrameEnd(); });
     if (_pendingLoad) {
         int index = *_pendingLoad;
         _pendingLoad.reset();

@@ -75,6 +75,8 @@ public:
 
 private:
     void CloseScene();
+    template <class F>
+    void EachSubsystem(F&& call);
 
     std::vector<SceneEntry> _buildList;
     std::unique_ptr<Scene> _scene;
