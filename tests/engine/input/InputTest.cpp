@@ -1,0 +1,177 @@
+#include "engine/input/Input.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "InputFixture.h"
+
+using Engine::Input;
+using Engine::KeyCode;
+using Engine::TouchPhase;
+
+namespace {
+
+// What the primary pointer reads in one frame.
+struct Pointer {
+    bool held, pressed, released;
+    friend bool operator==(const Pointer&, const Pointer&) = default;
+};
+
+Pointer ReadPointer() {
+    return {Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)};
+}
+
+}  // namespace
+
+class InputTest : public InputFixture {};
+
+TEST_F(InputTest, ScriptedPointerIsPressedHeldAndReleasedOnItsFrames) {
+    script.PointerDown({10, 20}, When::Frame(2));
+    script.PointerUp({10, 20}, When::Frame(4));
+    script.PointerDown({30, 40}, When::Frame(6));  // a click within one frame
+    script.PointerUp({30, 40}, When::Frame(6));
+    const Pointer expected[] = {
+        {false, false, false}, {true, true, false}, {true, false, false},  {false, false, true},
+        {false, false, false}, {false, true, true}, {false, false, false},
+    };
+    for (const Pointer& frame : expected) {
+        Step();
+        EXPECT_EQ(ReadPointer(), frame) << "frame " << runtime.clock().frameCount;
+    }
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(30, 40));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(script.pendingCount(), 0u);
+}
+
+TEST_F(InputTest, EventsAtAGameTimeArriveInTheFirstFrameThatReachesIt) {
+    script.PointerDown({0, 0}, When::Time(0.05));  // the third frame: 3/60 s
+    script.KeyDown(KeyCode::Space, When::Time(0.0));
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown("space"));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+}
+
+TEST_F(InputTest, OnAPhoneAPressIsOneTouchThatBeginsMovesRestsAndEnds) {
+    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    script.PointerDown({100, 200}, When::Frame(1));
+    script.PointerMove({130, 210}, When::Frame(2));
+    script.PointerUp({130, 210}, When::Frame(4));
+    struct Frame {
+        TouchPhase phase;
+        glm::vec2 position, delta;
+        Pointer mouse;
+    };
+    const Frame expected[] = {
+        {TouchPhase::Began, {100, 200}, {0, 0}, {true, true, false}},
+        {TouchPhase::Moved, {130, 210}, {30, 10}, {true, false, false}},
+        {TouchPhase::Stationary, {130, 210}, {0, 0}, {true, false, false}},
+        {TouchPhase::Ended, {130, 210}, {0, 0}, {false, false, true}},
+    };
+    for (const Frame& f : expected) {
+        Step();
+        const auto frame = runtime.clock().frameCount;
+        ASSERT_EQ(Input::touchCount(), 1) << "frame " << frame;
+        const Engine::Touch touch = Input::GetTouch(0);
+        EXPECT_EQ(touch.fingerId, 0);
+        EXPECT_EQ(touch.phase, f.phase) << "frame " << frame;
+        EXPECT_EQ(touch.position, f.position) << "frame " << frame;
+        EXPECT_EQ(touch.deltaPosition, f.delta) << "frame " << frame;
+        EXPECT_EQ(ReadPointer(), f.mouse) << "frame " << frame;
+        EXPECT_EQ(Input::mousePosition(), f.position) << "frame " << frame;
+    }
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(ReadPointer(), (Pointer{false, false, false}));
+    EXPECT_THROW((void)Input::GetTouch(0), std::out_of_range);
+}
+
+TEST_F(InputTest, OnAPhoneATapWithinOneFrameStillBeginsBeforeItEnds) {
+    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    script.Tap({50, 50}, 1);
+    script.PointerDown({60, 60}, When::Frame(3));
+    script.PointerUp({60, 60}, When::Frame(3));
+    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                   TouchPhase::Ended};
+    for (TouchPhase phase : expected) {
+        Step();
+        ASSERT_EQ(Input::touchCount(), 1) << "frame " << runtime.clock().frameCount;
+        EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << runtime.clock().frameCount;
+        EXPECT_EQ(Input::GetMouseButtonDown(0), phase == TouchPhase::Began);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), phase == TouchPhase::Ended);
+    }
+}
+
+TEST_F(InputTest, MouseXReflectsThisFramesPointerMotion) {
+    struct Case {
+        Engine::PlatformKind platform;
+        bool pressed;
+    };
+    const Case cases[] = {{Engine::PlatformKind::Desktop, false},
+                          {Engine::PlatformKind::Phone, true}};
+    for (const Case& c : cases) {
+        Engine::Platform::SetKind(c.platform);
+        const auto first = runtime.clock().frameCount + 1;
+        if (c.pressed) {
+            script.PointerDown({100, 100}, When::Frame(first));
+        } else {
+            script.PointerMove({100, 100}, When::Frame(first));
+        }
+        script.PointerMove({110, 100}, When::Frame(first + 1));
+        script.PointerMove({130, 95}, When::Frame(first + 1));
+        script.PointerUp({130, 95}, When::Frame(first + 3));
+        Step();
+        Step();
+        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);  // 30 pixels
+        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.5f);
+        Step();
+        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+        Step();
+    }
+    EXPECT_THROW((void)Input::GetAxis("Mouse Z"), std::invalid_argument);
+}
+
+TEST_F(InputTest, ScrollWheelAndKeysReadForTheirFrames) {
+    script.Wheel(1.0f, When::Frame(1));
+    script.Wheel(2.0f, When::Frame(1));
+    script.KeyDown(KeyCode::LeftShift, When::Frame(1));
+    script.KeyUp(KeyCode::LeftShift, When::Frame(3));
+    Step();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.3f);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftShift));
+    EXPECT_TRUE(Input::GetKey("Left Shift"));
+    EXPECT_FALSE(Input::GetKey(KeyCode::RightShift));
+    Step();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+    EXPECT_TRUE(Input::GetKey("left shift"));
+    EXPECT_FALSE(Input::GetKeyDown("left shift"));
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftShift));
+    EXPECT_TRUE(Input::GetKeyUp("left shift"));
+    EXPECT_THROW((void)Input::GetKey("hyperspace"), std::invalid_argument);
+}
+
+TEST_F(InputTest, APinchIsTwoFingersMovingApartOrTogether) {
+    script.Pinch({500, 500}, 200, 100, 1, 2);
+    auto spread = [] {
+        return glm::distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
+    };
+    const float expected[] = {200, 150, 100};
+    const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        Step();
+        ASSERT_EQ(Input::touchCount(), 2);
+        EXPECT_FLOAT_EQ(spread(), expected[i]);
+        EXPECT_EQ(Input::GetTouch(0).phase, phases[i]);
+        EXPECT_EQ(Input::GetTouch(1).phase, phases[i]);
+    }
+    EXPECT_FLOAT_EQ(Input::GetTouch(1).deltaPosition.x, -25.0f);
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+}

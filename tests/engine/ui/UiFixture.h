@@ -1,0 +1,49 @@
+#pragma once
+// A scene in the headless runtime with helpers that build canvases and UI elements, restoring the
+// screen size and platform kind afterwards.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+
+class UiFixture : public ::testing::Test {
+protected:
+    UiFixture() { Engine::Screen::SetSize(1080, 1920); }
+    ~UiFixture() override {
+        Engine::Screen::SetSize(_width, _height);
+        Engine::Platform::SetKind(_kind);
+    }
+
+    Engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
+        Engine::GameObject& object = scene.CreateObject(name);
+        auto& canvas = object.AddComponent<Engine::Canvas>();
+        canvas.sortingOrder = sortingOrder;
+        return canvas;
+    }
+
+    // An element of type T whose screen rectangle (at scale 1) is `place`.
+    template <class T>
+    T& MakeElement(const std::string& name, Engine::Component& parent, Engine::Rect place,
+                   const std::string& tag = "Untagged") {
+        Engine::GameObject& object = scene.CreateObject(name, &parent.transform());
+        object.SetTag(tag);
+        auto& layout = object.AddComponent<Engine::RectTransform>();
+        layout.pivot = {0.0f, 0.0f};
+        layout.SetAnchoredRect({0.0f, 0.0f}, place.min(), place.size());
+        return object.AddComponent<T>();
+    }
+
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.OpenEmptyScene("Ui");
+
+private:
+    int _width = Engine::Screen::width();
+    int _height = Engine::Screen::height();
+    Engine::PlatformKind _kind = Engine::Platform::kind();
+};
