@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/SdkEventLog.h"
+
+namespace Engine {
+
+// Our analytics SDK layer: keeps every call in its event log ("analytics-events.jsonl"), calls
+// "init", "activate_app" and "app_event". Main thread only.
+class AnalyticsSdk final : public IAnalyticsSdk {
+public:
+    static constexpr const char* LogFileName = "analytics-events.jsonl";
+
+    AnalyticsSdk();
+
+    // The one SDK of the process; it outlives scenes.
+    [[nodiscard]] static AnalyticsSdk& Instance();
+
+    [[nodiscard]] bool IsInitialized() const override { return _initialized; }
+    // Completes at once: the completion callback runs inside this call. The game is never hidden,
+    // so the visibility callback is never called.
+    void Init(InitCallback onInitComplete, VisibilityCallback onVisibilityChange) override;
+    void ActivateApp() override;
+    void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                     const SdkParameters& parameters) override;
+
+    [[nodiscard]] const SdkEventLog& log() const noexcept { return _log; }
+    void SetListener(SdkListener listener) { _log.SetListener(std::move(listener)); }
+    // Back to the state of a fresh start: not initialised, no calls in memory, no listener.
+    void Reset() noexcept;
+
+private:
+    SdkEventLog _log;
+    bool _initialized = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#include "engine/platform/AttributionSdkComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/AttributionSdk.h"
+
+namespace Engine {
+
+void AttributionSdkComponent::Awake() {
+    AttributionSdk::Instance().OnComponentAdded(gameObject().name());
+}
+
+}  // namespace Engine

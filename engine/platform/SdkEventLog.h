@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/SdkCall.h"
+
+namespace Engine {
+
+// What one SDK layer received, in memory and as JSON lines in a file of the data folder; nothing
+// is sent anywhere. Main thread only.
+class SdkEventLog {
+public:
+    // `sdk` names the layer in every line; `fileName` is the log's file in the data folder.
+    SdkEventLog(std::string sdk, std::string fileName);
+
+    // Every SDK log writes into this folder (created if missing) from now on; until then they keep
+    // their calls in memory only.
+    static void Open(const std::filesystem::path& folder);
+    static void Close() noexcept;
+    [[nodiscard]] static std::filesystem::path Folder();
+
+    [[nodiscard]] const std::string& sdk() const noexcept { return _sdk; }
+    // Empty while no folder is open.
+    [[nodiscard]] std::filesystem::path FilePath() const;
+
+    // Keeps the call, appends its line to the file, then tells the listener.
+    void Append(SdkCall call);
+    [[nodiscard]] const std::vector<SdkCall>& Calls() const noexcept { return _calls; }
+    // The lines of the file as written so far; empty while no folder is open.
+    [[nodiscard]] std::vector<nlohmann::json> ReadFile() const;
+    // The line that Append writes for this call.
+    [[nodiscard]] nlohmann::json ToJson(const SdkCall& call) const;
+
+    void SetListener(SdkListener listener) { _listener = std::move(listener); }
+    // Forgets the calls in memory and the listener; the file stays.
+    void Clear() noexcept;
+
+private:
+    std::string _sdk;
+    std::string _fileName;
+    std::vector<SdkCall> _calls;
+    SdkListener _listener;
+};
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "framework/utils/IPoolObject.h"
+
+namespace Template::Scripts::Utils {
+
+// One process-wide pool per pair of key and object types, with a list of parked objects per key
+// object. Keys are told apart by identity (their address), never by their contents, so a key
+// must outlive what is parked under it. Main thread only.
+template <class Q, PoolObject T>
+class PoolWithSO {
+public:
+    PoolWithSO() = delete;
+
+    // The oldest object parked under `id`, told that it leaves the pool. With none parked,
+    // `onMissing` is called first and must park at least one under `id`; if it did not, the
+    // failure is logged and the result is none.
+    template <std::invocable MakeMissing>
+    static Engine::Handle<T> GetFromPool(const Q& id, MakeMissing&& onMissing) {
+        if (Find(id) == nullptr) {
+            onMissing();
+        }
+        // Looked up again after each call: onMissing may have added entries.
+        PoolObj* entry = Find(id);
+        if (entry != nullptr && entry->List.empty()) {
+            onMissing();
+            entry = Find(id);
+        }
+        if (entry == nullptr || entry->List.empty()) {
+            Engine::Log::Error("PoolWithSO: nothing is parked under the key after onMissing");
+            return {};
+        }
+        Engine::Handle<T> taken = entry->List.front();
+        entry->List.pop_front();
+        taken->OnExitPool();
+        return taken;
+    }
+
+    // Tells the object that it enters the pool, also when it is parked already; it is kept once.
+    static void SetInPool(const Q& id, T& obj) {
+        obj.OnEnterPool();
+        const Engine::Handle<T> handle(obj);
+        PoolObj* entry = Find(id);
+        if (entry == nullptr) {
+            Entries().push_back({&id, {handle}});
+            return;
+        }
+        if (std::find(entry->List.begin(), entry->List.end(), handle) == entry->List.end()) {
+            entry->List.push_back(handle);
+        }
+    }
+
+    // Forgets every key and every parked object without telling them.
+    static void ForceClearAll() noexcept { Entries().clear(); }
+
+private:
+    struct PoolObj {
+        const Q* Id;
+        std::deque<Engine::Handle<T>> List;
+    };
+
+    static std::vector<PoolObj>& Entries() {
+        static std::vector<PoolObj> entries;
+        return entries;
+    }
+    // The entry of `id` with its destroyed objects dropped, or nullptr.
+    static PoolObj* Find(const Q& id) {
+        auto& entries = Entries();
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&id](const PoolObj& e) { return e.Id == &id; });
+        if (it == entries.end()) {
+            return nullptr;
+        }
+        std::erase_if(it->List, [](const Engine::Handle<T>& h) { return h.IsNone(); });
+        return &*it;
+    }
+};
+
+}  // namespace Template::Scripts::Utils

@@ -1,0 +1,96 @@
+#include "framework/monetization/MoneySystem.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Runtime.h"
+
+using Template::Scripts::Monetization::MoneySystem;
+
+namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+
+class MoneySystemTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Prefs::Close(); }
+    void TearDown() override { Engine::Prefs::Close(); }
+
+    MoneySystem& MakeMoney() { return scene.CreateObject("System").AddComponent<MoneySystem>(); }
+    static int Stored() { return Engine::Prefs::GetInt("PlayerMoney", -1); }
+
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.OpenEmptyScene();
+};
+
+}  // namespace
+
+TEST_F(MoneySystemTest, StartsWithNoMoneyAndStoresTheFirstWin) {
+    MoneySystem& money = MakeMoney();
+    EXPECT_EQ(money.PlayerMoney(), 0);
+    EXPECT_FALSE(Engine::Prefs::HasKey("PlayerMoney"));
+    EXPECT_TRUE(money.Add(20));
+    EXPECT_EQ(money.PlayerMoney(), 20);
+    EXPECT_EQ(Stored(), 20);
+}
+
+TEST_F(MoneySystemTest, AddRefusesAmountsBelowOne) {
+    MoneySystem& money = MakeMoney();
+    for (int amount : {0, -5, std::numeric_limits<int>::min()}) {
+        EXPECT_FALSE(money.Add(amount)) << amount;
+    }
+    EXPECT_EQ(money.PlayerMoney(), 0);
+    EXPECT_FALSE(Engine::Prefs::HasKey("PlayerMoney"));
+}
+
+TEST_F(MoneySystemTest, AddStopsAtTheLargestBalanceInsteadOfWrapping) {
+    struct Case {
+        int balance;
+        int amount;
+        int result;
+    };
+    const Case cases[] = {
+        {kMax - 10, 10, kMax}, {kMax - 10, 11, kMax}, {kMax, 1, kMax}, {kMax, kMax, kMax}};
+    for (const Case& c : cases) {
+        Engine::Prefs::SetInt("PlayerMoney", c.balance);
+        MoneySystem& money = MakeMoney();
+        EXPECT_TRUE(money.Add(c.amount));
+        EXPECT_EQ(money.PlayerMoney(), c.result) << c.balance << " + " << c.amount;
+        EXPECT_EQ(Stored(), c.result);
+    }
+}
+
+TEST_F(MoneySystemTest, DecrementTakesAtMostTheBalance) {
+    Engine::Prefs::SetInt("PlayerMoney", 30);
+    MoneySystem& money = MakeMoney();
+    EXPECT_FALSE(money.IsPurchasable(31));
+    EXPECT_FALSE(money.Decrement(31));
+    EXPECT_EQ(Stored(), 30);
+    EXPECT_TRUE(money.IsPurchasable(30));
+    EXPECT_TRUE(money.Decrement(30));
+    EXPECT_EQ(money.PlayerMoney(), 0);
+    EXPECT_EQ(Stored(), 0);
+}
+
+TEST_F(MoneySystemTest, NeverHoldsANegativeBalance) {
+    MoneySystem& money = MakeMoney();
+    money.SetPlayerMoney(-7);
+    EXPECT_EQ(money.PlayerMoney(), 0);
+    EXPECT_EQ(Stored(), 0);
+
+    Engine::Prefs::SetInt("PlayerMoney", -40);
+    EXPECT_EQ(MakeMoney().PlayerMoney(), 0);
+}
+
+TEST_F(MoneySystemTest, TheNextScenesMoneySystemLoadsTheStoredBalance) {
+    runtime.SetBuildList({{"Level", [](Engine::Scene& s) {
+                               s.CreateObject("System").AddComponent<MoneySystem>();
+                           }}});
+    runtime.OpenScene(0);
+    EXPECT_TRUE(runtime.activeScene().FindObjectOfType<MoneySystem>()->Add(20));
+    runtime.LoadScene(0);
+    runtime.Step(1.0f / 60);
+    EXPECT_EQ(runtime.activeScene().FindObjectOfType<MoneySystem>()->PlayerMoney(), 20);
+}
