@@ -51,8 +51,11 @@ Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
 
 Picture Picture::Load(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    if (!std::filesystem::exists(file, error)) {
         throw PictureError(file.string(), "no such file");
+    }
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw PictureError(file.string(), "not a file");
     }
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -43,6 +43,7 @@ public:
     [[nodiscard]] bool key(KeyCode key) const noexcept { return _keys.test(Index(key)); }
     [[nodiscard]] bool keyDown(KeyCode key) const noexcept { return _keysDown.test(Index(key)); }
     [[nodiscard]] bool keyUp(KeyCode key) const noexcept { return _keysUp.test(Index(key)); }
+    // Mouse buttons count as keys here.
     [[nodiscard]] bool anyKey() const noexcept { return _keys.any() || anyMouseButton(); }
     [[nodiscard]] bool anyKeyDown() const noexcept;
 

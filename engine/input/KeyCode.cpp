@@ -6,18 +6,20 @@
 namespace Engine {
 namespace {
 
+// clang-format off
+// In the order of KeyCode.
 constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
-    "none",      "a",          "b",        "c",         "d",      "e",          "f",
-    "g",         "h",          "i",        "j",         "k",      "l",          "m",
-    "n",         "o",          "p",        "q",         "r",      "s",          "t",
-    "u",         "v",          "w",        "x",         "y",      "z",          "0",
-    "1",         "2",          "3",        "4",         "5",      "6",          "7",
-    "8",         "9",          "space",    "return",    "escape", "backspace",  "tab",
-    "delete",    "up",         "down",     "left",      "right",  "left shift", "right shift",
-    "left ctrl", "right ctrl", "left alt", "right alt", "f1",     "f2",         "f3",
-    "f4",        "f5",         "f6",       "f7",        "f8",     "f9",         "f10",
-    "f11",       "f12",
+    "none",
+    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "space", "return", "escape", "backspace", "tab", "delete",
+    "up", "down", "left", "right",
+    "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt",
+    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12",
 };
+// clang-format on
+static_assert(kNames.back() == "f12", "every key needs a name");
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) noexcept {
     if (a.size() != b.size()) {

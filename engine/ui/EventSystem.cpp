@@ -16,16 +16,20 @@ Button* EventSystem::ButtonAt(glm::vec2 screenPoint) {
     return button != nullptr && button->IsClickable() ? button : nullptr;
 }
 
+bool EventSystem::IsPointerOverUi() {
+    UiRaycast::RaycastAll(Input::Current().mousePosition(), _hits);
+    return !_hits.empty();
+}
+
 void EventSystem::OnFrameBegin() {
     const InputState& input = Input::Current();
     const Runtime* runtime = Runtime::TryCurrent();
     if (!_warnedStale && runtime != nullptr && input.frame() != runtime->clock().frameCount) {
         _warnedStale = true;
-        Log::Warning("the UI event system reads last frame's input: add it after the Input one");
+        Log::Warning(
+            "the UI event system sees no input of this frame: add it to the runtime after Input");
     }
     const glm::vec2 point = input.mousePosition();
-    UiRaycast::RaycastAll(point, _hits);
-    _overUi = !_hits.empty();
     if (input.mouseButtonDown(0)) {
         _pressed = ButtonAt(point);
     }

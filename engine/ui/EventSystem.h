@@ -23,15 +23,14 @@ public:
 
     // The button the pointer went down on and has not been released since, if any.
     [[nodiscard]] Button* pressedButton() const noexcept { return _pressed.Get(); }
-    // Whether any ray-cast target is under the pointer this frame.
-    [[nodiscard]] bool IsPointerOverUi() const noexcept { return _overUi; }
+    // Whether any ray-cast target is under the pointer now.
+    [[nodiscard]] bool IsPointerOverUi();
 
     // The button that a pointer at this point would press, or nullptr.
     [[nodiscard]] Button* ButtonAt(glm::vec2 screenPoint);
 
 private:
     Handle<Button> _pressed;
-    bool _overUi = false;
     bool _warnedStale = false;
     std::vector<UiRaycast::Hit> _hits;
 };

@@ -155,6 +155,16 @@ TEST_F(InputTest, ScrollWheelAndKeysReadForTheirFrames) {
     EXPECT_THROW((void)Input::GetKey("hyperspace"), std::invalid_argument);
 }
 
+TEST(KeyCode, EveryKeyIsFoundByItsName) {
+    for (std::size_t i = 1; i < Engine::kKeyCodeCount; ++i) {
+        const auto key = static_cast<KeyCode>(i);
+        EXPECT_EQ(Engine::KeyFromName(Engine::KeyName(key)), key) << Engine::KeyName(key);
+    }
+    EXPECT_EQ(Engine::KeyName(KeyCode::UpArrow), "up");
+    EXPECT_EQ(Engine::KeyFromName("F12"), KeyCode::F12);
+    EXPECT_EQ(Engine::KeyFromName("none"), std::nullopt);
+}
+
 TEST_F(InputTest, APinchIsTwoFingersMovingApartOrTogether) {
     script.Pinch({500, 500}, 200, 100, 1, 2);
     auto spread = [] {
