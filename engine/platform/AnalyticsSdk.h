@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/platform/IAnalyticsSdk.h"
 #include "engine/platform/SdkEventLog.h"
 

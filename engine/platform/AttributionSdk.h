@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/IAttributionSdk.h"
 #include "engine/platform/SdkEventLog.h"

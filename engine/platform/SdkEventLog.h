@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,8 @@
 namespace Engine {
 
 // What one SDK layer received, in memory and as JSON lines in a file of the data folder; nothing
-// is sent anywhere. Main thread only.
+// is sent anywhere. A line: {"sdk", "frame", "call", "name" (if any), "value" (if any),
+// "parameters"}. Main thread only.
 class SdkEventLog {
 public:
     // `sdk` names the layer in every line; `fileName` is the log's file in the data folder.

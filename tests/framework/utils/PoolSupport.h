@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "framework/utils/IPoolObject.h"
-
-#include <gtest/gtest.h>
 
 namespace PoolSupport {
 
