@@ -208,7 +208,8 @@ void Navigation::AddToCrowd(NavMeshAgent& agent) {
         transform.SetPosition(ToVec(nearest));
     }
     agent._placedAt = transform.position();
-    if (agent._hasDestination && !agent._arrived && !RequestMove(agent, agent._destination)) {
+    if (ref != 0 && agent._hasDestination && !agent._arrived &&
+        !RequestMove(agent, agent._destination)) {
         agent._hasDestination = false;
         Log::Warning("navigation: the destination of the agent on '" + agent.gameObject().name() +
                      "' is not near the navigation mesh");

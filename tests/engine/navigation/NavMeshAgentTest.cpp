@@ -1,0 +1,205 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "NavigationScene.h"
+
+namespace {
+
+float Flat(glm::vec3 a, glm::vec3 b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+}  // namespace
+
+using NavMeshAgent = NavigationScene;
+
+// The obstacle covers x in [-1, 1] and z in [-3, 3], whether sized, scaled or turned so.
+TEST_F(NavMeshAgent, WalksAroundAnObstacleToItsDestination) {
+    struct Case {
+        const char* name;
+        glm::vec3 size;
+        glm::vec3 scale;
+        float turnDegrees;
+    };
+    const Case cases[] = {
+        {"sized", {2.0f, 2.0f, 6.0f}, {1.0f, 1.0f, 1.0f}, 0.0f},
+        {"scaled", {1.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 6.0f}, 0.0f},
+        {"turned", {6.0f, 2.0f, 2.0f}, {1.0f, 1.0f, 1.0f}, 90.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.OpenEmptyScene();
+        AddFloor();
+        Engine::GameObject& box = AddObstacle({0.0f, 0.0f, 0.0f}, c.size);
+        box.transform().SetLocalScale(c.scale);
+        box.transform().SetPosition({0.0f, 1.0f, 0.0f});
+        box.transform().SetEulerAngles({0.0f, c.turnDegrees, 0.0f});
+        Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(navigation.Rebuild());
+        const glm::vec3 goal(5.0f, 0.0f, 0.0f);
+        ASSERT_TRUE(agent.SetDestination(goal));
+        EXPECT_TRUE(agent.pathPending());
+        EXPECT_EQ(agent.remainingDistance(), Engine::NavMeshAgent::kUnknownDistance);
+
+        runtime.Step(kDt);
+        ASSERT_TRUE(agent.hasPath());
+        EXPECT_GT(agent.remainingDistance(), 11.0f) << "along the way round, not straight through";
+
+        bool enteredBox = false;
+        const bool arrived = RunUntil(
+            15.0f, [&] { return agent.remainingDistance() < 0.5f; },
+            [&] {
+                const glm::vec3 p = agent.transform().position();
+                enteredBox = enteredBox || (std::abs(p.x) < 1.0f && std::abs(p.z) < 3.0f);
+            });
+        EXPECT_TRUE(arrived);
+        EXPECT_FALSE(enteredBox);
+        RunSeconds(2.0f);
+        EXPECT_LT(Flat(agent.transform().position(), goal), 0.2f);
+        EXPECT_NEAR(agent.transform().position().y, 0.0f, 0.05f) << "stands on the floor's top";
+        EXPECT_EQ(agent.remainingDistance(), 0.0f);
+        EXPECT_FALSE(agent.hasPath());
+        EXPECT_LT(glm::length(agent.velocity()), 0.01f);
+    }
+}
+
+TEST_F(NavMeshAgent, TurnsToFaceItsWayOfTravel) {
+    AddFloor();
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {0.0f, 0.0f, 0.0f});
+    agent.angularSpeed = 360.0f;
+    ASSERT_TRUE(navigation.Rebuild());
+    ASSERT_TRUE(agent.SetDestination({-8.0f, 0.0f, 0.0f}));
+    RunSeconds(1.0f);
+    const glm::vec3 forward = agent.transform().forward();
+    EXPECT_NEAR(forward.x, -1.0f, 0.02f);
+    EXPECT_NEAR(forward.y, 0.0f, 1e-4f) << "stays upright";
+}
+
+TEST_F(NavMeshAgent, KeepsToItsSpeed) {
+    AddFloor();
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {-8.0f, 0.0f, 0.0f});
+    agent.speed = 2.0f;
+    ASSERT_TRUE(navigation.Rebuild());
+    ASSERT_TRUE(agent.SetDestination({8.0f, 0.0f, 0.0f}));
+
+    std::vector<glm::vec3> track;
+    RunSeconds(6.0f, [&] { track.push_back(agent.transform().position()); });
+    const int window = 30;  // half a second of frames
+    for (std::size_t i = window; i < track.size(); ++i) {
+        ASSERT_LE(Flat(track[i], track[i - window]), agent.speed * window * kDt + 0.02f)
+            << "at frame " << i;
+    }
+    // Past the speed-up, it walks at about its speed.
+    EXPECT_GT(Flat(track[240], track[120]), agent.speed * 2.0f * 0.9f);
+}
+
+TEST_F(NavMeshAgent, StoppedAgentStandsStillAndKeepsItsPath) {
+    AddFloor();
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {-8.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(navigation.Rebuild());
+    const glm::vec3 goal(8.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(agent.SetDestination(goal));
+    RunSeconds(1.0f);
+
+    agent.isStopped = true;
+    runtime.Step(kDt);
+    const glm::vec3 stoppedAt = agent.transform().position();
+    const float remaining = agent.remainingDistance();
+    RunSeconds(2.0f);
+    EXPECT_LT(glm::distance(agent.transform().position(), stoppedAt), 1e-4f);
+    EXPECT_EQ(glm::length(agent.velocity()), 0.0f);
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.remainingDistance(), remaining, 1e-3f);
+
+    agent.isStopped = false;
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+    EXPECT_LT(Flat(agent.transform().position(), goal), 0.5f);
+}
+
+// An agent taken away leaves its place free: another walks straight through where it stood.
+TEST_F(NavMeshAgent, AgentTakenAwayLeavesTheCrowdForOthersToPass) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::GameObject&)> takeAway;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"deactivated", [](Engine::GameObject& o) { o.SetActive(false); }, true},
+        {"destroyed", [](Engine::GameObject& o) { o.scene().Destroy(o); }, true},
+        {"left alone", [](Engine::GameObject&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.OpenEmptyScene();
+        AddFloor();
+        Engine::NavMeshAgent& walker = AddAgent("Walker", {-5.0f, 0.0f, 0.0f});
+        Engine::NavMeshAgent& other = AddAgent("Other", {0.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(navigation.Rebuild());
+        c.takeAway(other.gameObject());
+        runtime.Step(kDt);
+
+        ASSERT_TRUE(walker.SetDestination({5.0f, 0.0f, 0.0f}));
+        float closest = 100.0f;
+        EXPECT_TRUE(RunUntil(
+            10.0f, [&] { return walker.remainingDistance() < 0.5f; },
+            [&] { closest = std::min(closest, Flat(walker.transform().position(), {})); }));
+        if (c.leaves) {
+            EXPECT_LT(closest, 0.1f);
+        } else {
+            EXPECT_GT(closest, 0.6f);
+        }
+    }
+}
+
+TEST_F(NavMeshAgent, ReactivatedAgentJoinsAgainWhereItsObjectIs) {
+    AddFloor();
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(navigation.Rebuild());
+    ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, 0.0f}));
+    RunSeconds(0.5f);
+
+    agent.gameObject().SetActive(false);
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({5.0f, 0.0f, 0.0f}));
+    agent.transform().SetPosition({0.0f, 0.0f, 6.0f});
+    RunSeconds(0.5f);
+    EXPECT_EQ(agent.transform().position(), glm::vec3(0.0f, 0.0f, 6.0f));
+
+    agent.gameObject().SetActive(true);
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.hasPath()) << "its old path went with it";
+    runtime.Step(kDt);
+    EXPECT_LT(Flat(agent.transform().position(), {0.0f, 0.0f, 6.0f}), 0.01f);
+    ASSERT_TRUE(agent.SetDestination({0.0f, 0.0f, -6.0f}));
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+}
+
+TEST_F(NavMeshAgent, WarpPutsTheAgentDownAtOnceAndItWalksOnFromThere) {
+    AddFloor();
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(navigation.Rebuild());
+    ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, 0.0f}));
+    RunSeconds(0.5f);
+
+    ASSERT_TRUE(agent.Warp({3.0f, 1.0f, 4.0f}));
+    EXPECT_LT(glm::distance(agent.transform().position(), {3.0f, 0.0f, 4.0f}), 0.01f);
+    runtime.Step(kDt);
+    EXPECT_LT(Flat(agent.transform().position(), {3.0f, 0.0f, 4.0f}), 0.1f);
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+    EXPECT_LT(Flat(agent.transform().position(), {5.0f, 0.0f, 0.0f}), 0.5f);
+
+    EXPECT_FALSE(agent.Warp({40.0f, 0.0f, 0.0f})) << "far off the mesh";
+    EXPECT_FALSE(agent.isOnNavMesh());
+}
+
+TEST_F(NavMeshAgent, RefusesADestinationFarFromTheMesh) {
+    AddFloor();
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(navigation.Rebuild());
+    EXPECT_FALSE(agent.SetDestination({50.0f, 0.0f, 0.0f}));
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+}

@@ -1,0 +1,92 @@
+#include "NavigationScene.h"
+
+#include "engine/core/Log.h"
+
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::Scene;
+
+using Navigation = NavigationScene;
+
+TEST_F(Navigation, AgentsAddedBeforeTheMeshJoinItWhenItIsBuilt) {
+    AddFloor();
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 2.0f});
+    ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, 2.0f}));
+    EXPECT_TRUE(agent.pathPending());
+    RunSeconds(0.5f);
+    EXPECT_EQ(agent.transform().position(), glm::vec3(-5.0f, 0.0f, 2.0f));
+
+    ASSERT_TRUE(navigation.Rebuild());
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+}
+
+TEST_F(Navigation, BuildsTheMeshWhenASceneLoads) {
+    runtime.SetBuildList({
+        {"Menu", [](Scene&) {}},
+        {"Level",
+         [this](Scene&) {
+             AddFloor();
+             AddObstacle({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+             AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
+         }},
+    });
+    LogCapture log;
+    runtime.OpenScene(0);
+    EXPECT_FALSE(navigation.hasMesh());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "a scene with nothing to walk on is no error";
+
+    runtime.LoadScene(1);
+    runtime.Step(kDt);
+    ASSERT_TRUE(navigation.hasMesh());
+    auto* agent = scene().FindObjectOfType<Engine::NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    ASSERT_TRUE(agent->SetDestination({5.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent->remainingDistance() < 0.5f; }));
+
+    runtime.LoadScene(0);
+    runtime.Step(kDt);
+    EXPECT_FALSE(navigation.hasMesh());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(Navigation, ReportsAnErrorWhenNothingIsWalkable) {
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {0.0f, 0.0f, 0.0f});
+    {
+        LogCapture log;
+        EXPECT_FALSE(navigation.Rebuild());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "no walkable surface"));
+    }
+    // Obstacles that cover the whole floor leave nothing either.
+    AddFloor(4.0f);
+    AddObstacle({0.0f, 0.0f, 0.0f}, {5.0f, 1.0f, 5.0f});
+    {
+        LogCapture log;
+        EXPECT_FALSE(navigation.Rebuild());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "no walkable ground is left"));
+    }
+    EXPECT_FALSE(navigation.hasMesh());
+    EXPECT_TRUE(agent.SetDestination({1.0f, 0.0f, 0.0f})) << "kept until there is a mesh";
+    RunSeconds(0.5f);
+    EXPECT_EQ(agent.transform().position(), glm::vec3(0.0f));
+}
+
+TEST_F(Navigation, WalksUpOntoARaisedSurfaceOnlyWhereTheStepIsLowEnough) {
+    AddFloor();
+    Engine::GameObject& step = scene().CreateObject("Step");
+    step.transform().SetPosition({5.0f, 0.15f, 0.0f});
+    step.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(4.0f, 0.3f, 4.0f));
+    Engine::GameObject& ledge = scene().CreateObject("Ledge");
+    ledge.transform().SetPosition({-5.0f, 1.0f, 0.0f});
+    ledge.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(4.0f, 2.0f, 4.0f));
+    Engine::NavMeshAgent& agent = AddAgent("Bot", {0.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(navigation.Rebuild());
+
+    ASSERT_TRUE(agent.SetDestination({5.0f, 0.3f, 0.0f}));
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+    EXPECT_NEAR(agent.transform().position().y, 0.3f, 0.05f);
+
+    ASSERT_TRUE(agent.SetDestination({-5.0f, 2.0f, 0.0f}));
+    RunSeconds(8.0f);
+    EXPECT_LT(agent.transform().position().y, 0.05f) << "a 2 m ledge is too high to climb";
+}
