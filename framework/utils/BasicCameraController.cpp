@@ -1,0 +1,38 @@
+#include "framework/utils/BasicCameraController.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "framework/utils/InputNormalized.h"
+
+namespace Template::Scripts::Utils {
+
+void BasicCameraController::Start() {
+    _tr = &transform();
+    // In screen fractions like every later reading, so a pointer already held at the start does
+    // not turn a pixel position into a drag.
+    _previousPos = GetMousePos();
+}
+
+void BasicCameraController::Update() {
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        _previousPos = GetMousePos();
+    }
+    if (!Engine::Input::GetMouseButton(0)) {
+        return;
+    }
+    const glm::vec2 p = GetMousePos();
+    const glm::vec2 d = p - _previousPos;
+    glm::vec3 v = _tr->right() * -d.x + _tr->up() * -d.y;
+    v.y = 0.0f;
+    const float length = glm::length(v);
+    v = length > 1e-5f ? v / length : glm::vec3(0.0f);
+    _tr->Translate(v * (Engine::Time::DeltaTime() * Speed));
+    _previousPos = p;
+}
+
+glm::vec2 BasicCameraController::GetMousePos() noexcept {
+    return InputHelper::InputNormalized::GetMousePos();
+}
+
+}  // namespace Template::Scripts::Utils

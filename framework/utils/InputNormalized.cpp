@@ -1,0 +1,15 @@
+#include "framework/utils/InputNormalized.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace Template::Scripts::InputHelper {
+
+glm::vec2 InputNormalized::GetMousePos() noexcept {
+    // The screen is never smaller than one pixel, so this cannot divide by zero.
+    const glm::vec2 screen(static_cast<float>(Engine::Screen::width()),
+                           static_cast<float>(Engine::Screen::height()));
+    return Engine::Input::mousePosition() / screen;
+}
+
+}  // namespace Template::Scripts::InputHelper

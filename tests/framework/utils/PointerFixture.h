@@ -1,0 +1,38 @@
+#pragma once
+// A 1080 × 1920 screen with scripted input, for the pointer utilities; restores screen and
+// platform afterwards.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/platform/Screen.h"
+
+class PointerFixture : public ::testing::Test {
+protected:
+    using When = Engine::ScriptedInputBackend::When;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    PointerFixture() { Engine::Screen::SetSize(1080, 1920); }
+    ~PointerFixture() override {
+        Engine::Screen::SetSize(_width, _height);
+        Engine::Platform::SetKind(_kind);
+    }
+
+    // Puts the pointer at `pixels` and runs the frame that sees it there.
+    void MovePointer(glm::vec2 pixels) {
+        script.PointerMove(pixels);
+        runtime.Step(kFrame);
+    }
+
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.OpenEmptyScene("Pointer");
+    Engine::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+
+private:
+    int _width = Engine::Screen::width();
+    int _height = Engine::Screen::height();
+    Engine::PlatformKind _kind = Engine::Platform::kind();
+};
