@@ -8,7 +8,8 @@
 
 namespace Engine {
 namespace {
-thread_local Runtime* g_current = nullptr;
+// Live runtimes in creation order; the newest is the current one, whatever order they end in.
+thread_local std::vector<Runtime*> g_live;
 }
 
 // By index, so that a subsystem added from inside a hook does not invalidate the walk.
@@ -26,14 +27,14 @@ Runtime::Runtime() : _previous(g_current) {
 Runtime::~Runtime() {
     CloseScene();
     _subsystems.clear();
-    g_current = _previous;
+    std::erase(g_live, this);
 }
 
 Runtime& Runtime::Current() {
-    if (g_current == nullptr) {
+    if (g_live.empty()) {
         throw MissingObjectError("no runtime is running");
     }
-    return *g_current;
+    return *g_live.back();
 }
 
 Runtime* Runtime::TryCurrent() noexcept {

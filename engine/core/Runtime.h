@@ -84,7 +84,6 @@ private:
     FrameClock _clock;
     double _accumulator = 0.0;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> _subsystems;
-    Runtime* _previous = nullptr;
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 namespace Engine {
 
 struct FrameClock {
-    double gameTime = 0.0;           // seconds of game time at the start of this frame
+    double gameTime = 0.0;           // game seconds since the start, this frame's included
     float deltaTime = 0.0f;          // game seconds since the last frame
     float unscaledDeltaTime = 0.0f;  // real seconds since the last frame, capped
     float timeScale = 1.0f;

@@ -272,3 +272,13 @@ TEST(Lifecycle, LoadingASceneAtTheEndOfTheFrameTearsTheOpenOneDown) {
     EXPECT_EQ(j.Take(), (Strings{"f.disable", "f.destroy", "s.awake", "s.enable"}));
     EXPECT_EQ(loads, (std::vector<int>{0, 1}));
 }
+
+TEST(Lifecycle, TheNewestLiveRuntimeIsCurrentWhateverOrderRuntimesEndIn) {
+    auto a = std::make_unique<Runtime>();
+    auto b = std::make_unique<Runtime>();
+    EXPECT_EQ(&Runtime::Current(), b.get());
+    a.reset();
+    EXPECT_EQ(&Runtime::Current(), b.get());
+    b.reset();
+    EXPECT_EQ(Runtime::TryCurrent(), nullptr);
+}
