@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 // Live runtimes in creation order; the newest is the current one, whatever order they end in.
 thread_local std::vector<Runtime*> g_live;
-}
+}  // namespace
 
 // By index, so that a subsystem added from inside a hook does not invalidate the walk.
 template <class F>
@@ -20,8 +20,8 @@ void Runtime::EachSubsystem(F&& call) {
     }
 }
 
-Runtime::Runtime() : _previous(g_current) {
-    g_current = this;
+Runtime::Runtime() {
+    g_live.push_back(this);
 }
 
 Runtime::~Runtime() {
@@ -38,7 +38,7 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() noexcept {
-    return g_current;
+    return g_live.empty() ? nullptr : g_live.back();
 }
 
 Scene& Runtime::activeScene() const {
