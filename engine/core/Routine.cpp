@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -71,6 +72,13 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) {
+        return {};
+    }
+    // Deactivation ends an object's routines, so an inactive object cannot start one either.
+    if (!owner.IsAlive() || !owner.gameObject().activeInHierarchy()) {
+        h.destroy();
+        Log::Error("a timed routine cannot start on '" + owner.gameObject().name() +
+                   "': the object is inactive");
         return {};
     }
     std::uint32_t id = _nextId++;

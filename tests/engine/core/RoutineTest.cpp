@@ -126,3 +126,14 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
     EXPECT_FALSE(h.IsRunning());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "boom"));
 }
+
+TEST_F(RoutineTest, AnInactiveObjectCannotStartARoutine) {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::LogCapture log;
+    object.SetActive(false);
+    Engine::RoutineHandle h = owner.StartRoutine(owner.Waits(0.0f));
+    rt.RunFrames(3, kDt);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(owner.steps.empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
