@@ -40,9 +40,9 @@ protected:
     // Builds the table; no state is entered here.
     void OnSyncStart() override;
 
-    virtual void DeclareStates(StateTable& table) { static_cast<void>(table); }
+    virtual void DeclareStates(StateTable& /*table*/) {}
     // Called for each state, in table order, after the machine gave it its own references.
-    virtual void BindState(State& state) { static_cast<void>(state); }
+    virtual void BindState(State& /*state*/) {}
 
 private:
     std::vector<StateData> states;
