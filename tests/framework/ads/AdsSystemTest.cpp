@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 #include "engine/core/Runtime.h"
 
 using Template::Scripts::Ads::AdsSystem;
@@ -108,10 +110,12 @@ TEST_F(AdsSystemTest, AnswersFalseWithoutShowingWhenNoAdvertIsAvailable) {
     EXPECT_EQ(journal.shows, 0);
 }
 
-TEST_F(AdsSystemTest, ShowsAlreadyOnAnObjectThatNeverWasActive) {
+TEST_F(AdsSystemTest, CannotShowFromAnInactiveObject) {
     Engine::GameObject& system = runtime.OpenEmptyScene().CreateObject("System");
     system.SetActive(false);
     std::optional<bool> shown;
+    Engine::LogCapture log;
     system.AddComponent<AdsSystem>().ShowAds([&](bool success) { shown = success; });
-    EXPECT_EQ(shown, true);
+    EXPECT_FALSE(shown.has_value()) << "the show routine cannot start on an inactive object";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
