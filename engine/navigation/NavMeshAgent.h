@@ -20,17 +20,18 @@ public:
     float speed = 3.5f;           // metres per second at most
     float acceleration = 8.0f;    // metres per second squared
     float angularSpeed = 120.0f;  // degrees per second that the object turns to face its way
-    float radius = 0.4f;          // for keeping apart from other agents
+    // Keeps agents apart; edges and obstacles keep the distance the mesh was built for.
+    float radius = 0.4f;
     float height = 1.8f;
     float stoppingDistance = 0.0f;  // arrives this far from the destination
-    // A stopped agent keeps its path and stands still until it is cleared.
+    // A stopped agent keeps its path and stands still until the flag is cleared.
     bool isStopped = false;
 
     // Asks for a path to the point of the mesh nearest to `target`. False when the agent is not
     // enabled or no mesh lies near the target. Before the mesh is built the request is kept and
     // carried out when the agent joins it.
     bool SetDestination(glm::vec3 target);
-    // The point last given to SetDestination.
+    // The point last accepted by SetDestination.
     [[nodiscard]] glm::vec3 destination() const noexcept { return _destination; }
     void ResetPath();
 
@@ -42,12 +43,14 @@ public:
     [[nodiscard]] float remainingDistance() const;
 
     // Moves the object at once to `position`, put down on the mesh point nearest to it, and plans
-    // the path again from there. False when no mesh lies near (the agent then stands still).
-    // Moving the object's transform directly does the same at the next navigation step.
+    // the path again from there. False when no mesh lies near (the agent then stands still there).
+    // Before the mesh is built the object just moves. Moving the object's transform directly does
+    // the same as a warp at the next navigation step.
     bool Warp(glm::vec3 position);
     [[nodiscard]] glm::vec3 velocity() const;
     [[nodiscard]] bool isOnNavMesh() const;
 
+    // Leaving the mesh drops the path; joining again puts the agent down where its object is.
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

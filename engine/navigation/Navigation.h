@@ -30,6 +30,7 @@ public:
     bool Rebuild(Scene& scene);
     [[nodiscard]] bool hasMesh() const noexcept { return static_cast<bool>(_mesh); }
     [[nodiscard]] const NavigationSettings& settings() const noexcept { return _settings; }
+    // Takes effect at the next build.
     void SetSettings(const NavigationSettings& settings) noexcept { _settings = settings; }
 
     // The mesh point nearest `position` within `maxDistance` sideways, if there is one.

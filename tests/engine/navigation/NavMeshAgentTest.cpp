@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NavigationScene.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -176,22 +177,45 @@ TEST_F(NavMeshAgent, ReactivatedAgentJoinsAgainWhereItsObjectIs) {
     EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
 }
 
-TEST_F(NavMeshAgent, WarpPutsTheAgentDownAtOnceAndItWalksOnFromThere) {
+// Warping and moving the object's transform both put the agent down elsewhere on its way.
+TEST_F(NavMeshAgent, PutDownElsewhereWalksOnFromThere) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::NavMeshAgent&, glm::vec3)> putDown;
+    };
+    const Case cases[] = {
+        {"warped", [](Engine::NavMeshAgent& a, glm::vec3 p) { EXPECT_TRUE(a.Warp(p)); }},
+        {"moved", [](Engine::NavMeshAgent& a, glm::vec3 p) { a.transform().SetPosition(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.OpenEmptyScene();
+        AddFloor();
+        Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(navigation.Rebuild());
+        const glm::vec3 goal(5.0f, 0.0f, 0.0f);
+        ASSERT_TRUE(agent.SetDestination(goal));
+        RunSeconds(0.5f);
+
+        c.putDown(agent, {3.0f, 0.0f, 6.0f});
+        runtime.Step(kDt);
+        EXPECT_LT(Flat(agent.transform().position(), {3.0f, 0.0f, 6.0f}), 0.1f);
+        EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+        EXPECT_LT(Flat(agent.transform().position(), goal), 0.5f);
+    }
+}
+
+TEST_F(NavMeshAgent, WarpedFarFromTheMeshStandsStill) {
     AddFloor();
     Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
     ASSERT_TRUE(navigation.Rebuild());
     ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, 0.0f}));
-    RunSeconds(0.5f);
-
-    ASSERT_TRUE(agent.Warp({3.0f, 1.0f, 4.0f}));
-    EXPECT_LT(glm::distance(agent.transform().position(), {3.0f, 0.0f, 4.0f}), 0.01f);
-    runtime.Step(kDt);
-    EXPECT_LT(Flat(agent.transform().position(), {3.0f, 0.0f, 4.0f}), 0.1f);
-    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
-    EXPECT_LT(Flat(agent.transform().position(), {5.0f, 0.0f, 0.0f}), 0.5f);
-
-    EXPECT_FALSE(agent.Warp({40.0f, 0.0f, 0.0f})) << "far off the mesh";
+    Engine::LogCapture log;
+    EXPECT_FALSE(agent.Warp({40.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "'Bot' is not near the navigation mesh"));
     EXPECT_FALSE(agent.isOnNavMesh());
+    RunSeconds(0.5f);
+    EXPECT_EQ(agent.transform().position(), glm::vec3(40.0f, 0.0f, 0.0f));
 }
 
 TEST_F(NavMeshAgent, RefusesADestinationFarFromTheMesh) {

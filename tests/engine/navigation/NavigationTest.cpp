@@ -1,5 +1,7 @@
 #include "NavigationScene.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 using Engine::LogCapture;
@@ -89,4 +91,26 @@ TEST_F(Navigation, WalksUpOntoARaisedSurfaceOnlyWhereTheStepIsLowEnough) {
     ASSERT_TRUE(agent.SetDestination({-5.0f, 2.0f, 0.0f}));
     RunSeconds(8.0f);
     EXPECT_LT(agent.transform().position().y, 0.05f) << "a 2 m ledge is too high to climb";
+}
+
+TEST_F(Navigation, MakesRoomForMoreAgentsThanWereThereWhenItWasBuilt) {
+    AddFloor();
+    ASSERT_TRUE(navigation.Rebuild());
+    std::vector<Engine::NavMeshAgent*> agents;
+    for (int i = 0; i < 100; ++i) {
+        const glm::vec3 start(-9.0f + 1.8f * static_cast<float>(i % 10), 0.0f,
+                              -9.0f + 1.8f * static_cast<float>(i / 10));
+        agents.push_back(&AddAgent("Bot", start));
+        ASSERT_TRUE(agents.back()->SetDestination(start + glm::vec3(1.5f, 0.0f, 0.0f)));
+    }
+    std::vector<glm::vec3> starts;
+    for (const Engine::NavMeshAgent* a : agents) {
+        starts.push_back(a->transform().position());
+    }
+    RunSeconds(2.0f);
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        EXPECT_TRUE(agents[i]->isOnNavMesh()) << "agent " << i;
+        EXPECT_GT(glm::distance(agents[i]->transform().position(), starts[i]), 1.2f)
+            << "agent " << i;
+    }
 }
