@@ -89,18 +89,17 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::Step(std::size_t index) {
-    std::uint32_t outer = _running;
-    bool outerStop = _stopRunning;
-    _running = _entries[index].id;
-    _stopRunning = false;
+    ++_stepDepth;
+    _entries[index].running = true;
     Routine::Handle h = _entries[index].handle;
     h.resume();
     // The vector may have grown during the step; the entry keeps its index.
-    if (h.done() || _stopRunning) {
+    Entry& e = _entries[index];
+    e.running = false;
+    if (h.done() || e.stopRequested) {
         Finish(index);
     }
-    _running = outer;
-    _stopRunning = outerStop;
+    --_stepDepth;
 }
 
 void RoutineScheduler::Finish(std::size_t index) {
@@ -117,13 +116,14 @@ void RoutineScheduler::Stop(std::uint32_t id) {
     if (id == 0) {
         return;
     }
-    if (id == _running) {
-        _stopRunning = true;  // finished once it suspends
-        return;
-    }
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].id == id && _entries[i].handle) {
-            Finish(i);
+        Entry& e = _entries[i];
+        if (e.id == id && e.handle) {
+            if (e.running) {
+                e.stopRequested = true;  // its frame is on the stack: finish it once it suspends
+            } else {
+                Finish(i);
+            }
             return;
         }
     }
@@ -163,7 +163,7 @@ void RoutineScheduler::ResumeDue(double gameTime, std::uint64_t frame) {
         }
         Step(i);
     }
-    if (_running == 0) {
+    if (_stepDepth == 0) {
         Compact();
     }
 }

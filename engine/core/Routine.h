@@ -99,6 +99,8 @@ private:
         Routine::Handle handle;
         Component* owner;
         std::uint32_t id;
+        bool running = false;        // being stepped, possibly below another routine's step
+        bool stopRequested = false;  // finished once its step returns
     };
     void Step(std::size_t index);
     void Finish(std::size_t index);
@@ -106,8 +108,7 @@ private:
 
     std::vector<Entry> _entries;
     std::uint32_t _nextId = 1;
-    std::uint32_t _running = 0;  // id of the routine being stepped
-    bool _stopRunning = false;
+    int _stepDepth = 0;  // entries keep their index while any routine is being stepped
 };
 
 }  // namespace Engine

@@ -137,3 +137,28 @@ TEST_F(RoutineTest, AnInactiveObjectCannotStartARoutine) {
     EXPECT_TRUE(owner.steps.empty());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
+
+TEST_F(RoutineTest, ARoutineStoppedWhileAnotherItStartedIsRunningEndsSafely) {
+    struct Nested : Engine::Behaviour {
+        Engine::RoutineHandle outer;
+        int outerSteps = 0;
+        Routine Inner() {
+            gameObject().SetActive(false);  // stops the outer routine while it is on the stack
+            co_await NextFrame{};
+        }
+        Routine Outer() {
+            ++outerSteps;
+            StartRoutine(Inner());
+            ++outerSteps;
+            co_await NextFrame{};
+            ++outerSteps;
+        }
+    };
+    auto& n = object.AddComponent<Nested>();
+    n.outer = n.StartRoutine(n.Outer());
+    EXPECT_EQ(n.outerSteps, 2) << "the step in progress completes";
+    object.SetActive(true);
+    EXPECT_FALSE(n.outer.IsRunning());
+    rt.RunFrames(3, kDt);
+    EXPECT_EQ(n.outerSteps, 2);
+}
