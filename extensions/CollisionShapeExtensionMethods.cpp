@@ -1,0 +1,73 @@
+#include "extensions/CollisionShapeExtensionMethods.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/Screen.h"
+
+namespace MCorvelUtils {
+namespace {
+bool GroundBelow(const Engine::Collider& shape, glm::vec3 localBottom, float radius,
+                 float slopeLimit) {
+    const Engine::Transform& t = shape.transform();
+    const glm::vec3 up = t.up();
+    const glm::vec3 origin = t.TransformPoint(localBottom) + up * 0.01f;
+    const float m = glm::length(glm::vec3(t.localToWorldMatrix() * glm::vec4(radius, 0, 0, 0)));
+    // The physics ray misses a box face that lies within about 0.01 of its start, which is just
+    // where ground under a resting shape is. So the ray starts higher, still inside the shape
+    // (which a ray from inside does not hit), and the lift comes off the distance again.
+    const float lift = std::min(0.05f, 0.5f * m);
+    const auto hit = Engine::Physics::Raycast(origin + up * lift, -up, m * 5.0f + lift);
+    if (!hit) {
+        return false;
+    }
+    const float distance = hit->distance - lift;
+    const float cosine = std::clamp(glm::dot(glm::normalize(hit->normal), up), -1.0f, 1.0f);
+    const float angle = glm::degrees(std::acos(cosine));
+    if (!(angle < slopeLimit)) {
+        return false;
+    }
+    return distance < m / std::cos(glm::radians(angle)) - m + 0.02f;
+}
+}  // namespace
+
+bool CollisionShapeExtensionMethods::IsGrounded(const Engine::CapsuleCollider& shape,
+                                                float slopeLimit) {
+    const float h = std::max(2.0f * shape.radius(), shape.height());
+    const glm::vec3 bottom = shape.center() - glm::vec3(0, 1, 0) * (h / 2.0f);
+    return GroundBelow(shape, bottom, shape.radius(), slopeLimit);
+}
+
+bool CollisionShapeExtensionMethods::IsGrounded(const Engine::SphereCollider& shape,
+                                                float slopeLimit) {
+    const glm::vec3 bottom = shape.center() - glm::vec3(0, 1, 0) * shape.radius();
+    return GroundBelow(shape, bottom, shape.radius(), slopeLimit);
+}
+
+MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Collider& shape,
+                                                             const Engine::Camera* camera) {
+    if (camera == nullptr) {
+        camera = Engine::Camera::Main();
+    }
+    if (camera == nullptr) {
+        throw Engine::MissingObjectError("IsOffScreen: no camera given and no main camera");
+    }
+    const Engine::Bounds box = shape.bounds();
+    const glm::vec3 p = shape.transform().position();
+    const float xL = camera->WorldToScreenPoint({box.min.x, p.y, p.z}).x;
+    const float xR = camera->WorldToScreenPoint({box.max.x, p.y, p.z}).x;
+    const float w = static_cast<float>(Engine::Screen::width());
+    const float mx = Engine::Input::mousePosition().x;
+    return {(mx - xL) / w, (mx - xR + w) / w};
+}
+
+}  // namespace MCorvelUtils
