@@ -458,8 +458,9 @@ void PhysicsWorld::Reinsert(Rigidbody& body) {
         shape->getAabb(btTransform::getIdentity(), min, max);
         const btVector3 half = (max - min) * 0.5f;
         const float thinnest = std::min({half.x(), half.y(), half.z()});
-        // Fast bodies (projectiles) would otherwise pass through thin pieces between two steps.
-        rigid.setCcdMotionThreshold(thinnest * 0.5f);
+        // A body that moves more than its own half thickness in one step (a projectile) is
+        // swept, so that it cannot pass through a piece between two steps.
+        rigid.setCcdMotionThreshold(thinnest);
         rigid.setCcdSweptSphereRadius(thinnest * 0.8f);
     } else {
         rigid.setCcdMotionThreshold(0.0f);
