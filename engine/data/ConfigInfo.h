@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/data/ConfigAsset.h"
+#include "engine/data/FieldInfo.h"
+
+namespace Engine {
+
+// What the registry knows of one configuration record type: its data name, how a fresh record is
+// made, and its data fields.
+struct ConfigInfo {
+    std::string name;
+    std::type_index type = std::type_index(typeid(void));
+    std::function<std::shared_ptr<ConfigAsset>()> create;
+    std::vector<FieldSpec<ConfigAsset>> fields;
+
+    [[nodiscard]] const FieldSpec<ConfigAsset>* FindField(
+        std::string_view fieldName) const noexcept {
+        for (const auto& f : fields) {
+            if (f.name == fieldName) {
+                return &f;
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace Engine

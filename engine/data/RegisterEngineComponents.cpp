@@ -1,0 +1,24 @@
+#include "engine/data/RegisterEngineComponents.h"
+
+#include "engine/core/CoreRegistration.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/effects/EffectsRegistration.h"
+#include "engine/graphics/GraphicsRegistration.h"
+#include "engine/navigation/NavigationRegistration.h"
+#include "engine/ui/UiRegistration.h"
+
+namespace Engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterGraphicsComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterEffectsComponents(registry);
+    RegisterNavigationComponents(registry);
+}
+
+void RegisterEngineComponents() {
+    RegisterEngineComponents(ComponentRegistry::Global());
+}
+
+}  // namespace Engine

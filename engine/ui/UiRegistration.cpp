@@ -1,0 +1,55 @@
+#include "engine/ui/UiRegistration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+    registry.Register<Canvas>("Canvas")
+        .Enum("renderMode", &Canvas::renderMode, {"ScreenOverlay", "WorldCamera"})
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Enum("scaleMode", &Canvas::scaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"})
+        .Field("constantScaleFactor", &Canvas::constantScaleFactor)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("enabled", &Canvas::enabled);
+    registry.Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+    registry.Register<Image>("Image")
+        .Also<Graphic>()
+        .Colour("color", &Image::color)
+        .Field("enabled", &Image::enabled)
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Enum("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"})
+        .Enum("fillOrigin", &Image::fillOrigin, {"Bottom", "Right", "Top", "Left"})
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Property<float>("fillAmount", [](Image& i, float v) { i.SetFillAmount(v); });
+    registry.Register<Text>("Text")
+        .Also<Graphic>()
+        .Colour("color", &Text::color)
+        .Field("enabled", &Text::enabled)
+        .Field("raycastTarget", &Text::raycastTarget)
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Enum("alignment", &Text::alignment,
+              {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+               "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
+    registry.Register<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("enabled", &Button::enabled)
+        .Field("onClick", &Button::onClick)
+        .Action("Click", [](Button& b) { b.Click(); });
+}
+
+}  // namespace Engine
