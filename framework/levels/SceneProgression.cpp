@@ -1,0 +1,96 @@
+#include "framework/levels/SceneProgression.h"
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "framework/analytics/AnalyticsHandler.h"
+
+namespace Template::Scripts::Levels {
+namespace {
+
+constexpr int kFirstLevelScene = 1;
+
+[[nodiscard]] int SceneCount() {
+    return Engine::Runtime::Current().sceneCountInBuildList();
+}
+
+void Load(int buildIndex) {
+    Engine::Runtime::Current().LoadScene(buildIndex);
+}
+
+}  // namespace
+
+int SceneProgression::CurrentScene() const {
+    return Engine::Prefs::GetInt(CurrentSceneKey, kFirstLevelScene);
+}
+
+void SceneProgression::SetCurrentScene(int value) {
+    Engine::Prefs::SetInt(CurrentSceneKey, value);
+}
+
+int SceneProgression::TotalFinishedScenes() const {
+    return Engine::Prefs::GetInt(TotalFinishedScenesKey, 1);
+}
+
+void SceneProgression::SetTotalFinishedScenes(int value) {
+    Engine::Prefs::SetInt(TotalFinishedScenesKey, value);
+}
+
+void SceneProgression::LoadNextSceneFromFirstScene() {
+    const int n = SceneCount();
+    if (CurrentScene() >= n) {
+        SetCurrentScene(n - 1);
+    }
+    if (CurrentScene() <= 0) {
+        SetCurrentScene(kFirstLevelScene);
+    }
+    Load(CurrentScene());
+}
+
+void SceneProgression::LoadNextScene(bool isFinalRandom) {
+    SetTotalFinishedScenes(TotalFinishedScenes() + 1);
+    _analytics->LevelFinish(CurrentScene());
+
+    // Never moves back: a stored index already beyond the open scene stays.
+    const int next = Engine::Runtime::Current().activeScene().buildIndex() + 1;
+    if (CurrentScene() < next) {
+        SetCurrentScene(next);
+    }
+
+    const int n = SceneCount();
+    const int current = CurrentScene();
+    if (current < n) {
+        Load(current);
+    } else if (isFinalRandom) {
+        // The index stays at n or above, which marks the random phase for every later level.
+        Load(Engine::Random::Range(kFirstLevelScene, n));
+    } else {
+        Load(n - 1);
+    }
+}
+
+void SceneProgression::ReloadScene() {
+    _analytics->Restart(CurrentScene());
+    const int n = SceneCount();
+    if (CurrentScene() >= n) {
+        SetCurrentScene(n - 1);
+    }
+    // The first scene is no level to replay, and an index below it is no scene at all.
+    if (CurrentScene() <= 0) {
+        SetCurrentScene(kFirstLevelScene);
+    }
+    Load(CurrentScene());
+}
+
+void SceneProgression::DeclareFields(DI::FieldList& fields) {
+    InjectedMono::DeclareFields(fields);
+    fields.Mark<DI::In>(_analytics);
+}
+
+void SceneProgression::OnSyncAfterStart() {
+    if (Engine::Runtime::Current().activeScene().buildIndex() > 0) {
+        _analytics->LevelStart(CurrentScene());
+    }
+}
+
+}  // namespace Template::Scripts::Levels

@@ -1,0 +1,31 @@
+#include "framework/ui/StartMenu.h"
+
+#include "engine/input/Input.h"
+#include "framework/signal/SignalBus.h"
+
+namespace Template::Scripts::UI::StartMenu {
+
+void StartMenu::Start() {
+    StartRoutine(ShowView());
+}
+
+void StartMenu::Update() {
+    if (!Engine::Input::GetMouseButtonUp(0)) {
+        return;
+    }
+    _signalBus->Fire(OnStartLevel{});
+    if (Engine::GameObject* view = _view.Get()) {
+        view->SetActive(false);
+    }
+    // Also ends the routine that would show the overlay, should it not have run yet.
+    gameObject().SetActive(false);
+}
+
+Engine::Routine StartMenu::ShowView() {
+    co_await Engine::NextFrame{};
+    if (Engine::GameObject* view = _view.Get()) {
+        view->SetActive(true);
+    }
+}
+
+}  // namespace Template::Scripts::UI::StartMenu
