@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "framework/signal/CollectionModifiedError.h"
+#include "framework/signal/SignalObserver.h"
 
 namespace Template::Scripts::Signal {
 
@@ -206,6 +207,9 @@ SignalBus& SignalBus::UnSub(R& receiver, void (R::*method)(Arg)) {
 
 template <class T>
 SignalBus& SignalBus::Fire(const T& data) {
+    if (SignalObserver::active()) {
+        SignalObserver::Notify(data);
+    }
     List<T>& list = GetList<T>();
     WalkScope scope(*this, list);
     const std::uint64_t version = list.version;

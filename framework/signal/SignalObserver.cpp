@@ -1,0 +1,36 @@
+#include "framework/signal/SignalObserver.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Template::Scripts::Signal {
+namespace {
+SignalObserver::Callback& Current() {
+    static SignalObserver::Callback callback;
+    return callback;
+}
+}  // namespace
+
+void SignalObserver::Set(Callback callback) {
+    Current() = std::move(callback);
+    _active = static_cast<bool>(Current());
+}
+
+void SignalObserver::Deliver(const FiredSignal& fired) {
+    if (Current()) {
+        Current()(fired);
+    }
+}
+
+std::string SignalObserver::ShortName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace Template::Scripts::Signal
