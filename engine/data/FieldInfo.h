@@ -24,6 +24,8 @@ struct FieldInfo {
     std::optional<std::type_index> refType;
     // For component references: the first component of the referred type on an object.
     std::function<Component*(GameObject&)> pick;
+    // Further rules on a plain value: an empty string when it is acceptable, else the rule.
+    std::function<std::string(const FieldValue&)> check;
 };
 
 // A field of a component or configuration record of base type Target, with its setter.

@@ -83,6 +83,35 @@ public:
         return Add(std::move(field));
     }
 
+    // A list of names from `names`; the setter gets their indices in the order written.
+    template <class F>
+    Derived& EnumListProperty(std::string name, std::vector<std::string> names, F set) {
+        FieldSpec<Target> field;
+        field.name = std::move(name);
+        field.kind = FieldKind::Enum;
+        field.list = true;
+        field.enumNames = std::move(names);
+        field.set = [set = std::move(set)](Target& target, const FieldValue& value) {
+            std::vector<int> indices;
+            for (const FieldValue& item : std::get<FieldValue::List>(value.value)) {
+                indices.push_back(std::get<int>(item.value));
+            }
+            set(static_cast<T&>(target), std::move(indices));
+        };
+        return Add(std::move(field));
+    }
+
+    // A rule on the value of the field declared last, checked when data is loaded; `rule` says
+    // what is wanted, e.g. "must be above 0".
+    template <class V, class F>
+    Derived& Require(F ok, std::string rule) {
+        _fields->back().check = [ok = std::move(ok),
+                                 rule = std::move(rule)](const FieldValue& value) -> std::string {
+            return ok(FieldTraits<V>::From(value)) ? std::string() : rule;
+        };
+        return static_cast<Derived&>(*this);
+    }
+
 private:
     Derived& Add(FieldSpec<Target> field) {
         std::erase_if(*_fields, [&](const auto& f) { return f.name == field.name; });

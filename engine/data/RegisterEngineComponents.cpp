@@ -5,6 +5,7 @@
 #include "engine/effects/EffectsRegistration.h"
 #include "engine/graphics/GraphicsRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
     RegisterEffectsComponents(registry);
     RegisterNavigationComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 void RegisterEngineComponents() {
