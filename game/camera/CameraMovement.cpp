@@ -1,0 +1,254 @@
+#include "game/camera/CameraMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace Project::Scripts {
+
+namespace {
+
+// Rig placement reads and writes Euler angles in the order yaw, then pitch, then roll, each in
+// 0..360, so that the tilt limits below compare against a pitch that never wraps through -180.
+[[nodiscard]] float Wrap360(float degrees) noexcept {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) {
+        wrapped += 360.0f;
+    }
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+[[nodiscard]] glm::vec3 ToEuler(const glm::quat& rotation) noexcept {
+    const glm::quat q = glm::normalize(rotation);
+    const glm::vec3 forward = q * glm::vec3(0, 0, 1);
+    const glm::vec3 right = q * glm::vec3(1, 0, 0);
+    const glm::vec3 up = q * glm::vec3(0, 1, 0);
+    const float sinPitch = std::clamp(-forward.y, -1.0f, 1.0f);
+    const float pitch = std::asin(sinPitch);
+    float yaw = 0.0f;
+    float roll = 0.0f;
+    if (std::abs(sinPitch) < 0.99999f) {
+        yaw = std::atan2(forward.x, forward.z);
+        roll = std::atan2(right.y, up.y);
+    } else {
+        yaw = std::atan2(-right.z, right.x);
+    }
+    return {Wrap360(glm::degrees(pitch)), Wrap360(glm::degrees(yaw)), Wrap360(glm::degrees(roll))};
+}
+
+[[nodiscard]] glm::quat FromEuler(const glm::vec3& degrees) noexcept {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+[[nodiscard]] glm::vec2 Ease(glm::vec2 from, glm::vec2 to, float factor) noexcept {
+    return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
+}
+
+[[nodiscard]] glm::vec3 Ease(glm::vec3 from, glm::vec3 to, float factor) noexcept {
+    return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
+}
+
+// Lower bound first, like the scene's clamp: a range given upside down yields its lower bound
+// rather than undefined behaviour.
+[[nodiscard]] float ClampTo(float value, float low, float high) noexcept {
+    if (value < low) {
+        return low;
+    }
+    return value > high ? high : value;
+}
+
+constexpr float kRotateEase = 0.15f;
+constexpr float kReleaseEase = 0.1f;
+constexpr float kCameraEase = 0.05f;
+constexpr float kTransitionEase = 0.05f;
+constexpr float kTouchScale = 20.0f;
+constexpr float kMinTilt = 5.0f;
+constexpr float kMaxTilt = 50.0f;
+constexpr float kCameraReach = 3.0f;
+
+}  // namespace
+
+void CameraMovement::Start() {
+    zoom = targetZoom;
+    StartRoutine(ActivateControlLater());
+}
+
+Engine::Routine CameraMovement::ActivateControlLater() {
+    co_await Engine::WaitForSeconds{1.0f};
+    controlActivated = true;
+}
+
+void CameraMovement::Update() {
+    CameraMainMove();
+    CamerPos_Rot();
+}
+
+bool CameraMovement::AnyModeSwitch() const noexcept {
+    return Part_Selected || Wrench_Tool_Mode || Paint_Tool_Mode || Options_Tool_Mode || grip_mode ||
+           Paint_Smoke_Mode;
+}
+
+void CameraMovement::RotateBy(float divisor) noexcept {
+    moves_final = Ease(moves_final, mouse_moves / divisor, kRotateEase);
+}
+
+void CameraMovement::EaseOut() noexcept {
+    moves_final = Ease(moves_final, glm::vec2(0.0f), kReleaseEase);
+}
+
+void CameraMovement::ReadMouseGesture() {
+    if (!Engine::Input::GetMouseButton(0)) {
+        EaseOut();
+        return;
+    }
+    mouse_moves = {Engine::Input::GetAxis("Mouse X"), 0.0f};
+    const glm::vec2 pointer = Engine::Input::mousePosition();
+    const auto width = static_cast<float>(Engine::Screen::width());
+    const auto height = static_cast<float>(Engine::Screen::height());
+    bool rotate = true;
+    if (Part_Selected) {
+        rotate = pointer.y > height / 3.0f;
+    } else if (AnyModeSwitch()) {
+        rotate = pointer.x > width / 2.5f;
+    }
+    if (rotate) {
+        RotateBy(0.6f);
+    } else {
+        EaseOut();
+    }
+}
+
+void CameraMovement::ReadTouchGesture() {
+    if (Engine::Input::touchCount() != 1) {
+        EaseOut();
+        return;
+    }
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    const auto width = static_cast<float>(Engine::Screen::width());
+    const auto height = static_cast<float>(Engine::Screen::height());
+    if (Part_Selected) {
+        mouse_moves = touch.deltaPosition / kTouchScale;
+        if (touch.position.y > height / 3.0f) {
+            RotateBy(1.0f);
+        } else {
+            EaseOut();
+        }
+        return;
+    }
+    mouse_moves = {touch.deltaPosition.x / kTouchScale, 0.0f};
+    const bool smokeOnly = Paint_Smoke_Mode && !Wrench_Tool_Mode && !Options_Tool_Mode &&
+                           !Paint_Tool_Mode && !grip_mode;
+    if (smokeOnly) {
+        RotateBy(1.0f);
+    } else if (touch.position.x > width / 2.5f) {
+        RotateBy(0.6f);
+    } else {
+        EaseOut();
+    }
+}
+
+void CameraMovement::CameraMainMove() {
+    if (!controlActivated) {
+        return;
+    }
+    if (Engine::Platform::IsPhone()) {
+        ReadTouchGesture();
+    } else {
+        ReadMouseGesture();
+    }
+
+    if (zoom_direction > 0.0f && zoom < 1.0f) {
+        zoom += zoom_direction / 100.0f;
+    }
+    if (zoom_direction < 0.0f && zoom > targetZoom) {
+        zoom += zoom_direction / 100.0f;
+    }
+
+    if (!mainMode) {
+        return;
+    }
+    if (rotation_transition) {
+        EaseRigToTarget();
+    } else {
+        TurnRig();
+    }
+    PlaceCamera();
+}
+
+void CameraMovement::TurnRig() {
+    Engine::Transform& rig = transform();
+    const glm::vec3 euler = ToEuler(rig.rotation());
+    const float a = euler.x;
+    const float m = moves_final.y;
+    // Keeps the downward tilt between about 5 and 50 degrees; a rig looking upward always tilts.
+    const bool tilt =
+        a <= 180.0f ? (m > 0.0f && a > kMinTilt) || (m <= 0.0f && a < kMaxTilt) : true;
+    if (tilt) {
+        rig.SetRotation(FromEuler({a - m, euler.y, euler.z}));
+    }
+    glm::vec3 local = ToEuler(rig.localRotation());
+    local.y += moves_final.x * 2.0f;
+    rig.SetLocalRotation(FromEuler(local));
+}
+
+void CameraMovement::EaseRigToTarget() {
+    Engine::Transform& rig = transform();
+    const glm::quat flat(target_rot_temp.w, target_rot_temp.x, target_rot_temp.y, 0.0f);
+    // A target without length has no direction to ease toward.
+    if (glm::dot(flat, flat) > 0.0f) {
+        rig.SetRotation(
+            glm::slerp(glm::normalize(rig.rotation()), glm::normalize(flat), kTransitionEase));
+    }
+    const float targetTilt =
+        glm::dot(target_rot_temp, target_rot_temp) > 0.0f ? ToEuler(target_rot_temp).x : 0.0f;
+    rig.SetRotation(
+        FromEuler({std::clamp(targetTilt, kMinTilt, kMaxTilt), ToEuler(rig.rotation()).y, 0.0f}));
+}
+
+void CameraMovement::PlaceCamera() {
+    Engine::GameObject* camera = cam.Get();
+    Engine::Transform& rig = transform();
+    // The rig itself, or an object above it, cannot ride on the rig.
+    if (camera == nullptr || rig.IsChildOf(camera->transform())) {
+        return;
+    }
+    Engine::Transform& camTransform = camera->transform();
+    camTransform.SetParent(&rig, true);
+    // A zoom of 0 or below would put the camera at infinity; it keeps its place instead.
+    if (zoom > 0.0f) {
+        camTransform.SetLocalPosition(Ease(camTransform.localPosition(),
+                                           glm::vec3(0.0f, 0.0f, -kCameraReach / zoom),
+                                           kCameraEase));
+    }
+    camTransform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void CameraMovement::ClampZoom() noexcept {
+    zoom = ClampTo(zoom, targetZoom, maxZoom);
+}
+
+void CameraMovement::CamerPos_Rot() {
+    if (!controlActivated) {
+        return;
+    }
+    if (Engine::Platform::IsPhone() && activateZoom && Engine::Input::touchCount() >= 2) {
+        const Engine::Touch first = Engine::Input::GetTouch(0);
+        const Engine::Touch second = Engine::Input::GetTouch(1);
+        const float before = glm::distance(first.position - first.deltaPosition,
+                                           second.position - second.deltaPosition);
+        const float now = glm::distance(first.position, second.position);
+        zoom += (now - before) * targetZoom;
+        ClampZoom();
+    }
+    if (activateZoom) {
+        zoom += Engine::Input::GetAxis("Mouse ScrollWheel");
+        ClampZoom();
+    }
+}
+
+}  // namespace Project::Scripts
