@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -96,22 +97,31 @@ struct BodyWaker final : btBroadphaseAabbCallback {
     }
 };
 
+// Bullet's GJK cast measures distances exactly, where its default cast misses faces that lie
+// within a centimetre of the ray's start. A shape that holds the start reads as a hit at 0 or
+// not at all; either way the ray ignores it.
 struct ClosestHit final : btCollisionWorld::ClosestRayResultCallback {
-    ClosestHit(const btVector3& from, const btVector3& to, std::uint32_t mask)
-        : ClosestRayResultCallback(from, to), layerMask(mask) {}
+    static constexpr float kInsideDistance = 1e-4f;
+
+    ClosestHit(const btVector3& from, const btVector3& to, float length, std::uint32_t mask)
+        : ClosestRayResultCallback(from, to), length(length), layerMask(mask) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorld) override {
         const int child =
             result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* found = ColliderOf(result.m_collisionObject, child);
-        if (found == nullptr || !InLayers(*found, layerMask)) {
+        if (found == nullptr || !InLayers(*found, layerMask) ||
+            result.m_hitFraction * length < kInsideDistance) {
             return m_closestHitFraction;
         }
         collider = found;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
     }
 
+    float length;
     std::uint32_t layerMask;
     Collider* collider = nullptr;
 };
@@ -319,8 +329,6 @@ void PhysicsWorld::EnterWorld(Rigidbody& body) {
     body._body->setWorldTransform(pose);
     body._body->setInterpolationWorldTransform(pose);
     body._syncedVersion = t.version();
-    body._movePosition.reset();
-    body._moveRotation.reset();
     // Colliders below that were static or part of a body further up now move with this one.
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
         if (c->_world != this || c->_place == Collider::Place::Pending || c->_body == &body) {
@@ -500,7 +508,8 @@ void PhysicsWorld::PushMovedTransforms() {
         if (t.version() == c->_syncedVersion) {
             continue;
         }
-        if (c->WorldScale() != c->_shapeScale) {
+        // Rescaled, or moved under a body by a new parent: placed again from scratch.
+        if (c->WorldScale() != c->_shapeScale || NearestBody(*c) != nullptr) {
             rebuild.push_back(c);
             continue;
         }
@@ -520,7 +529,7 @@ void PhysicsWorld::PushMovedTransforms() {
                 continue;
             }
             c->_syncedVersion = t.version();
-            if (c->WorldScale() != c->_shapeScale) {
+            if (c->WorldScale() != c->_shapeScale || NearestBody(*c) != b) {
                 rebuild.push_back(c);
             } else if (&c->gameObject() != &b->gameObject()) {
                 // A collider on a descendant may have moved within the body.
@@ -693,7 +702,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const float reach = std::min(maxDistance, exit + 1.0f);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * reach);
-    ClosestHit result(from, to, layerMask);
+    ClosestHit result(from, to, reach, layerMask);
     _world->rayTest(from, to, result);
     if (!result.hasHit() || result.collider == nullptr) {
         return std::nullopt;

@@ -128,12 +128,18 @@ void Rigidbody::SetAngularVelocity(glm::vec3 angularVelocity) {
     _body->activate(true);
 }
 
+bool Rigidbody::IsPlacedInWorld() const noexcept {
+    return _world != nullptr && !_pending;
+}
+
 glm::vec3 Rigidbody::position() const noexcept {
-    return ToGlm(_body->getWorldTransform().getOrigin());
+    return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getOrigin())
+                             : transform().position();
 }
 
 glm::quat Rigidbody::rotation() const noexcept {
-    return ToGlm(_body->getWorldTransform().getRotation());
+    return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getRotation())
+                             : transform().rotation();
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {

@@ -49,7 +49,8 @@ public:
     [[nodiscard]] glm::vec3 angularVelocity() const noexcept;
     void SetAngularVelocity(glm::vec3 angularVelocity);
 
-    // The body's pose in the physics world, as of the last physics step or move.
+    // The body's pose in the physics world, as of the last physics step; the transform's until
+    // the body has entered the world.
     [[nodiscard]] glm::vec3 position() const noexcept;
     [[nodiscard]] glm::quat rotation() const noexcept;
 
@@ -79,6 +80,7 @@ private:
     void ApplyDamping();
     void ApplyFactors();
     [[nodiscard]] glm::vec3 LinearFactor() const noexcept;
+    [[nodiscard]] bool IsPlacedInWorld() const noexcept;
 
     float _mass = 1.0f;
     float _drag = 0.0f;

@@ -47,6 +47,28 @@ TEST_F(Queries, RayFindsTheNearestColliderWithinReach) {
     EXPECT_EQ(HitAlong({0, 0, 0}, {0, 0, 0}), nullptr);
 }
 
+TEST_F(Queries, RayMeasuresFacesNearItsStartAndIgnoresTheShapeItStartsIn) {
+    GameObject& floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject& basement = Box("Basement", {0, -3.5f, 0}, {10, 1, 10});
+    GameObject& ball = Ball("Ball", {3, 5, 3}, 1.0f);
+    struct Case {
+        glm::vec3 origin;
+        GameObject* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {{0.3f, 0.005f, 0.2f}, &floor, 0.005f}, {{0.3f, 0.5f, 0.2f}, &floor, 0.5f},
+        {{0.3f, -0.2f, 0.2f}, &basement, 2.8f}, {{3.0f, 6.005f, 3.0f}, &ball, 0.005f},
+        {{3.0f, 5.5f, 3.0f}, &floor, 5.5f},
+    };
+    for (const Case& c : cases) {
+        const auto hit = world.Raycast(c.origin, {0, -1, 0});
+        ASSERT_TRUE(hit.has_value()) << c.origin.y;
+        EXPECT_EQ(&hit->collider->gameObject(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.expected->name();
+    }
+}
+
 TEST_F(Queries, RayPassesObjectsOnTheIgnoreRaycastLayerUnlessAsked) {
     GameObject& hidden = Box("Hidden", {0, 0, 5});
     hidden.SetLayer(2);

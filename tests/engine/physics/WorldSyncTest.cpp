@@ -121,6 +121,23 @@ TEST_F(WorldSync, RayFindsWhichColliderOfACompoundBodyItHit) {
     EXPECT_NEAR(right.transform().position().y, 5.0f, 1e-3f);
 }
 
+TEST_F(WorldSync, ColliderMovedUnderABodyJoinsItAndLeavesWithIt) {
+    GameObject& cart = Ball("Cart", {0, 0, 0});
+    GameObject& crate = Box("Crate", {3, 0, 0});
+    crate.transform().SetParent(&cart.transform());
+    cart.GetComponent<Rigidbody>()->SetVelocity({0, 2, 0});
+    Steps(50);
+    EXPECT_NEAR(crate.transform().position().y, 2.0f, 1e-3f);
+    EXPECT_EQ(HitAlong({3, 2, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
+    EXPECT_EQ(crate.GetComponent<Collider>()->attachedRigidbody(), cart.GetComponent<Rigidbody>());
+
+    crate.transform().SetParent(nullptr);
+    Steps(50);
+    EXPECT_NEAR(crate.transform().position().y, 2.0f, 1e-3f);
+    EXPECT_EQ(crate.GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(HitAlong({3, 2, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
+}
+
 TEST_F(WorldSync, ColliderEnabledBeforeThePhysicsWorldExistsStaysOut) {
     Engine::Runtime bare;
     Engine::Scene& s = bare.OpenEmptyScene();
