@@ -27,6 +27,7 @@ public:
                      const SdkParameters& parameters) override;
 
     [[nodiscard]] const SdkEventLog& log() const noexcept { return _log; }
+    [[nodiscard]] SdkEventLog& log() noexcept { return _log; }
     void SetListener(SdkListener listener) { _log.SetListener(std::move(listener)); }
     // Back to the state of a fresh start: not initialised, no calls in memory, no listener.
     void Reset() noexcept;

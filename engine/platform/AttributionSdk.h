@@ -26,6 +26,7 @@ public:
     void OnComponentAdded(std::string_view objectName);
 
     [[nodiscard]] const SdkEventLog& log() const noexcept { return _log; }
+    [[nodiscard]] SdkEventLog& log() noexcept { return _log; }
     void SetListener(SdkListener listener) { _log.SetListener(std::move(listener)); }
     // Back to the state of a fresh start: not started, no calls in memory, no listener.
     void Reset() noexcept;
