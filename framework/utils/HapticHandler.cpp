@@ -1,0 +1,17 @@
+#include "framework/utils/HapticHandler.h"
+
+#include "engine/platform/Haptics.h"
+#include "framework/utils/SettingsHandler.h"
+
+using Template::Scripts::Utils::SettingsTemplate::SettingsHandler;
+
+void HapticHandler::Explosion() {
+    if (SettingsHandler::IsHaptic()) {
+        Engine::Haptics::Shared().Play(Engine::HapticType::HeavyImpact);
+    }
+}
+
+void HapticHandler::SmallHaptic() {
+    // The switch is read as for every haptic, but no light haptic is played.
+    [[maybe_unused]] const bool haptic = SettingsHandler::IsHaptic();
+}

@@ -1,0 +1,142 @@
+#include "framework/utils/SettingsHandler.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "framework/utils/UiHelper.h"
+
+namespace Template::Scripts::Utils::SettingsTemplate {
+
+namespace {
+
+constexpr int kHapticOff = 1;
+constexpr int kHapticOn = 0;
+
+void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
+
+[[nodiscard]] bool StartsWithNoCase(std::string_view text, std::string_view prefix) noexcept {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The address as it may appear in a log line: control characters written as \xNN.
+[[nodiscard]] std::string Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool SettingsHandler::IsHaptic() {
+    return Engine::Prefs::GetInt(HapticId, kHapticOn) != kHapticOff;
+}
+
+void SettingsHandler::SetIsHaptic(bool value) {
+    Engine::Prefs::SetInt(HapticId, value ? kHapticOn : kHapticOff);
+}
+
+void SettingsHandler::Awake() {
+    CloseView();
+    UpdateView();
+}
+
+void SettingsHandler::OpenView() {
+    if (_isOpen) {
+        CloseView();
+        return;
+    }
+    SetShown(_view, true);
+    _isOpen = true;
+}
+
+void SettingsHandler::CloseView() {
+    SetShown(_view, false);
+    _isOpen = false;
+}
+
+void SettingsHandler::UpdateView() {
+    const bool haptic = IsHaptic();
+    SetShown(_hapticOn, !haptic);
+    SetShown(_hapticOff, haptic);
+}
+
+void SettingsHandler::OnEnableHaptic() {
+    SetIsHaptic(true);
+    UpdateView();
+}
+
+void SettingsHandler::OnDisableHaptic() {
+    SetIsHaptic(false);
+    UpdateView();
+}
+
+bool SettingsHandler::IsWebAddress(std::string_view url) noexcept {
+    std::string_view rest;
+    if (StartsWithNoCase(url, "https://")) {
+        rest = url.substr(8);
+    } else if (StartsWithNoCase(url, "http://")) {
+        rest = url.substr(7);
+    } else {
+        return false;
+    }
+    if (rest.empty() || rest.front() == '/') {
+        return false;
+    }
+    // Blanks and control characters have no place in an address and might confuse the opener.
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SettingsHandler::OpenPrivacyPolicy() {
+    if (!IsWebAddress(_url)) {
+        Engine::Log::Error("SettingsHandler on '" + gameObject().name() +
+                           "': the privacy policy address is not an http or https address: '" +
+                           Printable(_url) + "'");
+        return;
+    }
+    Engine::Application::OpenUrl(_url);
+}
+
+void SettingsHandler::LateUpdate() {
+    if (!_isOpen || !Engine::Input::GetMouseButtonUp(0)) {
+        return;
+    }
+    if (!UiHelper::IsOnUi()) {
+        CloseView();
+    }
+    UpdateView();
+}
+
+}  // namespace Template::Scripts::Utils::SettingsTemplate

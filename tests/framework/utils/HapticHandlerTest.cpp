@@ -1,0 +1,53 @@
+#include "framework/utils/HapticHandler.h"
+
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Prefs.h"
+#include "engine/platform/Haptics.h"
+
+namespace {
+
+class HapticHandlerTest : public ::testing::Test {
+protected:
+    HapticHandlerTest() {
+        Engine::Prefs::DeleteAll();
+        Engine::Haptics::Shared().ClearPlayed();
+    }
+    ~HapticHandlerTest() override {
+        Engine::Prefs::DeleteAll();
+        Engine::Haptics::Shared().ClearPlayed();
+    }
+};
+
+}  // namespace
+
+TEST_F(HapticHandlerTest, AnExplosionPlaysOneHeavyImpactUnlessHapticsAreSwitchedOff) {
+    struct Case {
+        std::optional<int> stored;
+        bool plays;
+    };
+    const Case cases[] = {{std::nullopt, true}, {0, true}, {1, false}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(-100));
+        Engine::Prefs::DeleteAll();
+        Engine::Haptics::Shared().ClearPlayed();
+        if (c.stored) {
+            Engine::Prefs::SetInt("Haptic", *c.stored);
+        }
+        HapticHandler::Explosion();
+        const std::vector<Engine::HapticType> expected =
+            c.plays ? std::vector{Engine::HapticType::HeavyImpact}
+                    : std::vector<Engine::HapticType>{};
+        EXPECT_EQ(Engine::Haptics::Shared().playedTypes(), expected);
+    }
+}
+
+TEST_F(HapticHandlerTest, ASmallHapticNeverPlays) {
+    HapticHandler::SmallHaptic();
+    Engine::Prefs::SetInt("Haptic", 1);
+    HapticHandler::SmallHaptic();
+    EXPECT_TRUE(Engine::Haptics::Shared().played().empty());
+}

@@ -1,0 +1,213 @@
+#include "framework/utils/SettingsHandler.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PointerFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using Template::Scripts::Utils::SettingsTemplate::SettingsHandler;
+
+namespace {
+
+// A settings panel on a canvas, with a settings button beside it; the panel's two switch controls
+// sit inside the panel.
+class SettingsPanel : public PointerFixture {
+protected:
+    SettingsPanel() {
+        Engine::Prefs::DeleteAll();
+        Engine::Application::SetUrlOpener(nullptr);
+    }
+    ~SettingsPanel() override {
+        Engine::Prefs::DeleteAll();
+        Engine::Application::SetUrlOpener(nullptr);
+    }
+
+    Engine::GameObject& MakeImage(const std::string& name, Engine::Rect place,
+                                  Engine::Transform& parent) {
+        Engine::GameObject& object = scene.CreateObject(name, &parent);
+        auto& layout = object.AddComponent<Engine::RectTransform>();
+        layout.pivot = {0.0f, 0.0f};
+        layout.SetAnchoredRect({0.0f, 0.0f}, place.min(), place.size());
+        object.AddComponent<Engine::Image>();
+        return object;
+    }
+
+    // Builds the panel as a scene would, so that its fields are set when it wakes.
+    SettingsHandler& MakeSettings(std::string url = "https://example.com/privacy") {
+        Engine::Scene::BuildScope build(scene);
+        Engine::GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Engine::Canvas>();
+        MakeImage("SettingsButton", {900, 1800, 100, 100}, canvas.transform());
+        view = &MakeImage("View", {100, 500, 800, 800}, canvas.transform());
+        hapticOn = &MakeImage("HapticOn", {200, 600, 100, 100}, view->transform());
+        hapticOff = &MakeImage("HapticOff", {200, 600, 100, 100}, view->transform());
+        auto& settings = scene.CreateObject("Settings").AddComponent<SettingsHandler>();
+        settings._url = std::move(url);
+        settings._view = *view;
+        settings._hapticOn = *hapticOn;
+        settings._hapticOff = *hapticOff;
+        return settings;
+    }
+
+    // Press and release at `pixels`, over two frames.
+    void TapAt(glm::vec2 pixels) {
+        script.PointerMove(pixels);
+        script.PointerDown(pixels);
+        runtime.Step(kFrame);
+        script.PointerUp(pixels);
+        runtime.Step(kFrame);
+    }
+
+    // Which of the two switch controls is shown: "on", "off", or "both"/"none" when broken.
+    [[nodiscard]] std::string ShownControl() const {
+        const bool on = hapticOn->activeSelf();
+        const bool off = hapticOff->activeSelf();
+        return on && off ? "both" : on ? "on" : off ? "off" : "none";
+    }
+
+    Engine::GameObject* view = nullptr;
+    Engine::GameObject* hapticOn = nullptr;
+    Engine::GameObject* hapticOff = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
+    struct Case {
+        std::optional<int> stored;
+        bool haptic;
+        const char* shown;  // the control that is offered: "off" while haptics are on
+    };
+    const Case cases[] = {
+        {std::nullopt, true, "off"}, {0, true, "off"}, {1, false, "on"}, {2, true, "off"},
+        {-1, true, "off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(-100));
+        Engine::Prefs::DeleteAll();
+        if (c.stored) {
+            Engine::Prefs::SetInt("Haptic", *c.stored);
+        }
+        MakeSettings();
+        EXPECT_EQ(SettingsHandler::IsHaptic(), c.haptic);
+        EXPECT_FALSE(view->activeSelf());
+        EXPECT_EQ(ShownControl(), c.shown);
+    }
+}
+
+TEST_F(SettingsPanel, TheSwitchIsStoredAtOnceAndShownByTheOtherControl) {
+    SettingsHandler& settings = MakeSettings();
+    settings.OnDisableHaptic();
+    EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 1);
+    EXPECT_FALSE(SettingsHandler::IsHaptic());
+    EXPECT_EQ(ShownControl(), "on");
+
+    settings.OnEnableHaptic();
+    EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 0);
+    EXPECT_TRUE(SettingsHandler::IsHaptic());
+    EXPECT_EQ(ShownControl(), "off");
+}
+
+TEST_F(SettingsPanel, TheSettingsButtonTogglesThePanel) {
+    SettingsHandler& settings = MakeSettings();
+    settings.OpenView();
+    EXPECT_TRUE(view->activeSelf());
+    settings.OpenView();
+    EXPECT_FALSE(view->activeSelf());
+    settings.OpenView();
+    settings.CloseView();
+    EXPECT_FALSE(view->activeSelf());
+    settings.OpenView();
+    EXPECT_TRUE(view->activeSelf()) << "closing by hand leaves the toggle ready to open";
+}
+
+TEST_F(SettingsPanel, AReleaseOutsideEveryUiElementClosesThePanel) {
+    struct Case {
+        const char* where;
+        glm::vec2 at;
+        bool open;
+    };
+    const Case cases[] = {
+        {"over empty scene space", {50, 50}, false},
+        {"over the settings button", {950, 1850}, true},
+        {"inside the panel", {800, 1200}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        SettingsHandler& settings = MakeSettings();
+        runtime.Step(kFrame);
+        settings.OpenView();
+        script.PointerMove(c.at);
+        script.PointerDown(c.at);
+        runtime.Step(kFrame);
+        EXPECT_TRUE(view->activeSelf()) << "a press alone never closes";
+        script.PointerUp(c.at);
+        runtime.Step(kFrame);
+        EXPECT_EQ(view->activeSelf(), c.open);
+        scene.Destroy(settings.gameObject());
+        scene.Destroy(*scene.FindByName("Canvas"));
+        runtime.Step(kFrame);
+    }
+}
+
+TEST_F(SettingsPanel, AReleaseRefreshesTheControlsWhileThePanelIsOpen) {
+    SettingsHandler& settings = MakeSettings();
+    settings.OpenView();
+    Engine::Prefs::SetInt("Haptic", 1);  // changed elsewhere
+    TapAt({800, 1200});
+    EXPECT_EQ(ShownControl(), "on");
+
+    settings.CloseView();
+    Engine::Prefs::SetInt("Haptic", 0);
+    TapAt({800, 1200});
+    EXPECT_EQ(ShownControl(), "on") << "a closed panel is left alone";
+}
+
+TEST_F(SettingsPanel, OpensOnlyWebAddressesAsThePrivacyPolicy) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.com/privacy", true},
+        {"http://example.com/privacy?lang=en", true},
+        {"HTTPS://Example.com", true},
+        {"", false},
+        {"example.com/privacy", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:privacy@example.com", false},
+        {"https://", false},
+        {"https:///privacy", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\nprivacy", false},
+        {" https://example.com", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        Engine::Application::urlOpener().ClearRequests();
+        Engine::LogCapture log;
+        SettingsHandler& settings = MakeSettings(c.url);
+        settings.OpenPrivacyPolicy();
+        const auto& requests = Engine::Application::urlOpener().requests();
+        if (c.opened) {
+            EXPECT_EQ(requests, std::vector<std::string>{c.url});
+            EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+        } else {
+            EXPECT_TRUE(requests.empty());
+            EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not an http or https address"));
+            for (const Engine::LogLine& line : log.Lines()) {
+                EXPECT_EQ(line.text.find('\n'), std::string::npos) << "one line per error";
+            }
+        }
+    }
+}
