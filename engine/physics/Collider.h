@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/TransformStamp.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -20,7 +21,8 @@ class Rigidbody;
 
 // A shape in the physics world, placed by its object's transform (scale included). It moves with
 // the nearest Rigidbody on its object or an ancestor, and is static when there is none. It is in
-// the world while it is enabled, provided the runtime has a PhysicsWorld.
+// the world while it is enabled, provided the runtime has a PhysicsWorld. Setters refuse values
+// that make no shape with std::invalid_argument.
 class Collider : public Component {
 public:
     Collider();
@@ -29,7 +31,8 @@ public:
     // Offset of the shape in the object's local space.
     [[nodiscard]] glm::vec3 center() const noexcept { return _center; }
     void SetCenter(glm::vec3 center);
-    // A trigger is reported in queries and contacts but pushes nothing.
+    // A trigger is reported in queries and contacts but pushes nothing. A body's colliders
+    // push nothing only when all of them are triggers.
     [[nodiscard]] bool isTrigger() const noexcept { return _trigger; }
     void SetTrigger(bool trigger);
 
@@ -53,6 +56,8 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody;
+    friend class ContactBegins;
+    friend struct SphereOverlap;
 
     enum class Place : std::uint8_t { Out, Pending, Static, Body };
 
@@ -70,7 +75,7 @@ private:
     std::unique_ptr<btCollisionObject> _static;  // its own world object while static
     glm::vec3 _shapeScale{0.0f};
     bool _shapeStale = true;
-    std::uint64_t _syncedVersion = 0;
+    TransformStamp _synced;
     std::uint32_t _serial = 0;  // new each time it enters the world; names it in contact pairs
     std::uint32_t _queryStamp = 0;
     std::size_t _slot = 0;  // index among the world's statics or the body's colliders

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <string>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/ClosestRayHit.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereOverlap.h"
 
 namespace Engine {
 namespace {
@@ -21,34 +19,6 @@ using BulletConvert::ToBt;
 using BulletConvert::ToGlm;
 
 constexpr float kStaticFriction = 0.6f;
-// Manifold points farther apart than this are Bullet's look-ahead, not a touch.
-constexpr float kTouchDistance = 0.02f;
-
-// The collider behind a shape of a world object; `child` picks the part of a compound.
-Collider* ColliderOf(const btCollisionShape* shape, int child) noexcept {
-    if (shape != nullptr && shape->isCompound()) {
-        const auto* compound = static_cast<const btCompoundShape*>(shape);
-        if (child < 0 || child >= compound->getNumChildShapes()) {
-            return nullptr;
-        }
-        shape = compound->getChildShape(child);
-    }
-    return shape != nullptr ? static_cast<Collider*>(shape->getUserPointer()) : nullptr;
-}
-
-Collider* ColliderOf(const btCollisionObject* object, int child) noexcept {
-    return object != nullptr ? ColliderOf(object->getCollisionShape(), child) : nullptr;
-}
-
-bool InLayers(const Collider& collider, std::uint32_t mask) noexcept {
-    return (mask & (1u << static_cast<unsigned>(collider.gameObject().layer()))) != 0;
-}
-
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) noexcept {
-    const auto lo = static_cast<std::uint64_t>(std::min(a, b));
-    const auto hi = static_cast<std::uint64_t>(std::max(a, b));
-    return (lo << 32) | hi;
-}
 
 // Where the world's boxes end along the ray, or a negative number when the ray misses them all.
 float ExitDistance(glm::vec3 origin, glm::vec3 direction, glm::vec3 min, glm::vec3 max) noexcept {
@@ -96,65 +66,6 @@ struct BodyWaker final : btBroadphaseAabbCallback {
         return true;
     }
 };
-
-// Bullet's GJK cast measures distances exactly, where its default cast misses faces that lie
-// within a centimetre of the ray's start. A shape that holds the start reads as a hit at 0 or
-// not at all; either way the ray ignores it.
-struct ClosestHit final : btCollisionWorld::ClosestRayResultCallback {
-    static constexpr float kInsideDistance = 1e-4f;
-
-    ClosestHit(const btVector3& from, const btVector3& to, float length, std::uint32_t mask)
-        : ClosestRayResultCallback(from, to), length(length), layerMask(mask) {
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorld) override {
-        const int child =
-            result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* found = ColliderOf(result.m_collisionObject, child);
-        if (found == nullptr || !InLayers(*found, layerMask) ||
-            result.m_hitFraction * length < kInsideDistance) {
-            return m_closestHitFraction;
-        }
-        collider = found;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
-    }
-
-    float length;
-    std::uint32_t layerMask;
-    Collider* collider = nullptr;
-};
-
-void SendContact(GameObject& object, const Contact& contact) {
-    const auto& components = object.components();
-    // Handlers may add components; walk by index on the live list.
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (!component.isActiveAndEnabled()) {
-            continue;
-        }
-        try {
-            component.OnContactBegin(contact);
-        } catch (const std::exception& e) {
-            Log::Error("OnContactBegin of a component on '" + object.name() +
-                       "' failed: " + e.what());
-        } catch (...) {
-            Log::Error("OnContactBegin of a component on '" + object.name() +
-                       "' failed with an unknown error");
-        }
-    }
-}
-
-// Tells the collider's object, and its body's object when that is an ancestor.
-void SendContact(Collider& collider, const Contact& contact) {
-    GameObject& own = collider.gameObject();
-    Rigidbody* body = collider.attachedRigidbody();
-    SendContact(own, contact);
-    if (body != nullptr && &body->gameObject() != &own && body->isActiveAndEnabled()) {
-        SendContact(body->gameObject(), contact);
-    }
-}
 
 }  // namespace
 
@@ -328,7 +239,7 @@ void PhysicsWorld::EnterWorld(Rigidbody& body) {
     const btTransform pose = ToBt(t.position(), t.rotation());
     body._body->setWorldTransform(pose);
     body._body->setInterpolationWorldTransform(pose);
-    body._syncedVersion = t.version();
+    body._synced = TransformStamp::Of(t);
     // Colliders below that were static or part of a body further up now move with this one.
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
         if (c->_world != this || c->_place == Collider::Place::Pending || c->_body == &body) {
@@ -394,7 +305,7 @@ void PhysicsWorld::AddStatic(Collider& collider) {
 void PhysicsWorld::PlaceStatic(Collider& collider) {
     const Transform& t = collider.transform();
     collider._static->setWorldTransform(ToBt(t.TransformPoint(collider._center), t.rotation()));
-    collider._syncedVersion = t.version();
+    collider._synced = TransformStamp::Of(t);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
@@ -479,7 +390,7 @@ void PhysicsWorld::Reinsert(Rigidbody& body) {
         rigid.activate(true);
     }
     for (Collider* c : colliders) {
-        c->_syncedVersion = c->transform().version();
+        c->_synced = TransformStamp::Of(c->transform());
     }
 }
 
@@ -498,14 +409,15 @@ void PhysicsWorld::OnFixedStep(float stepSeconds) {
     PushMovedTransforms();
     _world->stepSimulation(stepSeconds, 0);
     WriteBackBodies();
-    DeliverContactBegins();
+    _contacts.Collect(*_dispatcher);
+    _contacts.Deliver(*this);
 }
 
 void PhysicsWorld::PushMovedTransforms() {
     std::vector<Collider*> rebuild;
     for (Collider* c : _statics) {
         const Transform& t = c->transform();
-        if (t.version() == c->_syncedVersion) {
+        if (TransformStamp::Of(t) == c->_synced) {
             continue;
         }
         // Rescaled, or moved under a body by a new parent: placed again from scratch.
@@ -525,10 +437,10 @@ void PhysicsWorld::PushMovedTransforms() {
         }
         for (Collider* c : b->_colliders) {
             const Transform& t = c->transform();
-            if (t.version() == c->_syncedVersion) {
+            if (TransformStamp::Of(t) == c->_synced) {
                 continue;
             }
-            c->_syncedVersion = t.version();
+            c->_synced = TransformStamp::Of(t);
             if (c->WorldScale() != c->_shapeScale || NearestBody(*c) != b) {
                 rebuild.push_back(c);
             } else if (&c->gameObject() != &b->gameObject()) {
@@ -569,13 +481,13 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
         rigid.activate(true);
         _world->updateSingleAabb(&rigid);
         body._writeBack = true;
-    } else if (t.version() != body._syncedVersion) {
+    } else if (TransformStamp::Of(t) != body._synced) {
         const btTransform pose = ToBt(t.position(), t.rotation());
         rigid.setWorldTransform(pose);
         rigid.setInterpolationWorldTransform(pose);
         rigid.activate(true);
         _world->updateSingleAabb(&rigid);
-        body._syncedVersion = t.version();
+        body._synced = TransformStamp::Of(t);
     }
     body._stepStartPosition = ToGlm(rigid.getWorldTransform().getOrigin());
     body._stepStartRotation = ToGlm(rigid.getWorldTransform().getRotation());
@@ -614,64 +526,9 @@ void PhysicsWorld::WriteBackBodies() {
         Transform& t = b->transform();
         t.SetPosition(position);
         t.SetRotation(rotation);
-        b->_syncedVersion = t.version();
+        b->_synced = TransformStamp::Of(t);
         for (Collider* c : b->_colliders) {
-            c->_syncedVersion = c->transform().version();
-        }
-    }
-}
-
-void PhysicsWorld::DeliverContactBegins() {
-    struct Begin {
-        Handle<Collider> a;
-        Handle<Collider> b;
-        std::uint32_t serialA;
-        std::uint32_t serialB;
-        glm::vec3 point;
-        glm::vec3 normalOnB;  // from b towards a
-    };
-    std::vector<Begin> begins;
-    _touchingNow.clear();
-    const int manifolds = _dispatcher->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold& m = *_dispatcher->getManifoldByIndexInternal(i);
-        for (int j = 0; j < m.getNumContacts(); ++j) {
-            const btManifoldPoint& p = m.getContactPoint(j);
-            if (p.getDistance() > kTouchDistance) {
-                continue;
-            }
-            Collider* a = ColliderOf(m.getBody0(), p.m_index0);
-            Collider* b = ColliderOf(m.getBody1(), p.m_index1);
-            if (a == nullptr || b == nullptr || a == b) {
-                continue;
-            }
-            const std::uint64_t key = PairKey(a->_serial, b->_serial);
-            if (!_touchingNow.insert(key).second || _touching.contains(key)) {
-                continue;
-            }
-            begins.push_back(
-                {a, b, a->_serial, b->_serial,
-                 (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f,
-                 ToGlm(p.m_normalWorldOnB)});
-        }
-    }
-    _touching.swap(_touchingNow);
-
-    // Handlers may move, deactivate or destroy anything, so each begin is checked on its turn:
-    // one whose collider has left the world since is dropped.
-    const auto inWorld = [this](const Handle<Collider>& h, std::uint32_t serial) {
-        const Collider* c = h.Get();
-        return c != nullptr && c->_world == this && c->_serial == serial;
-    };
-    for (const Begin& e : begins) {
-        if (!inWorld(e.a, e.serialA) || !inWorld(e.b, e.serialB)) {
-            continue;
-        }
-        Collider& a = *e.a.Get();
-        Collider& b = *e.b.Get();
-        SendContact(a, Contact{b.gameObject(), Handle<Component>(&b), e.point, e.normalOnB});
-        if (inWorld(e.b, e.serialB) && inWorld(e.a, e.serialA)) {
-            SendContact(b, Contact{a.gameObject(), Handle<Component>(&a), e.point, -e.normalOnB});
+            c->_synced = TransformStamp::Of(c->transform());
         }
     }
 }
@@ -702,7 +559,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     const float reach = std::min(maxDistance, exit + 1.0f);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * reach);
-    ClosestHit result(from, to, reach, layerMask);
+    ClosestRayHit result(from, to, reach, layerMask);
     _world->rayTest(from, to, result);
     if (!result.hasHit() || result.collider == nullptr) {
         return std::nullopt;
@@ -724,35 +581,6 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     if (!(radius >= 0.0f) || !std::isfinite(radius)) {
         return {};
     }
-    struct SphereContacts final : btCollisionWorld::ContactResultCallback {
-        SphereContacts(const btCollisionObject& probe, std::uint32_t mask, std::uint32_t stamp)
-            : probe(&probe), layerMask(mask), stamp(stamp) {}
-
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
-                                 int index0, const btCollisionObjectWrapper* wrap1, int,
-                                 int index1) override {
-            // Bullet reports near misses too; only points at or inside the surface count.
-            if (point.getDistance() > 0.0f) {
-                return 0.0f;
-            }
-            const bool firstIsProbe = wrap0->getCollisionObject() == probe;
-            const btCollisionObjectWrapper* other = firstIsProbe ? wrap1 : wrap0;
-            Collider* found =
-                ColliderOf(other->getCollisionShape(), firstIsProbe ? index1 : index0);
-            if (found == nullptr || found->_queryStamp == stamp || !InLayers(*found, layerMask)) {
-                return 0.0f;
-            }
-            found->_queryStamp = stamp;
-            colliders.push_back(found);
-            return 0.0f;
-        }
-
-        const btCollisionObject* probe;
-        std::uint32_t layerMask;
-        std::uint32_t stamp;
-        std::vector<Collider*> colliders;
-    };
-
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -760,7 +588,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     if (++_queryStamp == 0) {
         _queryStamp = 1;
     }
-    SphereContacts result(probe, layerMask, _queryStamp);
+    SphereOverlap result(probe, layerMask, _queryStamp);
     _world->contactTest(&probe, result);
     return std::move(result.colliders);
 }

@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Subsystem.h"
+#include "engine/physics/ContactBegins.h"
 #include "engine/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
@@ -48,8 +48,9 @@ public:
     [[nodiscard]] glm::vec3 gravity() const noexcept { return _gravity; }
     void SetGravity(glm::vec3 gravity);
 
-    // The first collider along the ray within maxDistance. Colliders that moved since the last
-    // physics step are found where that step left them.
+    // The first collider along the ray within maxDistance; a collider that holds the ray's start
+    // is passed over. Queries see colliders created, enabled or reshaped at once; those moved by
+    // code since the last physics step are found where that step left them.
     [[nodiscard]] std::optional<RaycastHit> Raycast(
         glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfinity,
         std::uint32_t layerMask = kDefaultRaycastLayers);
@@ -91,7 +92,6 @@ private:
     void PushMovedTransforms();
     void PushBody(Rigidbody& body);
     void WriteBackBodies();
-    void DeliverContactBegins();
 
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
@@ -107,9 +107,7 @@ private:
     std::vector<Handle<Rigidbody>> _reinsert;
     std::uint32_t _nextSerial = 1;
     std::uint32_t _queryStamp = 0;
-    // Collider pairs touching after the last step, by their serials.
-    std::unordered_set<std::uint64_t> _touching;
-    std::unordered_set<std::uint64_t> _touchingNow;
+    ContactBegins _contacts;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/TransformStamp.h"
 
 class btCompoundShape;
 class btRigidBody;
@@ -23,7 +24,8 @@ class PhysicsWorld;
 
 // Puts its object under the physics world's control: gravity, velocity, pushes and contacts move
 // it, and the world writes its pose back to the transform after every physics step. Colliders on
-// the object and its descendants make up its shape. A kinematic body is moved only by code.
+// the object and its descendants make up its shape. A kinematic body is moved only by code, and
+// touches only dynamic bodies. Setters refuse bad values with std::invalid_argument.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -100,7 +102,7 @@ private:
     bool _writeBack = false;  // a move placed it; its transform follows after the step
     std::optional<glm::vec3> _movePosition;
     std::optional<glm::quat> _moveRotation;
-    std::uint64_t _syncedVersion = 0;
+    TransformStamp _synced;
     glm::vec3 _stepStartPosition{0.0f};
     glm::quat _stepStartRotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::size_t _slot = 0;

@@ -58,6 +58,20 @@ TEST_F(WorldSync, StaticColliderMovedByCodeIsFoundAtItsNewPlaceAfterAStep) {
     EXPECT_EQ(HitAlong({10, 0, 0}, {0, 0, 1}), piece.GetComponent<Collider>());
 }
 
+TEST_F(WorldSync, ColliderTakenFromItsParentIsFoundWhereItNowIs) {
+    GameObject& shelf = scene.CreateObject("Shelf");
+    shelf.transform().SetPosition({10, 0, 0});
+    GameObject& piece = scene.CreateObject("Piece", &shelf.transform());
+    piece.AddComponent<Engine::BoxCollider>();
+    Steps(1);
+    ASSERT_EQ(HitAlong({10, 0, -5}, {0, 0, 1}), piece.GetComponent<Collider>());
+
+    piece.transform().SetParent(nullptr, false);  // keeps its local place: now at the origin
+    Steps(1);
+    EXPECT_EQ(HitAlong({10, 0, -5}, {0, 0, 1}), nullptr);
+    EXPECT_EQ(HitAlong({0, 0, -5}, {0, 0, 1}), piece.GetComponent<Collider>());
+}
+
 TEST_F(WorldSync, ColliderFollowsItsParentsScale) {
     GameObject& parent = scene.CreateObject("Parent");
     GameObject& piece = Box("Piece", {0, 0, 5});
