@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -15,13 +16,14 @@ public:
     // Preference key: 1 means haptics off; absent or any other value means on.
     static constexpr std::string_view HapticId = "Haptic";
 
-    // Set in the scene.
-    std::string _url;
-    Engine::Handle<Engine::GameObject> _view;
-    // Shown while haptics are off.
-    Engine::Handle<Engine::GameObject> _hapticOn;
-    // Shown while haptics are on.
-    Engine::Handle<Engine::GameObject> _hapticOff;
+    // The privacy policy's web address.
+    void SetUrl(std::string url) { _url = std::move(url); }
+    // The panel.
+    void SetView(Engine::Handle<Engine::GameObject> view) noexcept { _view = view; }
+    // The control that switches haptics on: shown while they are off.
+    void SetHapticOn(Engine::Handle<Engine::GameObject> control) noexcept { _hapticOn = control; }
+    // The control that switches haptics off: shown while they are on.
+    void SetHapticOff(Engine::Handle<Engine::GameObject> control) noexcept { _hapticOff = control; }
 
     // Read from the store on every call, so it holds across scenes and restarts.
     [[nodiscard]] static bool IsHaptic();
@@ -44,6 +46,10 @@ public:
     [[nodiscard]] static bool IsWebAddress(std::string_view url) noexcept;
 
 private:
+    std::string _url;
+    Engine::Handle<Engine::GameObject> _view;
+    Engine::Handle<Engine::GameObject> _hapticOn;
+    Engine::Handle<Engine::GameObject> _hapticOff;
     bool _isOpen = false;
 };
 

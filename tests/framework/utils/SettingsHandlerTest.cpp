@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,10 +52,10 @@ protected:
         hapticOn = &MakeImage("HapticOn", {200, 600, 100, 100}, view->transform());
         hapticOff = &MakeImage("HapticOff", {200, 600, 100, 100}, view->transform());
         auto& settings = scene.CreateObject("Settings").AddComponent<SettingsHandler>();
-        settings._url = std::move(url);
-        settings._view = *view;
-        settings._hapticOn = *hapticOn;
-        settings._hapticOff = *hapticOff;
+        settings.SetUrl(std::move(url));
+        settings.SetView(*view);
+        settings.SetHapticOn(*hapticOn);
+        settings.SetHapticOff(*hapticOff);
         return settings;
     }
 
