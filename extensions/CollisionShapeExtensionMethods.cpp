@@ -22,21 +22,16 @@ bool GroundBelow(const Engine::Collider& shape, glm::vec3 localBottom, float rad
     const glm::vec3 up = t.up();
     const glm::vec3 origin = t.TransformPoint(localBottom) + up * 0.01f;
     const float m = glm::length(glm::vec3(t.localToWorldMatrix() * glm::vec4(radius, 0, 0, 0)));
-    // The physics ray misses a box face that lies within about 0.01 of its start, which is just
-    // where ground under a resting shape is. So the ray starts higher, still inside the shape
-    // (which a ray from inside does not hit), and the lift comes off the distance again.
-    const float lift = std::min(0.05f, 0.5f * m);
-    const auto hit = Engine::Physics::Raycast(origin + up * lift, -up, m * 5.0f + lift);
+    const auto hit = Engine::Physics::Raycast(origin, -up, m * 5.0f);
     if (!hit) {
         return false;
     }
-    const float distance = hit->distance - lift;
     const float cosine = std::clamp(glm::dot(glm::normalize(hit->normal), up), -1.0f, 1.0f);
     const float angle = glm::degrees(std::acos(cosine));
     if (!(angle < slopeLimit)) {
         return false;
     }
-    return distance < m / std::cos(glm::radians(angle)) - m + 0.02f;
+    return hit->distance < m / std::cos(glm::radians(angle)) - m + 0.02f;
 }
 }  // namespace
 

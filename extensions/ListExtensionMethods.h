@@ -31,6 +31,11 @@ public:
     [[nodiscard]] static T& GetRandomItem(std::vector<T>& list) {
         return list[RandomIndex(list.size(), "GetRandomItem")];
     }
+    // A list about to vanish gives its element by value rather than a dangling reference.
+    template <class T>
+    [[nodiscard]] static T GetRandomItem(std::vector<T>&& list) {
+        return std::move(list[RandomIndex(list.size(), "GetRandomItem")]);
+    }
 
     // Raises std::out_of_range for an empty list.
     template <class T>

@@ -64,6 +64,7 @@ TEST(ListExtensionMethods, RandomPicksComeFromTheListAndNeedOneElement) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(ListExtensionMethods::GetRandomItem(one), "only");
     }
+    EXPECT_EQ(ListExtensionMethods::GetRandomItem(Strings{"temporary"}), "temporary");
     const Strings four{"a", "b", "c", "d"};
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
