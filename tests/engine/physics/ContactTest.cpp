@@ -23,26 +23,33 @@ struct ThrowOnContact : Engine::Component {
 };
 
 TEST_F(Contacts, PushedBodyDeliversOneBeginToBothObjects) {
-    GameObject& wall = Box("Wall", {0, 0, 10}, {4, 4, 1});
-    GameObject& ball = Ball("Ball", {0, 0, 0});
-    auto& wallLog = wall.AddComponent<ContactLog>();
-    auto& ballLog = ball.AddComponent<ContactLog>();
-    ball.GetComponent<Engine::Rigidbody>()->AddForce({0, 0, 70}, Engine::ForceMode::VelocityChange);
+    // At 70 units per second the ball moves 1.4 a step: the thin piece must stop it as well.
+    for (float thickness : {1.0f, 0.05f}) {
+        GameObject& wall = Box("Wall", {0, 0, 10}, {4, 4, thickness});
+        GameObject& ball = Ball("Ball", {0, 0, 0});
+        auto& wallLog = wall.AddComponent<ContactLog>();
+        auto& ballLog = ball.AddComponent<ContactLog>();
+        ball.GetComponent<Engine::Rigidbody>()->AddForce({0, 0, 70},
+                                                         Engine::ForceMode::VelocityChange);
 
-    Steps(60);
+        Steps(60);
 
-    ASSERT_EQ(ballLog.contacts.size(), 1u);
-    ASSERT_EQ(wallLog.contacts.size(), 1u);
-    EXPECT_EQ(ballLog.contacts[0].other.Get(), &wall);
-    EXPECT_EQ(ballLog.contacts[0].collider.Get(), wall.GetComponent<Engine::BoxCollider>());
-    EXPECT_EQ(wallLog.contacts[0].other.Get(), &ball);
-    EXPECT_EQ(wallLog.contacts[0].collider.Get(), ball.GetComponent<Engine::SphereCollider>());
-    // Each side's normal points away from the object it touched.
-    EXPECT_LT(ballLog.contacts[0].normal.z, -0.9f);
-    EXPECT_GT(wallLog.contacts[0].normal.z, 0.9f);
-    EXPECT_NEAR(ballLog.contacts[0].point.z, 9.5f, 0.1f);
-    // The ball stopped at the wall rather than passing through it.
-    EXPECT_LT(ball.transform().position().z, 9.5f);
+        const float face = 10.0f - thickness / 2.0f;
+        ASSERT_EQ(ballLog.contacts.size(), 1u) << thickness;
+        ASSERT_EQ(wallLog.contacts.size(), 1u) << thickness;
+        EXPECT_EQ(ballLog.contacts[0].other.Get(), &wall);
+        EXPECT_EQ(ballLog.contacts[0].collider.Get(), wall.GetComponent<Engine::BoxCollider>());
+        EXPECT_EQ(wallLog.contacts[0].other.Get(), &ball);
+        EXPECT_EQ(wallLog.contacts[0].collider.Get(), ball.GetComponent<Engine::SphereCollider>());
+        // Each side's normal points away from the object it touched.
+        EXPECT_LT(ballLog.contacts[0].normal.z, -0.9f);
+        EXPECT_GT(wallLog.contacts[0].normal.z, 0.9f);
+        EXPECT_NEAR(ballLog.contacts[0].point.z, face, 0.05f);
+        EXPECT_NEAR(ball.transform().position().z, face - 0.25f, 0.05f);
+        scene.Destroy(wall);
+        scene.Destroy(ball);
+        Steps(1);
+    }
 }
 
 TEST_F(Contacts, PairThatSeparatedBeginsAgain) {
