@@ -1,0 +1,57 @@
+// The level checker: loads every scene of the build list, with the templates and configuration
+// assets they use, and prints each problem found on a line of its own.
+//   wallsmash-check [--assets DIR]
+// Exit code: 0 when all is well, 1 when there is a problem, 2 for bad arguments.
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/data/DataLoader.h"
+#include "engine/data/RegisterEngineComponents.h"
+
+#ifndef WALLSMASH_ASSETS_DIR
+#define WALLSMASH_ASSETS_DIR "assets"
+#endif
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: wallsmash-check [--assets DIR]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder = WALLSMASH_ASSETS_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc) {
+            folder = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            std::cerr << "wallsmash-check: unexpected argument '" << arg << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    try {
+        Engine::Log::SetConsoleEnabled(false);
+        Engine::RegisterEngineComponents();
+        Engine::DataLoader loader(folder);
+        const auto result = loader.LoadBuildList();
+        for (const Engine::DataProblem& problem : result.problems) {
+            std::cout << problem.ToString() << '\n';
+        }
+        if (!result.ok()) {
+            std::cerr << result.problems.size() << " problem(s) in " << folder << '\n';
+            return 1;
+        }
+        std::cout << "ok: " << result.value->size() << " scene(s) in " << folder << '\n';
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "wallsmash-check: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,448 @@
+#include "engine/data/DataLoader.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/data/AssetName.h"
+#include "engine/data/DataStore.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/TemplateCatalog.h"
+#include "engine/data/TreeBuilder.h"
+#include "engine/data/TreeReader.h"
+#include "engine/data/ValueReader.h"
+
+namespace Engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string TemplateFile(const std::string& name) {
+    return "templates/" + name + ".json";
+}
+std::string ConfigFile(const std::string& name) {
+    return "configs/" + name + ".json";
+}
+std::string SceneFile(const std::string& name) {
+    return "scenes/" + name + ".json";
+}
+
+void AppendUnique(std::vector<DataProblem>& to, const std::vector<DataProblem>& from) {
+    for (const DataProblem& p : from) {
+        if (std::find(to.begin(), to.end(), p) == to.end()) {
+            to.push_back(p);
+        }
+    }
+}
+
+std::string Chain(const std::vector<std::string>& stack, const std::string& name) {
+    auto it = std::find(stack.begin(), stack.end(), name);
+    std::string text;
+    for (; it != stack.end(); ++it) {
+        text += *it + " -> ";
+    }
+    return text + name;
+}
+
+// One template or configuration file, checked once.
+struct Checked {
+    bool missing = false;
+    std::vector<DataProblem> problems;  // its own
+    Json json;
+    std::set<std::string> templates;  // what it uses
+    std::set<std::string> configs;
+    std::shared_ptr<const ConfigInfo> configInfo;
+    std::vector<std::pair<const FieldSpec<ConfigAsset>*, DataValue>> configFields;
+    [[nodiscard]] bool ok() const noexcept { return !missing && problems.empty(); }
+};
+
+struct SceneData {
+    std::vector<PendingObject> objects;
+    std::vector<ObjectDescription> roots;
+    std::shared_ptr<const DataStore> store;
+};
+
+}  // namespace
+
+class DataLoader::State final : public TemplateCatalog {
+public:
+    State(std::filesystem::path folder, const ComponentRegistry& components,
+          const ConfigRegistry& configs)
+        : folder(std::move(folder)), _components(&components), _configs(&configs) {}
+
+    const Json* Include(const std::string& name, std::string& failure) override {
+        if (std::find(_including.begin(), _including.end(), name) != _including.end()) {
+            failure = "the template \"" + name + "\" includes itself: " + Chain(_including, name);
+            return nullptr;
+        }
+        const Checked& c = CheckTemplateFile(name);
+        if (c.missing) {
+            failure = "no template named \"" + name + "\" (" + TemplateFile(name) + ")";
+            return nullptr;
+        }
+        if (!c.ok()) {
+            failure = "the template \"" + name + "\" has problems";
+            return nullptr;
+        }
+        return &c.json;
+    }
+
+    std::string CheckTemplate(const std::string& name) override {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(folder / TemplateFile(name), ec)) {
+            return "no template named \"" + name + "\" (" + TemplateFile(name) + ")";
+        }
+        return {};
+    }
+
+    std::string CheckConfig(const std::string& name,
+                            const std::optional<std::type_index>& type) override {
+        if (std::find(_configuring.begin(), _configuring.end(), name) != _configuring.end()) {
+            return "the configuration asset \"" + name +
+                   "\" refers to itself: " + Chain(_configuring, name);
+        }
+        const Checked& c = CheckConfigFile(name);
+        if (c.missing) {
+            return "no configuration asset named \"" + name + "\" (" + ConfigFile(name) + ")";
+        }
+        if (c.configInfo != nullptr && type.has_value() && c.configInfo->type != *type) {
+            auto wanted = _configs->FindByType(*type);
+            return "the configuration asset \"" + name + "\" is a " + c.configInfo->name +
+                   ", not a " + (wanted ? wanted->name : std::string("matching type"));
+        }
+        return {};
+    }
+
+    DataResult<SceneEntry> LoadScene(const std::string& name) {
+        DataResult<SceneEntry> result;
+        const std::string file = SceneFile(name);
+        if (!IsPlainAssetName(name)) {
+            result.problems.push_back({file, "", "", "not a plain asset name", 0, 0});
+            return result;
+        }
+        auto json = ReadJsonFile(folder, file, result.problems);
+        if (!json) {
+            return result;
+        }
+        TreeReader reader(file, *_components, *this, result.problems);
+        auto data = std::make_shared<SceneData>();
+        data->objects = reader.ReadScene(*json);
+        reader.Resolve(data->objects);
+        if (!Close(reader.templatesUsed(), reader.configsUsed(), result.problems)) {
+            return result;
+        }
+        for (const PendingObject& o : data->objects) {
+            data->roots.push_back(Describe(o, file, _store));
+        }
+        data->store = _store;
+        result.value = SceneEntry{
+            name, [data](Scene& scene) { BuildScene(scene, data->objects, data->roots); }};
+        return result;
+    }
+
+    DataResult<std::vector<SceneEntry>> LoadBuildList() {
+        DataResult<std::vector<SceneEntry>> result;
+        const std::string file = "build.json";
+        auto json = ReadJsonFile(folder, file, result.problems);
+        if (!json) {
+            return result;
+        }
+        if (!json->is_object() || !json->contains("scenes") || !(*json)["scenes"].is_array() ||
+            json->size() != 1) {
+            result.problems.push_back(
+                {file, "", "scenes", "the build list is {\"scenes\": [\"First\", ...]}", 0, 0});
+            return result;
+        }
+        const Json& scenes = (*json)["scenes"];
+        if (scenes.empty()) {
+            result.problems.push_back({file, "", "scenes", "the build list names no scene", 0, 0});
+        }
+        std::vector<SceneEntry> entries;
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            const std::string where = "scenes[" + std::to_string(i) + "]";
+            if (!scenes[i].is_string() || !IsPlainAssetName(scenes[i].get<std::string>())) {
+                result.problems.push_back({file, "", where,
+                                           "expected a plain scene name, found " + Shown(scenes[i]),
+                                           0, 0});
+                continue;
+            }
+            auto scene = LoadScene(scenes[i].get<std::string>());
+            AppendUnique(result.problems, scene.problems);
+            if (scene.value) {
+                entries.push_back(std::move(*scene.value));
+            }
+        }
+        if (result.problems.empty()) {
+            result.value = std::move(entries);
+        }
+        return result;
+    }
+
+    DataResult<std::shared_ptr<const Template>> LoadTemplate(const std::string& name) {
+        DataResult<std::shared_ptr<const Template>> result;
+        if (!IsPlainAssetName(name)) {
+            result.problems.push_back({TemplateFile(name), "", "", "not a plain asset name", 0, 0});
+            return result;
+        }
+        if (CheckTemplateFile(name).missing) {
+            result.problems.push_back({TemplateFile(name), "", "", "no such file", 0, 0});
+            return result;
+        }
+        if (Close({name}, {}, result.problems)) {
+            result.value = _store->templates.at(name);
+        }
+        return result;
+    }
+
+    DataResult<std::shared_ptr<const ConfigAsset>> LoadConfig(const std::string& name) {
+        DataResult<std::shared_ptr<const ConfigAsset>> result;
+        if (!IsPlainAssetName(name)) {
+            result.problems.push_back({ConfigFile(name), "", "", "not a plain asset name", 0, 0});
+            return result;
+        }
+        if (CheckConfigFile(name).missing) {
+            result.problems.push_back({ConfigFile(name), "", "", "no such file", 0, 0});
+            return result;
+        }
+        if (Close({}, {name}, result.problems)) {
+            result.value = _store->configs.at(name);
+        }
+        return result;
+    }
+
+    const std::filesystem::path folder;
+
+private:
+    const Checked& CheckTemplateFile(const std::string& name) {
+        if (auto it = _templates.find(name); it != _templates.end()) {
+            return it->second;
+        }
+        Checked c;
+        const std::string file = TemplateFile(name);
+        _including.push_back(name);
+        auto json = ReadJsonFile(folder, file, c.problems);
+        if (!json) {
+            c.missing = !std::filesystem::exists(folder / file);
+            if (c.missing) {
+                c.problems.clear();  // the referrer says so
+            }
+        } else {
+            TreeReader reader(file, *_components, *this, c.problems);
+            std::vector<PendingObject> roots;
+            roots.push_back(reader.ReadTemplate(*json));
+            reader.Resolve(roots);
+            c.templates = reader.templatesUsed();
+            c.configs = reader.configsUsed();
+            c.json = std::move(*json);
+        }
+        _including.pop_back();
+        return _templates[name] = std::move(c);
+    }
+
+    const Checked& CheckConfigFile(const std::string& name) {
+        if (auto it = _configsChecked.find(name); it != _configsChecked.end()) {
+            return it->second;
+        }
+        Checked c;
+        const std::string file = ConfigFile(name);
+        _configuring.push_back(name);
+        auto json = ReadJsonFile(folder, file, c.problems);
+        if (!json) {
+            c.missing = !std::filesystem::exists(folder / file);
+            if (c.missing) {
+                c.problems.clear();
+            }
+        } else {
+            ReadConfig(file, *json, c);
+        }
+        _configuring.pop_back();
+        return _configsChecked[name] = std::move(c);
+    }
+
+    void ReadConfig(const std::string& file, const Json& json, Checked& c) {
+        auto problem = [&](const std::string& field, std::string message) {
+            c.problems.push_back({file, "", field, std::move(message), 0, 0});
+        };
+        if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+            problem("type", "a configuration asset is {\"type\": \"TypeName\", fields...}");
+            return;
+        }
+        const auto type = json["type"].get<std::string>();
+        c.configInfo = _configs->Find(type);
+        if (c.configInfo == nullptr) {
+            problem("type", "unknown configuration type \"" + type + "\"");
+            return;
+        }
+        for (const auto& [key, value] : json.items()) {
+            if (key == "type") {
+                continue;
+            }
+            const FieldSpec<ConfigAsset>* spec = c.configInfo->FindField(key);
+            if (spec == nullptr) {
+                problem(key, type + " has no field \"" + key + "\"");
+                continue;
+            }
+            if (IsLinkedKind(spec->kind)) {
+                problem(key, "a configuration asset cannot refer to objects");
+                continue;
+            }
+            DataValue v;
+            if (std::string error = ReadValue(*spec, value, *_components, v); !error.empty()) {
+                problem(key, std::move(error));
+                continue;
+            }
+            auto refs = spec->list ? v.items : std::vector<DataValue>{v};
+            bool ok = true;
+            for (const DataValue& item : refs) {
+                if (item.ref.empty()) {
+                    continue;
+                }
+                std::string error;
+                if (spec->kind == FieldKind::TemplateRef) {
+                    c.templates.insert(item.ref);
+                    error = CheckTemplate(item.ref);
+                } else if (spec->kind == FieldKind::ConfigRef) {
+                    c.configs.insert(item.ref);
+                    error = CheckConfig(item.ref, spec->refType);
+                }
+                if (!error.empty()) {
+                    problem(key, std::move(error));
+                    ok = false;
+                }
+            }
+            if (ok) {
+                c.configFields.emplace_back(spec, std::move(v));
+            }
+        }
+    }
+
+    // Checks everything the named files use, transitively; builds it all when nothing is wrong.
+    bool Close(const std::set<std::string>& templates, const std::set<std::string>& configs,
+               std::vector<DataProblem>& problems) {
+        std::set<std::string> seenT;
+        std::set<std::string> seenC;
+        std::deque<std::string> todoT(templates.begin(), templates.end());
+        std::deque<std::string> todoC(configs.begin(), configs.end());
+        while (!todoT.empty() || !todoC.empty()) {
+            const bool isTemplate = !todoT.empty();
+            auto& todo = isTemplate ? todoT : todoC;
+            std::string name = std::move(todo.front());
+            todo.pop_front();
+            if (!IsPlainAssetName(name) || !(isTemplate ? seenT : seenC).insert(name).second) {
+                continue;
+            }
+            const Checked& c = isTemplate ? CheckTemplateFile(name) : CheckConfigFile(name);
+            AppendUnique(problems, c.problems);
+            todoT.insert(todoT.end(), c.templates.begin(), c.templates.end());
+            todoC.insert(todoC.end(), c.configs.begin(), c.configs.end());
+        }
+        if (!problems.empty()) {
+            return false;
+        }
+        for (const std::string& name : seenT) {
+            BuildTemplate(name);
+        }
+        for (const std::string& name : seenC) {
+            BuildConfig(name);
+        }
+        return true;
+    }
+
+    void BuildTemplate(const std::string& name) {
+        if (_store->templates.contains(name)) {
+            return;
+        }
+        const std::string file = TemplateFile(name);
+        std::vector<DataProblem> none;
+        TreeReader reader(file, *_components, *this, none);
+        std::vector<PendingObject> roots;
+        roots.push_back(reader.ReadTemplate(_templates.at(name).json));
+        reader.Resolve(roots);
+        _store->templates[name] =
+            std::make_shared<const Template>(name, Describe(roots.front(), file, _store));
+    }
+
+    void BuildConfig(const std::string& name) {
+        if (_store->configs.contains(name)) {
+            return;
+        }
+        const Checked& c = _configsChecked.at(name);
+        for (const std::string& dependency : c.configs) {
+            BuildConfig(dependency);
+        }
+        std::shared_ptr<ConfigAsset> asset = c.configInfo->create();
+        asset->SetName(name);
+        for (const auto& [spec, value] : c.configFields) {
+            try {
+                spec->set(*asset, Materialise(*spec, value, _store.get(), nullptr));
+            } catch (const std::exception& e) {
+                Log::Error(ConfigFile(name) + ": field \"" + spec->name + "\": " + e.what());
+            }
+        }
+        _store->configs[name] = std::move(asset);
+    }
+
+    const ComponentRegistry* _components;
+    const ConfigRegistry* _configs;
+    std::map<std::string, Checked> _templates;
+    std::map<std::string, Checked> _configsChecked;
+    std::vector<std::string> _including;
+    std::vector<std::string> _configuring;
+    std::shared_ptr<DataStore> _store = std::make_shared<DataStore>();
+};
+
+namespace {
+
+// Keeps the promise that no exception leaves the loader: anything unforeseen is a problem too.
+template <class T, class F>
+DataResult<T> Guarded(const std::string& what, F&& load) {
+    try {
+        return load();
+    } catch (const std::exception& e) {
+        DataResult<T> result;
+        result.problems.push_back(
+            {what, "", "", std::string("cannot be loaded: ") + e.what(), 0, 0});
+        return result;
+    } catch (...) {
+        DataResult<T> result;
+        result.problems.push_back({what, "", "", "cannot be loaded", 0, 0});
+        return result;
+    }
+}
+
+}  // namespace
+
+DataLoader::DataLoader(std::filesystem::path folder, const ComponentRegistry& components,
+                       const ConfigRegistry& configs)
+    : _state(std::make_unique<State>(std::move(folder), components, configs)) {}
+
+DataLoader::~DataLoader() = default;
+
+const std::filesystem::path& DataLoader::folder() const noexcept {
+    return _state->folder;
+}
+
+DataResult<std::vector<SceneEntry>> DataLoader::LoadBuildList() {
+    return Guarded<std::vector<SceneEntry>>("build.json", [&] { return _state->LoadBuildList(); });
+}
+
+DataResult<SceneEntry> DataLoader::LoadScene(const std::string& name) {
+    return Guarded<SceneEntry>(SceneFile(name), [&] { return _state->LoadScene(name); });
+}
+
+DataResult<std::shared_ptr<const Template>> DataLoader::LoadTemplate(const std::string& name) {
+    return Guarded<std::shared_ptr<const Template>>(TemplateFile(name),
+                                                    [&] { return _state->LoadTemplate(name); });
+}
+
+DataResult<std::shared_ptr<const ConfigAsset>> DataLoader::LoadConfig(const std::string& name) {
+    return Guarded<std::shared_ptr<const ConfigAsset>>(ConfigFile(name),
+                                                       [&] { return _state->LoadConfig(name); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/data/DataError.h"
+#include "engine/data/DataProblem.h"
+
+namespace Engine {
+
+// What a load gives: the value when nothing was wrong, else every problem found.
+template <class T>
+struct DataResult {
+    std::optional<T> value;
+    std::vector<DataProblem> problems;
+
+    [[nodiscard]] bool ok() const noexcept { return problems.empty() && value.has_value(); }
+    // The value, or throws DataError with the problems.
+    [[nodiscard]] T Take() && {
+        if (!ok()) {
+            throw DataError(std::move(problems));
+        }
+        return std::move(*value);
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#include "engine/data/TreeBuilder.h"
+
+#include <exception>
+#include <functional>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+FieldValue MaterialiseOne(const FieldInfo& info, const DataValue& v, const DataStore* store,
+                          const BuildContext* context) {
+    switch (info.kind) {
+        case FieldKind::TemplateRef: {
+            std::shared_ptr<const Template> found;
+            if (store != nullptr && !v.ref.empty()) {
+                auto it = store->templates.find(v.ref);
+                found = it == store->templates.end() ? nullptr : it->second;
+            }
+            return {found};
+        }
+        case FieldKind::ConfigRef: {
+            std::shared_ptr<const ConfigAsset> found;
+            if (store != nullptr && !v.ref.empty()) {
+                auto it = store->configs.find(v.ref);
+                found = it == store->configs.end() ? nullptr : it->second;
+            }
+            return {found};
+        }
+        case FieldKind::ObjectRef:
+            return {context != nullptr ? context->Find(v.ref) : nullptr};
+        case FieldKind::ComponentRef: {
+            GameObject* object = context != nullptr ? context->Find(v.ref) : nullptr;
+            return {object != nullptr ? info.pick(*object) : static_cast<Component*>(nullptr)};
+        }
+        case FieldKind::Action: {
+            GameObject* object = context != nullptr ? context->Find(v.ref) : nullptr;
+            Component* target = object != nullptr ? v.target->find(*object) : nullptr;
+            const auto* action = v.target->FindAction(v.action);
+            Handle<Component> handle(target);
+            std::function<void(Component&)> call = action != nullptr ? *action : nullptr;
+            return {BoundAction{v.target->name + "." + v.action, [handle, call] {
+                                    if (Component* c = handle.Get(); c != nullptr && call) {
+                                        call(*c);
+                                    }
+                                }}};
+        }
+        default:
+            return v.plain;
+    }
+}
+
+// A component may still refuse a value that its rules did not foresee; the build goes on.
+void Set(const PendingField& field, Component& c, const FieldValue& value, const std::string& file,
+         const std::string& object, const std::string& type) {
+    try {
+        field.spec->set(c, value);
+    } catch (const std::exception& e) {
+        Log::Error(file + ": object \"" + object + "\", field \"" + type + "." + field.spec->name +
+                   "\": " + e.what());
+    }
+}
+
+ComponentDescription DescribeComponent(const PendingComponent& pending, const std::string& file,
+                                       const std::string& object,
+                                       const std::weak_ptr<const DataStore>& store) {
+    std::vector<PendingField> plain;
+    std::vector<PendingField> linked;
+    for (const PendingField& f : pending.fields) {
+        (IsLinkedKind(f.spec->kind) ? linked : plain).push_back(f);
+    }
+    ComponentDescription d;
+    d.type = pending.info->name;
+    d.create = [info = pending.info, plain, file, object, store](GameObject& o) -> Component& {
+        Component& c = info->create(o);
+        auto held = store.lock();
+        for (const PendingField& f : plain) {
+            Set(f, c, Materialise(*f.spec, f.value, held.get(), nullptr), file, object, info->name);
+        }
+        return c;
+    };
+    if (!linked.empty()) {
+        d.link = [info = pending.info, linked, file, object](Component& c,
+                                                             const BuildContext& context) {
+            for (const PendingField& f : linked) {
+                Set(f, c, Materialise(*f.spec, f.value, nullptr, &context), file, object,
+                    info->name);
+            }
+        };
+    }
+    return d;
+}
+
+void Link(const ObjectDescription& d, GameObject& o, const BuildContext& context) {
+    const auto& components = o.components();
+    for (std::size_t i = 0; i < d.components.size() && i < components.size(); ++i) {
+        if (d.components[i].link) {
+            d.components[i].link(*components[i], context);
+        }
+    }
+    for (std::size_t i = 0; i < d.children.size() && i < o.transform().childCount(); ++i) {
+        Link(d.children[i], o.transform().GetChild(i).gameObject(), context);
+    }
+}
+
+GameObject& Build(Scene& scene, const PendingObject& p, const ObjectDescription& d,
+                  Transform* parent, BuildContext& context) {
+    GameObject& o = scene.CreateObject(d.name, parent);
+    o.SetTag(d.tag);
+    o.SetActive(d.active);
+    o.SetLayer(p.layer);
+    o.transform().SetLocalPosition(d.position);
+    o.transform().SetLocalRotation(d.rotation);
+    o.transform().SetLocalScale(d.scale);
+    context.objectsById[d.id] = &o;
+    for (const ComponentDescription& c : d.components) {
+        c.create(o);
+    }
+    for (std::size_t i = 0; i < d.children.size(); ++i) {
+        Build(scene, p.children[i], d.children[i], &o.transform(), context);
+    }
+    return o;
+}
+
+}  // namespace
+
+FieldValue Materialise(const FieldInfo& info, const DataValue& v, const DataStore* store,
+                       const BuildContext* context) {
+    if (!info.list) {
+        return MaterialiseOne(info, v, store, context);
+    }
+    FieldValue::List items;
+    for (const DataValue& item : v.items) {
+        items.push_back(MaterialiseOne(info, item, store, context));
+    }
+    return {items};
+}
+
+ObjectDescription Describe(const PendingObject& p, const std::string& file,
+                           const std::weak_ptr<const DataStore>& store) {
+    ObjectDescription d;
+    d.id = p.key;
+    d.name = p.name;
+    d.tag = p.tag;
+    d.active = p.active;
+    d.position = p.position;
+    d.rotation = glm::quat(glm::radians(p.rotation));
+    d.scale = p.scale;
+    for (const PendingComponent& c : p.components) {
+        d.components.push_back(DescribeComponent(c, file, p.label, store));
+    }
+    // Descriptions carry no layer: the first component sets it before it is made, as colliders
+    // and renderers read it.
+    if (p.layer != 0 && !d.components.empty()) {
+        d.components.front().create =
+            [layer = p.layer, create = d.components.front().create](GameObject& o) -> Component& {
+            o.SetLayer(layer);
+            return create(o);
+        };
+    }
+    for (const PendingObject& child : p.children) {
+        d.children.push_back(Describe(child, file, store));
+    }
+    return d;
+}
+
+void BuildScene(Scene& scene, const std::vector<PendingObject>& objects,
+                const std::vector<ObjectDescription>& roots) {
+    Scene::BuildScope scope(scene);
+    BuildContext context;
+    std::vector<GameObject*> built;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        built.push_back(&Build(scene, objects[i], roots[i], nullptr, context));
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        Link(roots[i], *built[i], context);
+    }
+}
+
+}  // namespace Engine

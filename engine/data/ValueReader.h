@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/DataValue.h"
+#include "engine/data/FieldInfo.h"
+
+namespace Engine {
+
+class ComponentRegistry;
+
+// Reads a field's JSON value into `out`, checking its shape and plain rules (references are
+// checked later, against the whole file). Returns what is wrong, or an empty string.
+[[nodiscard]] std::string ReadValue(const FieldInfo& field, const nlohmann::ordered_json& json,
+                                    const ComponentRegistry& registry, DataValue& out);
+
+// The JSON value in a few words for messages: "abc", 3, a list, an object.
+[[nodiscard]] std::string Shown(const nlohmann::ordered_json& json);
+
+}  // namespace Engine
