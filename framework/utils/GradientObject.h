@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/data/ConfigAsset.h"
 #include "framework/utils/Gradient.h"
 
 namespace GradientSkybox {
 
 // A configuration asset holding one colour gradient, for a skybox or anything else to read.
-struct GradientObject {
+struct GradientObject : Engine::ConfigAsset {
     Gradient gradient;
 };
 

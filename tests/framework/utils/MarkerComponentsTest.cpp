@@ -5,8 +5,6 @@
 #include "framework/utils/ClearPrefs.h"
 #include "framework/utils/Hammer.h"
 #include "framework/utils/RestartSceneUtilSystem.h"
-#include "game/editor/ChangeAllTexdtuireToDTX5.h"
-#include "game/utils/CaptureScreenShot.h"
 
 TEST(MarkerComponents, RideOnSceneObjectsWithoutDoingAnything) {
     Engine::Runtime runtime;
@@ -18,10 +16,9 @@ TEST(MarkerComponents, RideOnSceneObjectsWithoutDoingAnything) {
     Engine::GameObject& tools = scene.CreateObject("Tools");
     tools.AddComponent<Template::Scripts::Utils::RestartSceneUtilSystem>();
     tools.AddComponent<Template::Scripts::Utils::ClearPrefs>();
-    tools.AddComponent<Project::Utils::CaptureScreenShot>();
-    tools.AddComponent<Project::Scripts::Editor::ChangeAllTexdtuireToDTX5>();
     runtime.RunFrames(3, 1.0f / 60.0f);
     EXPECT_EQ(bot.GetComponentInChildren<Hammer>(), hammer.GetComponent<Hammer>());
     EXPECT_EQ(hammer.transform().localPosition(), glm::vec3(0.0f));
-    EXPECT_EQ(tools.components().size(), 4u);
+    EXPECT_TRUE(hammer.activeSelf());
+    EXPECT_EQ(tools.components().size(), 2u);
 }
