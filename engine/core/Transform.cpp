@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,6 +10,20 @@
 #include "engine/core/Scene.h"
 
 namespace Engine {
+namespace {
+// One counter for every transform: a change always stamps a value no transform has seen, so a
+// new parent can never make a moved object's version read as before.
+std::uint64_t g_stamp = 0;
+
+glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b) noexcept {
+    auto div = [](float x, float y) { return std::abs(y) < 1e-12f ? x : x / y; };
+    return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
+}
+}  // namespace
+
+void Transform::Touch() noexcept {
+    _version = ++g_stamp;
+}
 
 void Transform::SetLocalPosition(glm::vec3 value) noexcept {
     _localPosition = value;
@@ -55,12 +70,49 @@ void Transform::SetRotation(glm::quat world) noexcept {
     SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * world : world);
 }
 
+glm::quat Transform::FromEulerAngles(glm::vec3 degrees) noexcept {
+    glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Transform::ToEulerAngles(glm::quat q) noexcept {
+    // Turns about Z, then X, then Y; each angle in [0, 360).
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    auto at = [&](int row, int col) { return m[col][row]; };
+    float sinX = std::clamp(-at(1, 2), -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y;
+    float z;
+    if (std::abs(sinX) > 0.99999f) {
+        y = std::atan2(-at(2, 0), at(0, 0));
+        z = 0.0f;
+    } else {
+        y = std::atan2(at(0, 2), at(2, 2));
+        z = std::atan2(at(1, 0), at(1, 1));
+    }
+    auto wrap = [](float radians) {
+        float d = std::fmod(glm::degrees(radians), 360.0f);
+        d = d < 0.0f ? d + 360.0f : d;
+        return d >= 359.9995f ? 0.0f : d;
+    };
+    return {wrap(x), wrap(y), wrap(z)};
+}
+
 glm::vec3 Transform::eulerAngles() const noexcept {
-    return glm::degrees(glm::eulerAngles(rotation()));
+    return ToEulerAngles(rotation());
 }
 
 void Transform::SetEulerAngles(glm::vec3 degrees) noexcept {
-    SetRotation(glm::quat(glm::radians(degrees)));
+    SetRotation(FromEulerAngles(degrees));
+}
+
+glm::vec3 Transform::localEulerAngles() const noexcept {
+    return ToEulerAngles(_localRotation);
+}
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) noexcept {
+    SetLocalRotation(FromEulerAngles(degrees));
 }
 
 glm::vec3 Transform::forward() const noexcept {
@@ -143,7 +195,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         _localPosition = _parent ? _parent->InverseTransformPoint(worldPos) : worldPos;
         _localRotation = _parent ? glm::inverse(_parent->rotation()) * worldRot : worldRot;
-        _localScale = _parent ? worldScale / _parent->lossyScale() : worldScale;
+        _localScale = _parent ? SafeDivide(worldScale, _parent->lossyScale()) : worldScale;
     }
     Touch();
     gameObject().OnHierarchyActiveChanged(wasActive);
@@ -167,7 +219,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
 }
 
 std::uint64_t Transform::version() const noexcept {
-    return _parent ? _version + _parent->version() : _version;
+    return _parent ? std::max(_version, _parent->version()) : _version;
 }
 
 }  // namespace Engine

@@ -33,8 +33,13 @@ public:
     [[nodiscard]] glm::vec3 lossyScale() const noexcept;
     void SetPosition(glm::vec3 world) noexcept;
     void SetRotation(glm::quat world) noexcept;
-    [[nodiscard]] glm::vec3 eulerAngles() const noexcept;  // degrees
+    // Euler angles in degrees, each in [0, 360): a turn about Z, then about X, then about Y.
+    [[nodiscard]] glm::vec3 eulerAngles() const noexcept;
     void SetEulerAngles(glm::vec3 degrees) noexcept;
+    [[nodiscard]] glm::vec3 localEulerAngles() const noexcept;
+    void SetLocalEulerAngles(glm::vec3 degrees) noexcept;
+    [[nodiscard]] static glm::quat FromEulerAngles(glm::vec3 degrees) noexcept;
+    [[nodiscard]] static glm::vec3 ToEulerAngles(glm::quat rotation) noexcept;
 
     [[nodiscard]] glm::vec3 forward() const noexcept;
     [[nodiscard]] glm::vec3 right() const noexcept;
@@ -66,7 +71,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-    void Touch() noexcept { ++_version; }
+    void Touch() noexcept;
     void DetachFromParent() noexcept;
 
     GameObject* _owner;

@@ -7,6 +7,7 @@
 using Engine::GameObject;
 using Engine::Runtime;
 using Engine::Scene;
+using Engine::Transform;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -281,4 +282,41 @@ TEST(Lifecycle, TheNewestLiveRuntimeIsCurrentWhateverOrderRuntimesEndIn) {
     EXPECT_EQ(&Runtime::Current(), b.get());
     b.reset();
     EXPECT_EQ(Runtime::TryCurrent(), nullptr);
+}
+
+TEST(Lifecycle, ATransformsVersionChangesWhenAnyAncestorOrItsParentChanges) {
+    Runtime rt;
+    Scene& s = rt.OpenEmptyScene();
+    GameObject& parent = s.CreateObject("Parent");
+    parent.transform().SetLocalPosition({10, 0, 0});
+    GameObject& child = s.CreateObject("Child", &parent.transform());
+    auto v0 = child.transform().version();
+    child.transform().SetParent(nullptr, false);
+    EXPECT_NE(child.transform().version(), v0) << "leaving a moved parent moves the child";
+    child.transform().SetParent(&parent.transform(), true);
+    auto v1 = child.transform().version();
+    parent.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_NE(child.transform().version(), v1);
+}
+
+TEST(Lifecycle, EulerAnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
+    struct Case {
+        glm::vec3 in;
+        glm::vec3 out;
+    };
+    const Case cases[] = {{{10, 0, 0}, {10, 0, 0}},     {{-10, 0, 0}, {350, 0, 0}},
+                          {{30, 200, 0}, {30, 200, 0}}, {{20, 135, 40}, {20, 135, 40}},
+                          {{0, -90, 0}, {0, 270, 0}},   {{0, 0, 360}, {0, 0, 0}}};
+    Runtime rt;
+    Transform& t = rt.OpenEmptyScene().CreateObject("O").transform();
+    for (const Case& c : cases) {
+        t.SetEulerAngles(c.in);
+        glm::vec3 e = t.eulerAngles();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(e[i], c.out[i], 1e-3f)
+                << "axis " << i << " of " << c.in.x << "," << c.in.y << "," << c.in.z;
+        }
+    }
+    t.SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(t.forward().x, 1.0f, 1e-5f) << "a quarter turn about Y faces +X";
 }

@@ -91,9 +91,9 @@ TEST_F(Placement, SetEulerAnglesReplacesOneAngleOfTheWorldRotation) {
     ExtensionMethods::SetEulerAnglesY(t, 30.0f);
     EXPECT_VEC3_NEAR(t.eulerAngles(), glm::vec3(10, 30, 0), 1e-3f);
     ExtensionMethods::SetEulerAnglesZ(t, -20.0f);
-    EXPECT_VEC3_NEAR(t.eulerAngles(), glm::vec3(10, 30, -20), 1e-3f);
+    EXPECT_VEC3_NEAR(t.eulerAngles(), glm::vec3(10, 30, 340), 1e-3f);
     ExtensionMethods::SetEulerAnglesX(t, 0.0f);
-    EXPECT_VEC3_NEAR(t.eulerAngles(), glm::vec3(0, 30, -20), 1e-3f);
+    EXPECT_VEC3_NEAR(t.eulerAngles(), glm::vec3(0, 30, 340), 1e-3f);
 }
 
 TEST_F(Placement, ResetsReturnTheSamePlacementAndWorkInWorldValues) {
