@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "TestRegistries.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/DataLoader.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+using Engine::GameObject;
+
+struct LoadedGame {
+    Engine::DataLoader loader{WALLSMASH_TEST_DIR "/fixtures/good", TestRegistries::Get().components,
+                              TestRegistries::Get().configs};
+    Engine::Runtime runtime;
+    Engine::Scene* scene = nullptr;
+
+    LoadedGame() {
+        auto list = loader.LoadBuildList();
+        for (const auto& p : list.problems) {
+            ADD_FAILURE() << p.ToString();
+        }
+        runtime.SetBuildList(std::move(list).Take());
+        scene = &runtime.OpenScene(0);
+    }
+    [[nodiscard]] GameObject& Find(std::string_view path) const {
+        GameObject* o = scene->FindByPath(path);
+        if (o == nullptr) {
+            throw std::runtime_error("no object " + std::string(path));
+        }
+        return *o;
+    }
+};
+
+TEST(SceneLoader, BuildsTheBuildListInOrderWithTheSceneNames) {
+    LoadedGame game;
+    EXPECT_EQ(game.runtime.sceneCountInBuildList(), 2);
+    EXPECT_EQ(game.scene->name(), "Main");
+    EXPECT_EQ(game.runtime.OpenScene(1).FindByPath("Ground")->name(), "Ground");
+}
+
+TEST(SceneLoader, BuildsObjectsWithTheirPlacementAndComponentFields) {
+    LoadedGame game;
+    GameObject& camera = game.Find("Main Camera");
+    EXPECT_EQ(camera.tag(), "MainCamera");
+    EXPECT_EQ(camera.transform().localPosition(), glm::vec3(0, 3, -8));
+    EXPECT_NEAR(glm::dot(camera.transform().forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(camera.GetComponent<Engine::Camera>()->fieldOfView, 50.0f);
+
+    GameObject& cube = game.Find("cube");  // named by its id when it has no name
+    EXPECT_EQ(cube.layer(), 5);
+    EXPECT_EQ(cube.transform().localScale(), glm::vec3(2));
+    auto* renderer = cube.GetComponent<Engine::MeshRenderer>();
+    EXPECT_EQ(renderer->mesh, Engine::MeshKind::Sphere);
+    EXPECT_EQ(renderer->sharedMaterial->color, glm::vec4(0.5f, 0.25f, 1.0f, 1.0f));
+
+    EXPECT_FALSE(game.Find("hidden").activeSelf());
+    EXPECT_EQ(game.Find("hidden/Inner").transform().parent(), &game.Find("hidden").transform());
+
+    auto* probe = game.Find("probe").GetComponent<Probe>();
+    EXPECT_EQ(probe->count, 3);
+    EXPECT_FLOAT_EQ(probe->speed, 1.5f);
+    EXPECT_EQ(probe->label, "hello");
+    EXPECT_TRUE(probe->flag);
+    EXPECT_EQ(probe->mode, Probe::Mode::Run);
+}
+
+TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfigurationAssets) {
+    LoadedGame game;
+    auto* probe = game.Find("probe").GetComponent<Probe>();
+    EXPECT_EQ(probe->target.Get(), &game.Find("cube"));
+    EXPECT_EQ(probe->camera.Get(), game.Find("Main Camera").GetComponent<Engine::Camera>());
+    ASSERT_EQ(probe->waypoints.size(), 3u);
+    EXPECT_EQ(probe->waypoints[1].Get(), &game.Find("Main Camera"));
+    EXPECT_TRUE(probe->waypoints[2].IsNone());
+    ASSERT_NE(probe->spawn, nullptr);
+    EXPECT_EQ(probe->spawn->name(), "Bullet");
+    ASSERT_NE(probe->settings, nullptr);
+    EXPECT_FLOAT_EQ(probe->settings->speed, 7.0f);
+    EXPECT_EQ(probe->settings->bullet, probe->spawn);
+    EXPECT_FLOAT_EQ(probe->settings->fallback->speed, 1.0f);
+
+    auto* canvas = game.Find("ui").GetComponent<Engine::Canvas>();
+    EXPECT_EQ(canvas->renderMode, Engine::Canvas::RenderMode::WorldCamera);
+    EXPECT_EQ(canvas->worldCamera.Get(), game.Find("Main Camera").GetComponent<Engine::Camera>());
+}
+
+TEST(SceneLoader, BindsButtonClicksToTheNamedActionsOfTheTarget) {
+    LoadedGame game;
+    auto* button = game.Find("ui").GetComponent<Engine::Button>();
+    ASSERT_EQ(button->onClick.size(), 2u);
+    EXPECT_EQ(button->onClick.entries()[0].name, "Probe.Poke");
+    button->onClick.Invoke();
+    EXPECT_EQ(game.Find("probe").GetComponent<Probe>()->pokes, 2);
+}
+
+TEST(SceneLoader, GivesEachTemplateInstanceItsOwnObjectsAndItsOverrides) {
+    LoadedGame game;
+    GameObject& first = game.Find("Bot");
+    GameObject& second = game.Find("Second Bot");
+    EXPECT_EQ(first.tag(), "Bot");
+    EXPECT_EQ(second.transform().localPosition(), glm::vec3(5, 0, 0));
+
+    auto* firstProbe = first.GetComponent<Probe>();
+    auto* secondProbe = second.GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(firstProbe->speed, 2.0f);
+    EXPECT_FLOAT_EQ(secondProbe->speed, 9.0f);
+    // A template's references lead to its own copy; an override's to the scene it was written in.
+    EXPECT_EQ(firstProbe->target.Get(), &game.Find("Bot/Gun"));
+    EXPECT_EQ(secondProbe->target.Get(), &game.Find("Second Bot/Gun"));
+    EXPECT_TRUE(firstProbe->camera.IsNone());
+    EXPECT_EQ(secondProbe->camera.Get(), game.Find("Main Camera").GetComponent<Engine::Camera>());
+    EXPECT_TRUE(game.Find("Bot/Gun").activeSelf());
+    EXPECT_FALSE(game.Find("Second Bot/Gun").activeSelf());
+    // Both share the configuration asset, loaded once.
+    EXPECT_EQ(firstProbe->settings, game.Find("probe").GetComponent<Probe>()->settings);
+}
+
+TEST(SceneLoader, LoadsATemplateThatInstantiatesWithReferencesToItself) {
+    LoadedGame game;
+    auto bullet = game.loader.LoadTemplate("Bullet");
+    ASSERT_TRUE(bullet.ok());
+    GameObject& copy = game.scene->Instantiate(**bullet.value);
+    auto* probe = copy.GetComponent<Probe>();
+    EXPECT_EQ(probe->spawn, *bullet.value);
+    EXPECT_EQ(probe->target.Get(), &copy);
+}
+
+TEST(SceneLoader, SharesAConfigurationAssetByName) {
+    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/good", TestRegistries::Get().components,
+                              TestRegistries::Get().configs);
+    auto first = loader.LoadConfig("Fast");
+    auto second = loader.LoadConfig("Fast");
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(*first.value, *second.value);
+    EXPECT_EQ((*first.value)->name(), "Fast");
+}
+
+}  // namespace
