@@ -112,8 +112,8 @@ public:
         }
         if (c.configInfo != nullptr && type.has_value() && c.configInfo->type != *type) {
             auto wanted = _configs->FindByType(*type);
-            return "the configuration asset \"" + name + "\" is a " + c.configInfo->name +
-                   ", not a " + (wanted ? wanted->name : std::string("matching type"));
+            return "the configuration asset \"" + name + "\" is of type " + c.configInfo->name +
+                   ", not " + (wanted ? wanted->name : std::string("the type wanted"));
         }
         return {};
     }
