@@ -1,0 +1,19 @@
+#pragma once
+// The game's data as the executables load it: the scene build list of an assets folder.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace Wallsmash {
+
+struct GameData {
+    std::vector<Engine::SceneEntry> buildList;
+    std::vector<std::string> problems;  // each names the file, the object and the field
+};
+
+// Registers every component type of the game, then loads and checks the build list.
+[[nodiscard]] GameData LoadGameData(const std::string& assetsFolder);
+
+}  // namespace Wallsmash

@@ -1,0 +1,141 @@
+#include "app/sim/SimOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+namespace Wallsmash {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    std::size_t x = text.find('x');
+    return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
+           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* SimOptions::Usage() noexcept {
+    return "usage: wallsmash-sim [options]\n"
+           "Plays the game's scenes without a window, at a fixed frame duration, and prints what\n"
+           "happens as JSON lines.\n"
+           "  --assets DIR        the game's data (default: the project's assets)\n"
+           "  --data-dir DIR      preference store, save files and event logs\n"
+           "                      (default: a new temporary folder, removed at exit)\n"
+           "  --scene N           start at build index N instead of 0\n"
+           "  --input FILE        replay an input script (JSON lines)\n"
+           "  --autoplay          let the built-in player play\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --frames N          stop after N frames\n"
+           "  --until finish      stop 2 s of game time after the first FinishSignal\n"
+           "  --dt S              frame duration in seconds (default 1/60)\n"
+           "  --seed N            seed of the random numbers (default 0)\n"
+           "  --screen WxH        screen size in pixels (default 1080x1920)\n"
+           "  --platform KIND     desktop or phone (default desktop)\n"
+           "  --help              this text\n"
+           "Without --seconds, --frames or --until it runs 60 s of game time.\n";
+}
+
+SimOptions::Parsed SimOptions::Parse(const std::vector<std::string>& args,
+                                     std::string defaultAssets) {
+    Parsed r;
+    SimOptions& o = r.options;
+    o.assets = std::move(defaultAssets);
+    auto fail = [&](std::string message) {
+        r.error = std::move(message);
+        return r;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (a == "--autoplay") {
+            o.autoplay = true;
+            continue;
+        }
+        static const char* const kWithValue[] = {"--assets",  "--data-dir", "--input",   "--scene",
+                                                 "--seconds", "--frames",   "--until",   "--dt",
+                                                 "--seed",    "--screen",   "--platform"};
+        if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue)) {
+            return fail(a.rfind("--", 0) == 0 ? "unknown option '" + a + "'"
+                                              : "unexpected argument '" + a + "'");
+        }
+        if (i + 1 >= args.size()) {
+            return fail(a + " needs a value");
+        }
+        const std::string& v = args[++i];
+        if (a == "--assets") {
+            o.assets = v;
+        } else if (a == "--data-dir") {
+            o.dataDir = v;
+        } else if (a == "--input") {
+            o.input = v;
+        } else if (a == "--scene") {
+            if (!ParseNumber(v, o.scene) || o.scene < 0) {
+                return fail("--scene needs a build index, 0 or more");
+            }
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!ParseSeconds(v, s) || s < 0) {
+                return fail("--seconds needs a number of seconds, 0 or more");
+            }
+            o.seconds = s;
+        } else if (a == "--frames") {
+            std::uint64_t n = 0;
+            if (!ParseNumber(v, n)) {
+                return fail("--frames needs a whole number");
+            }
+            o.frames = n;
+        } else if (a == "--until") {
+            if (v != "finish") {
+                return fail("--until knows only 'finish'");
+            }
+            o.untilFinish = true;
+        } else if (a == "--dt") {
+            double dt = 0;
+            if (!ParseSeconds(v, dt) || dt <= 0 || dt > 1) {
+                return fail("--dt needs a frame duration above 0 and at most 1 s");
+            }
+            o.dt = static_cast<float>(dt);
+        } else if (a == "--seed") {
+            if (!ParseNumber(v, o.seed)) {
+                return fail("--seed needs a whole number from 0 to 4294967295");
+            }
+        } else if (a == "--screen") {
+            if (!ParseSize(v, o.screenWidth, o.screenHeight)) {
+                return fail("--screen needs WIDTHxHEIGHT in pixels, such as 1080x1920");
+            }
+        } else if (a == "--platform") {
+            if (v == "desktop") {
+                o.platform = Engine::PlatformKind::Desktop;
+            } else if (v == "phone") {
+                o.platform = Engine::PlatformKind::Phone;
+            } else {
+                return fail("--platform is desktop or phone");
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace Wallsmash

@@ -1,0 +1,41 @@
+#pragma once
+// The headless simulator's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+
+namespace Wallsmash {
+
+struct SimOptions {
+    std::string assets;
+    std::string dataDir;  // empty: a new temporary folder, removed at exit
+    int scene = 0;
+    std::string input;
+    bool autoplay = false;
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> frames;
+    bool untilFinish = false;
+    float dt = 1.0f / 60.0f;
+    std::uint32_t seed = 0;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    Engine::PlatformKind platform = Engine::PlatformKind::Desktop;
+    bool help = false;
+
+    // The options, or the one-line reason they are not valid.
+    struct Parsed;
+    [[nodiscard]] static Parsed Parse(const std::vector<std::string>& args,
+                                      std::string defaultAssets);
+    [[nodiscard]] static const char* Usage() noexcept;
+};
+
+struct SimOptions::Parsed {
+    SimOptions options;
+    std::string error;
+};
+
+}  // namespace Wallsmash

@@ -1,0 +1,211 @@
+// wallsmash-sim: plays the game's scenes without a window and prints what happens as JSON lines.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/common/GameData.h"
+#include "app/common/GameRuntime.h"
+#include "app/sim/AutoPlayer.h"
+#include "app/sim/SimOptions.h"
+#include "app/sim/SimOutput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/AnalyticsSdk.h"
+#include "engine/platform/AttributionSdk.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdkEventLog.h"
+#include "framework/signal/SignalObserver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kDefaultSeconds = 60.0;
+constexpr double kAfterFinishSeconds = 2.0;
+// A level that never finishes still ends the run: --until alone stops after this much game time.
+constexpr double kUntilLimitSeconds = 3600.0;
+
+int Fail(const std::string& message) {
+    std::cerr << "wallsmash-sim: " << message << "\n";
+    return 2;
+}
+
+// A data folder of its own for one run, removed when the run ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "wallsmash-sim-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            _path = pattern;
+        }
+    }
+    ~TemporaryFolder() {
+        if (!_path.empty()) {
+            std::error_code ignored;
+            fs::remove_all(_path, ignored);
+        }
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    [[nodiscard]] const fs::path& path() const noexcept { return _path; }
+
+private:
+    fs::path _path;
+};
+
+nlohmann::ordered_json SdkLine(const char* sdk, const Engine::SdkCall& call) {
+    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : call.parameters) {
+        std::visit([&](const auto& v) { parameters[key] = v; }, value);
+    }
+    nlohmann::ordered_json line = {
+        {"kind", "sdk"}, {"sdk", sdk}, {"call", call.call}, {"name", call.name}};
+    line["value"] =
+        call.value ? nlohmann::ordered_json(*call.value) : nlohmann::ordered_json(nullptr);
+    line["parameters"] = parameters;
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = Wallsmash::SimOptions::Parse(args, WALLSMASH_DEFAULT_ASSETS);
+    if (!parsed.error.empty()) {
+        return Fail(parsed.error + " (see --help)");
+    }
+    const Wallsmash::SimOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << Wallsmash::SimOptions::Usage();
+        return 0;
+    }
+    if (!fs::is_directory(o.assets)) {
+        return Fail("the assets folder " + o.assets + " does not exist");
+    }
+    std::optional<TemporaryFolder> temporary;
+    fs::path dataDir = o.dataDir;
+    if (dataDir.empty()) {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            return Fail("cannot make a temporary data folder");
+        }
+        dataDir = temporary->path();
+    } else {
+        std::error_code ec;
+        fs::create_directories(dataDir, ec);
+        if (!fs::is_directory(dataDir)) {
+            return Fail("the data folder " + dataDir.string() + " cannot be made");
+        }
+    }
+    std::optional<Engine::InputScript> script;
+    if (!o.input.empty()) {
+        script = Engine::InputScript::Load(o.input);
+        if (!script->errors.empty()) {
+            return Fail(script->errors.front());
+        }
+    }
+
+    Engine::Log::SetConsoleEnabled(false);
+    Wallsmash::GameData data = Wallsmash::LoadGameData(o.assets);
+    if (!data.problems.empty()) {
+        return Fail(data.problems.front());
+    }
+    if (data.buildList.empty()) {
+        return Fail("the build list of " + o.assets + " has no scenes");
+    }
+    if (o.scene >= static_cast<int>(data.buildList.size())) {
+        return Fail("--scene " + std::to_string(o.scene) + " is not in the build list of " +
+                    std::to_string(data.buildList.size()) + " scenes");
+    }
+
+    Engine::Screen::SetSize(o.screenWidth, o.screenHeight);
+    Engine::Platform::SetKind(o.platform);
+    Engine::Random::InitState(o.seed);
+    Engine::Prefs::Open(dataDir);
+    Engine::SdkEventLog::Open(dataDir);
+
+    Engine::Runtime runtime;
+    Wallsmash::SimOutput out(std::cout);
+    auto emit = [&](const nlohmann::ordered_json& line) {
+        out.Write(runtime.clock().gameTime, runtime.clock().frameCount, line);
+    };
+    int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
+        if (l.level != Engine::LogLevel::Info) {
+            emit({{"kind", "log"},
+                  {"level", l.level == Engine::LogLevel::Warning ? "warning" : "error"},
+                  {"text", l.text}});
+        }
+    });
+    std::optional<double> finishedAt;
+    Template::Scripts::Signal::SignalObserver::Set(
+        [&](const Template::Scripts::Signal::FiredSignal& s) {
+            emit({{"kind", "signal"}, {"type", s.type}, {"fields", s.fields}});
+            if (s.type == "FinishSignal" && !finishedAt) {
+                finishedAt = runtime.clock().gameTime;
+            }
+        });
+    Engine::AnalyticsSdk::Instance().log().SetListener(
+        [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
+    Engine::AttributionSdk::Instance().log().SetListener(
+        [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
+    runtime.onSceneLoaded = [&](const Engine::Scene& s) {
+        emit({{"kind", "scene"}, {"index", s.buildIndex()}});
+    };
+
+    std::unique_ptr<Engine::InputBackend> input;
+    if (script) {
+        input = std::make_unique<Engine::InputScriptBackend>(std::move(*script));
+    } else if (o.autoplay) {
+        input = std::make_unique<Wallsmash::AutoPlayer>();
+    }
+    Wallsmash::AddGameSubsystems(runtime, std::move(input));
+    runtime.SetBuildList(std::move(data.buildList));
+    runtime.OpenScene(o.scene);
+
+    const bool limited = o.seconds || o.frames || o.untilFinish;
+    const double secondsLimit =
+        o.seconds ? *o.seconds : (limited ? kUntilLimitSeconds : kDefaultSeconds);
+    std::uint64_t frames = 0;
+    for (;;) {
+        if (o.frames && frames >= *o.frames) {
+            break;
+        }
+        if (runtime.clock().gameTime + 1e-9 >= secondsLimit) {
+            break;
+        }
+        if (finishedAt && runtime.clock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
+            break;
+        }
+        runtime.Step(o.dt);
+        ++frames;
+    }
+
+    nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : Engine::Prefs::All()) {
+        prefs[key] = value;
+    }
+    emit({{"kind", "summary"},
+          {"frames", frames},
+          {"scene", runtime.activeScene().buildIndex()},
+          {"prefs", prefs}});
+    std::cout.flush();
+
+    Template::Scripts::Signal::SignalObserver::Set(nullptr);
+    Engine::AnalyticsSdk::Instance().log().SetListener(nullptr);
+    Engine::AttributionSdk::Instance().log().SetListener(nullptr);
+    runtime.onSceneLoaded = nullptr;
+    Engine::Log::RemoveSink(logSink);
+    Engine::Prefs::Close();
+    Engine::SdkEventLog::Close();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#include "framework/FrameworkRegistration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/ConfigRegistry.h"
+#include "engine/data/RegisterEngineComponents.h"
+#include "framework/SceneServicesRegistration.h"
+#include "framework/utils/UtilsRegistration.h"
+
+namespace Template::Scripts {
+
+void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
+    Engine::RegisterEngineComponents(registry);
+    RegisterSceneServices(registry);
+    Utils::RegisterUtilsComponents(registry);
+}
+
+void RegisterFrameworkConfigs(Engine::ConfigRegistry& registry) {
+    Utils::RegisterUtilsConfigs(registry);
+}
+
+void RegisterFramework() {
+    RegisterFrameworkComponents(Engine::ComponentRegistry::Global());
+    RegisterFrameworkConfigs(Engine::ConfigRegistry::Global());
+}
+
+}  // namespace Template::Scripts

@@ -1,0 +1,62 @@
+#include "framework/SceneServicesRegistration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "framework/ads/AdsSystem.h"
+#include "framework/analytics/AnalyticsHandler.h"
+#include "framework/di/CameraHandler.h"
+#include "framework/di/InjectCameraInCanvas.h"
+#include "framework/di/MonoDI.h"
+#include "framework/first_scene/FirstScene.h"
+#include "framework/levels/SceneProgression.h"
+#include "framework/monetization/LevelText.h"
+#include "framework/monetization/MoneySystem.h"
+#include "framework/monetization/MoneyText.h"
+#include "framework/runtime_utils/WaitSystem.h"
+#include "framework/time_services/TimeServiceMono.h"
+#include "framework/ui/ClickTutoralUi.h"
+#include "framework/ui/StartMenu.h"
+#include "framework/utils/SettingsHandler.h"
+
+namespace Template::Scripts {
+
+void RegisterSceneServices(Engine::ComponentRegistry& registry) {
+    using Handle = Engine::Handle<Engine::GameObject>;
+    registry.Register<DI::MonoDI>("MonoDI");
+    registry.Register<DI::CameraHandler>("CameraHandler");
+    registry.Register<DI::InjectCameraInCanvas>("InjectCameraInCanvas");
+    registry.Register<RuntimeUtils::WaitSystem>("WaitSystem");
+    registry.Register<Analytics::AnalyticsHandler>("AnalyticsHandler");
+    registry.Register<Ads::AdsSystem>("AdsSystem");
+    registry.Register<Monetization::MoneySystem>("MoneySystem");
+    registry.Register<Monetization::MoneyText>("MoneyText");
+    registry.Register<Monetization::LevelText>("LevelText")
+        .Property<bool>("usePrefix", [](Monetization::LevelText& t, bool v) { t.SetUsePrefix(v); });
+    registry.Register<Levels::SceneProgression>("SceneProgression")
+        .Action("LoadNextScene", [](Levels::SceneProgression& p) { p.LoadNextScene(true); })
+        .Action("ReloadScene", [](Levels::SceneProgression& p) { p.ReloadScene(); });
+    registry.Register<FirstScene::FirstScene>("FirstScene");
+    registry.Register<UI::StartMenu::StartMenu>("StartMenu")
+        .Property<Handle>("view", [](UI::StartMenu::StartMenu& s, Handle v) { s.SetView(v); });
+    registry.Register<UI::Tutorial::ClickTutoralUi>("ClickTutoralUi")
+        .Property<Engine::Handle<Engine::RectTransform>>(
+            "view", [](UI::Tutorial::ClickTutoralUi& c,
+                       Engine::Handle<Engine::RectTransform> v) { c.SetView(v); })
+        .Property<Engine::Handle<Engine::Animator>>(
+            "animator", [](UI::Tutorial::ClickTutoralUi& c, Engine::Handle<Engine::Animator> a) {
+                c.SetAnimator(a);
+            });
+    using Settings = Utils::SettingsTemplate::SettingsHandler;
+    registry.Register<Settings>("SettingsHandler")
+        .Property<std::string>("url", [](Settings& s, std::string v) { s.SetUrl(std::move(v)); })
+        .Property<Handle>("view", [](Settings& s, Handle v) { s.SetView(v); })
+        .Property<Handle>("hapticOn", [](Settings& s, Handle v) { s.SetHapticOn(v); })
+        .Property<Handle>("hapticOff", [](Settings& s, Handle v) { s.SetHapticOff(v); })
+        .Action("OpenView", [](Settings& s) { s.OpenView(); })
+        .Action("CloseView", [](Settings& s) { s.CloseView(); })
+        .Action("OnEnableHaptic", [](Settings& s) { s.OnEnableHaptic(); })
+        .Action("OnDisableHaptic", [](Settings& s) { s.OnDisableHaptic(); })
+        .Action("OpenPrivacyPolicy", [](Settings& s) { s.OpenPrivacyPolicy(); });
+    registry.Register<TimeServices::TimeServiceMono>("TimeServiceMono");
+}
+
+}  // namespace Template::Scripts

@@ -1,0 +1,34 @@
+#include "game/GameRegistration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/ConfigRegistry.h"
+#include "framework/FrameworkRegistration.h"
+#include "game/camera/CameraMovement.h"
+#include "game/editor/EditorRegistration.h"
+#include "game/utils/UtilsRegistration.h"
+
+namespace Project::Scripts {
+namespace {
+
+void RegisterCamera(Engine::ComponentRegistry& registry) {
+    registry.Register<CameraMovement>("CameraMovement")
+        .Field("mainMode", &CameraMovement::mainMode)
+        .Field("targetZoom", &CameraMovement::targetZoom)
+        .Field("zoom", &CameraMovement::zoom)
+        .Field("maxZoom", &CameraMovement::maxZoom)
+        .Field("activateZoom", &CameraMovement::activateZoom)
+        .Field("cam", &CameraMovement::cam)
+        .Field("controlActivated", &CameraMovement::controlActivated);
+}
+
+}  // namespace
+
+void RegisterGame() {
+    Engine::ComponentRegistry& components = Engine::ComponentRegistry::Global();
+    Template::Scripts::RegisterFramework();
+    RegisterCamera(components);
+    Project::Utils::RegisterUtilsComponents(components);
+    Project::Scripts::Editor::RegisterEditorComponents(components);
+}
+
+}  // namespace Project::Scripts

@@ -1,0 +1,131 @@
+// The headless simulator end to end, on the project's sample content: a first scene and two level
+// scenes, the second level's tap-to-start overlay included.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "SimRun.h"
+
+namespace {
+
+std::vector<std::string> AppEvents(const SimRun& run) {
+    std::vector<std::string> names;
+    for (const auto& l : run.Of("sdk")) {
+        if (l["call"] == "app_event") {
+            names.push_back(l["name"].get<std::string>() + ":" +
+                            l["parameters"].value("level", nlohmann::json()).dump());
+        }
+    }
+    return names;
+}
+
+std::vector<int> SceneLoads(const SimRun& run) {
+    std::vector<int> loads;
+    for (const auto& l : run.Of("scene")) {
+        loads.push_back(l["index"].get<int>());
+    }
+    return loads;
+}
+
+bool Fired(const SimRun& run, const std::string& type) {
+    for (const auto& l : run.Of("signal")) {
+        if (l["type"] == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(Simulator, AFreshInstallStartsTheSdksAndOpensTheFirstLevel) {
+    SimRun run = RunSim("--seconds 1");
+    ASSERT_EQ(run.exitCode, 0) << run.text;
+    EXPECT_EQ(SceneLoads(run), (std::vector<int>{0, 1}));
+    EXPECT_EQ(AppEvents(run), (std::vector<std::string>{"level_start:1"}));
+    bool attributionStarted = false;
+    for (const auto& l : run.Of("sdk")) {
+        if (l["sdk"] == "attribution" && l["call"] == "start") {
+            attributionStarted = true;
+            EXPECT_EQ(run.text.find("k7tmw2qpzr5n"), std::string::npos)
+                << "the app token is never shown in the clear";
+        }
+        if (l["name"] == "level_start") {
+            EXPECT_EQ(l["value"], 1.0);
+        }
+    }
+    EXPECT_TRUE(attributionStarted);
+    EXPECT_EQ(run.Summary()["scene"], 1);
+    EXPECT_EQ(run.Summary()["frames"], 60);
+}
+
+TEST(Simulator, AStoredLevelOutsideTheLevelScenesIsClampedAndStored) {
+    struct Case {
+        int stored;
+        int loaded;
+    };
+    const Case cases[] = {{0, 1}, {-4, 1}, {3, 2}, {7, 2}, {2, 2}};
+    for (const Case& c : cases) {
+        SimDataFolder data("clamp" + std::to_string(c.stored));
+        std::ofstream(data.path / "prefs.json") << "{\"CurrentScene\": " << c.stored << "}";
+        SimRun run = RunSim("--seconds 0.5 --data-dir " + data.path.string());
+        ASSERT_EQ(run.exitCode, 0) << run.text;
+        EXPECT_EQ(SceneLoads(run), (std::vector<int>{0, c.loaded})) << "stored " << c.stored;
+        EXPECT_EQ(run.Summary()["prefs"]["CurrentScene"], c.loaded) << "stored " << c.stored;
+        EXPECT_EQ(AppEvents(run),
+                  (std::vector<std::string>{"level_start:" + std::to_string(c.loaded)}));
+    }
+}
+
+TEST(Simulator, AReleaseOfThePointerStartsTheLevel) {
+    SimDataFolder data("tap");
+    std::ofstream(data.path / "tap.jsonl")
+        << "{\"t\": 0.5, \"type\": \"down\", \"x\": 540, \"y\": 960}\n"
+        << "{\"t\": 0.6, \"type\": \"up\", \"x\": 540, \"y\": 960}\n";
+    SimRun idle = RunSim("--seconds 1");
+    EXPECT_FALSE(Fired(idle, "OnStartLevel")) << "nothing starts without a tap";
+
+    for (const std::string& how :
+         {"--input " + (data.path / "tap.jsonl").string(), std::string("--autoplay"),
+          "--platform phone --input " + (data.path / "tap.jsonl").string()}) {
+        SimRun run = RunSim("--seconds 1 " + how);
+        ASSERT_EQ(run.exitCode, 0) << run.text;
+        EXPECT_TRUE(Fired(run, "OnStartLevel")) << how;
+    }
+}
+
+TEST(Simulator, TwoRunsWithTheSameArgumentsPrintTheSameLines) {
+    SimRun a = RunSim("--seconds 2 --autoplay --seed 7");
+    SimRun b = RunSim("--seconds 2 --autoplay --seed 7");
+    ASSERT_EQ(a.exitCode, 0);
+    EXPECT_FALSE(a.lines.empty());
+    EXPECT_EQ(a.text, b.text);
+}
+
+TEST(Simulator, StopsOnFramesOrSecondsAndStartsAtTheSceneAsked) {
+    SimRun frames = RunSim("--frames 7 --dt 0.05");
+    EXPECT_EQ(frames.Summary()["frames"], 7);
+    SimRun seconds = RunSim("--seconds 0.5 --dt 0.1 --scene 2");
+    EXPECT_EQ(seconds.Summary()["frames"], 5);
+    EXPECT_EQ(SceneLoads(seconds), (std::vector<int>{2}));
+    EXPECT_EQ(seconds.Summary()["scene"], 2);
+}
+
+TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
+    const char* cases[] = {"--frames many",
+                           "--scene 9",
+                           "--assets /nonexistent/wallsmash",
+                           "--platform tv",
+                           "--screen 1080",
+                           "--until win",
+                           "--dt 0",
+                           "--input /nonexistent/script.jsonl",
+                           "stray"};
+    for (const char* args : cases) {
+        SimRun run = RunSim(args);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_TRUE(run.text.empty()) << "nothing on standard output for " << args;
+    }
+    EXPECT_EQ(RunSim("--help").exitCode, 0);
+}
