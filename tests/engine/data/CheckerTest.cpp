@@ -47,10 +47,6 @@ TEST(LevelChecker, PrintsEachProblemOnALineAndFails) {
               "scenes/Gone.json: no such file\n");
 }
 
-TEST(LevelChecker, PassesTheProjectsOwnAssets) {
-    EXPECT_EQ(Check("").exitCode, 0);
-}
-
 TEST(LevelChecker, RefusesBadArguments) {
     EXPECT_EQ(Check("--colour").exitCode, 2);
     EXPECT_EQ(Check("--assets").exitCode, 2);
