@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataLoader.h"
-#include "engine/data/RegisterEngineComponents.h"
+#include "game/GameRegistration.h"
 
 #ifndef WALLSMASH_ASSETS_DIR
 #define WALLSMASH_ASSETS_DIR "assets"
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     }
     try {
         Engine::Log::SetConsoleEnabled(false);
-        Engine::RegisterEngineComponents();
+        Project::Scripts::RegisterGame();
         Engine::DataLoader loader(folder);
         const auto result = loader.LoadBuildList();
         for (const Engine::DataProblem& problem : result.problems) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "SimRun.h"
@@ -128,4 +129,11 @@ TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
         EXPECT_TRUE(run.text.empty()) << "nothing on standard output for " << args;
     }
     EXPECT_EQ(RunSim("--help").exitCode, 0);
+}
+
+TEST(Simulator, TheProjectsOwnAssetsPassTheLevelChecker) {
+    std::string command = std::string(WALLSMASH_CHECK_EXE) + " > /dev/null 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "run wallsmash-check to see the problems";
 }
