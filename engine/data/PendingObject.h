@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ struct PendingComponent {
 struct PendingObject {
     std::string key;    // unique within the file; references resolve to it
     std::string label;  // how problems name it
+    // The scope its id and path belong to; a template instance's objects are in a scope of
+    // their own, where its root goes by the template's own name.
+    std::size_t scope = 0;
+    std::size_t childScope = 0;
+    std::string templateName;
     std::string name = "Object";
     std::string tag = "Untagged";
     bool active = true;

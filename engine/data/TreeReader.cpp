@@ -125,6 +125,7 @@ PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const 
     }
     o.label = !id.empty() ? _scopes[scope].prefix + id : (path.empty() ? "" : path + "/") + o.name;
     o.key = Claim(json, scope, o.label);
+    o.scope = o.childScope = scope;
     for (const auto& [key, value] : json.items()) {
         if (key == "id" || key == "components" || key == "children") {
             continue;
@@ -266,6 +267,7 @@ PendingObject TreeReader::ReadInstance(const Json& json, std::size_t scope,
     o.label = hasId ? _scopes[scope].prefix + json["id"].get<std::string>()
                     : (path.empty() ? "" : path + "/") + (name.empty() ? "Object" : name);
     o.key = Claim(json, scope, o.label);
+    o.scope = o.childScope = scope;
     for (const auto& [key, value] : json.items()) {
         if (key != "id" && key != "template" && key != "overrides") {
             Problem(o.label, key,
@@ -288,7 +290,7 @@ PendingObject TreeReader::ReadInstance(const Json& json, std::size_t scope,
     }
     const std::string key = o.key;
     const std::string label = o.label;
-    _scopes.push_back(Scope{key + "/", {}});
+    _scopes.push_back(Scope{key + "/", {}, {}});
     const std::size_t inner = _scopes.size() - 1;
     o = ReadObject(*source, inner, "");
     // The instance's root answers to the id it has in this file and to its id in the template.
@@ -299,6 +301,9 @@ PendingObject TreeReader::ReadInstance(const Json& json, std::size_t scope,
     }
     o.key = key;
     o.label = label;
+    o.scope = scope;
+    o.childScope = inner;
+    o.templateName = o.name;
     if (json.contains("overrides")) {
         ApplyOverrides(o, json["overrides"], scope, inner, o, true);
     }
@@ -365,14 +370,27 @@ void TreeReader::ApplyOverrides(PendingObject& target, const Json& json, std::si
 
 void TreeReader::Resolve(std::vector<PendingObject>& roots) {
     std::map<std::string, const PendingObject*> byKey;
-    std::function<void(const PendingObject&)> index = [&](const PendingObject& o) {
+    // Each object's path of names in every scope that can see it; the first of a path wins.
+    using Places = std::vector<std::pair<std::size_t, std::string>>;
+    std::function<void(const PendingObject&, const Places&)> index = [&](const PendingObject& o,
+                                                                         const Places& parents) {
         byKey[o.key] = &o;
+        Places mine;
+        for (const auto& [scope, parentPath] : parents) {
+            std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+            _scopes[scope].paths.emplace(path, o.key);
+            mine.emplace_back(scope, std::move(path));
+        }
+        if (o.childScope != o.scope) {
+            _scopes[o.childScope].paths.emplace(o.templateName, o.key);
+            mine.emplace_back(o.childScope, o.templateName);
+        }
         for (const PendingObject& child : o.children) {
-            index(child);
+            index(child, mine);
         }
     };
     for (const PendingObject& root : roots) {
-        index(root);
+        index(root, Places{{0, std::string()}});
     }
     std::function<void(PendingObject&)> walk = [&](PendingObject& o) {
         for (PendingComponent& component : o.components) {
@@ -400,12 +418,17 @@ void TreeReader::ResolveField(const PendingObject& o, const PendingComponent& co
         if (v.ref.empty()) {
             return;
         }
-        auto key = scope.keys.find(v.ref);
-        if (key == scope.keys.end()) {
-            Problem(o.label, where, "no object with the id \"" + v.ref + "\" in this file");
+        std::string key;
+        if (auto id = scope.keys.find(v.ref); id != scope.keys.end()) {
+            key = id->second;
+        } else if (auto path = scope.paths.find(v.ref); path != scope.paths.end()) {
+            key = path->second;
+        }
+        if (key.empty()) {
+            Problem(o.label, where, "no object with the id or path \"" + v.ref + "\" in this file");
             return;
         }
-        auto found = byKey.find(key->second);
+        auto found = byKey.find(key);
         if (found == byKey.end()) {
             return;
         }
@@ -433,7 +456,7 @@ void TreeReader::ResolveField(const PendingObject& o, const PendingComponent& co
                 return;
             }
         }
-        v.ref = key->second;
+        v.ref = key;
     });
 }
 

@@ -39,6 +39,7 @@ private:
     struct Scope {
         std::string prefix;
         std::map<std::string, std::string> keys;
+        std::map<std::string, std::string> paths;  // paths of names, filled by Resolve
     };
 
     PendingObject ReadObject(const Json& json, std::size_t scope, const std::string& path);

@@ -43,7 +43,7 @@ TEST(LevelChecker, PrintsEachProblemOnALineAndFails) {
               "scenes/Start.json: object \"camera\", field \"Camera.fieldOfView\": expected a "
               "number, found \"wide\"\n"
               "scenes/Start.json: object \"play\", field \"Button.onClick\": no object with the "
-              "id \"nobody\" in this file\n"
+              "id or path \"nobody\" in this file\n"
               "scenes/Gone.json: no such file\n");
 }
 

@@ -52,7 +52,7 @@ const std::vector<Case> kCases = {
     {"NotAScene",
      {R"(scenes/NotAScene.json: field "objects": a scene file is {"objects": [...]})"}},
     {"MissingObject",
-     {R"(scenes/MissingObject.json: object "p", field "Probe.target": no object with the id "ghost" in this file)"}},
+     {R"(scenes/MissingObject.json: object "p", field "Probe.target": no object with the id or path "ghost" in this file)"}},
     {"MissingComponent",
      {R"(scenes/MissingComponent.json: object "p", field "Probe.camera": the object "cube" has no Camera component)"}},
     {"MissingTemplate",
@@ -86,7 +86,7 @@ const std::vector<Case> kCases = {
       R"(scenes/BadOverride.json: object "b", field "speed": unknown key; overrides may set name, tag, active, layer, position, rotation, scale, components and children)"}},
     // An override's references are to objects of the file it is written in.
     {"OverrideReference",
-     {R"(scenes/OverrideReference.json: object "b", field "Probe.target": no object with the id "inner" in this file)"}},
+     {R"(scenes/OverrideReference.json: object "b", field "Probe.target": no object with the id or path "inner" in this file)"}},
     {"UnknownAction",
      {R"(scenes/UnknownAction.json: object "p", field "Button.onClick": item 0: Probe has no action "Fly")"}},
     {"ActionWithoutComponent",

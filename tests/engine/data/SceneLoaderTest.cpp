@@ -75,9 +75,12 @@ TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfiguration
     auto* probe = game.Find("probe").GetComponent<Probe>();
     EXPECT_EQ(probe->target.Get(), &game.Find("cube"));
     EXPECT_EQ(probe->camera.Get(), game.Find("Main Camera").GetComponent<Engine::Camera>());
-    ASSERT_EQ(probe->waypoints.size(), 3u);
+    ASSERT_EQ(probe->waypoints.size(), 5u);
     EXPECT_EQ(probe->waypoints[1].Get(), &game.Find("Main Camera"));
     EXPECT_TRUE(probe->waypoints[2].IsNone());
+    // By a path of names, into a template instance too.
+    EXPECT_EQ(probe->waypoints[3].Get(), &game.Find("hidden/Inner"));
+    EXPECT_EQ(probe->waypoints[4].Get(), &game.Find("Second Bot/Gun"));
     ASSERT_NE(probe->spawn, nullptr);
     EXPECT_EQ(probe->spawn->name(), "Bullet");
     ASSERT_NE(probe->settings, nullptr);
@@ -113,6 +116,8 @@ TEST(SceneLoader, GivesEachTemplateInstanceItsOwnObjectsAndItsOverrides) {
     // A template's references lead to its own copy; an override's to the scene it was written in.
     EXPECT_EQ(firstProbe->target.Get(), &game.Find("Bot/Gun"));
     EXPECT_EQ(secondProbe->target.Get(), &game.Find("Second Bot/Gun"));
+    // Paths inside a template use the template's own names, whatever the instance is called.
+    EXPECT_EQ(secondProbe->waypoints.at(0).Get(), &game.Find("Second Bot/Gun"));
     EXPECT_TRUE(firstProbe->camera.IsNone());
     EXPECT_EQ(secondProbe->camera.Get(), game.Find("Main Camera").GetComponent<Engine::Camera>());
     EXPECT_TRUE(game.Find("Bot/Gun").activeSelf());
