@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+
+// What the last frame cost to draw.
+struct RenderStats {
+    int drawCalls = 0;
+    int meshInstances = 0;  // objects and bot parts drawn through instancing
+    int sprites = 0;
+    int particles = 0;
+    int uiElements = 0;
+};
+
+}  // namespace Engine

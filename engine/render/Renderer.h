@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkyGradient.h"
+#include "engine/render/CharacterPose.h"
+#include "engine/render/Font.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/MeshInstance.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/GuiLabel.h"
+
+namespace Engine {
+
+class Scene;
+class GameObject;
+class Camera;
+class SkyRenderer;
+class DirectionalLight;
+class SpriteRenderer;
+class ParticleEffect;
+class CharacterModel;
+class Canvas;
+class Graphic;
+
+// Draws a scene with OpenGL ES 3.0 into the current framebuffer: sky, meshes instanced by mesh,
+// bots, world sprites, particles, then the UI of every canvas. It only reads the scene. Needs a
+// current GL context for its whole life; setting up throws RenderError naming what failed.
+class Renderer {
+public:
+    // An empty font path finds the default font (see Font::FindDefault).
+    explicit Renderer(const std::filesystem::path& font = {});
+
+    // Draws a frame over the whole viewport of this many pixels.
+    void Render(const Scene& scene, glm::ivec2 viewport);
+    // Draws immediate-mode labels over what is there; their draw calls join the frame's count.
+    void DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport);
+
+    [[nodiscard]] const RenderStats& stats() const noexcept { return _stats; }
+
+private:
+    enum class Kind {
+        Other,
+        Mesh,
+        Sprite,
+        Particles,
+        Character,
+        Camera,
+        Sky,
+        Light,
+        Canvas,
+        Graphic,
+    };
+    struct Placed {
+        const Component* component;
+        glm::mat4 world;
+    };
+    static constexpr std::size_t kMeshKinds = 5;
+
+    [[nodiscard]] Kind KindOf(const Component& component);
+    void Collect(const Scene& scene);
+    void Visit(const GameObject& object, const glm::mat4& parentWorld);
+    void AddMesh(MeshKind mesh, const glm::mat4& world, glm::vec4 color, glm::vec4 params);
+    void AddCharacters();
+    void DrawSky(const SkyGradient& sky);
+    void DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosition);
+    void DrawWorldQuads(const Camera& camera, const glm::mat4& viewProjection);
+    void DrawUi();
+
+    ShaderProgram _meshProgram;
+    ShaderProgram _skyProgram;
+    ShaderProgram _quadProgram;
+    std::vector<GpuMesh> _meshes;
+    GlBuffer _instanceBuffer;
+    GlVertexArray _emptyVao;
+    GlTexture _particleTexture;
+    Font _font;
+    QuadBatch _quads;
+    TextureCache _textures;
+    RenderStats _stats;
+
+    // Gathered from the scene each frame; kept to reuse their memory.
+    std::vector<std::pair<const std::type_info*, Kind>> _kinds;
+    std::array<std::vector<MeshInstance>, kMeshKinds> _opaque;
+    std::array<std::vector<MeshInstance>, kMeshKinds> _transparent;
+    std::vector<Placed> _sprites;
+    std::vector<const ParticleEffect*> _particles;
+    std::vector<Placed> _characters;
+    std::vector<CharacterPart> _parts;
+    std::vector<const Canvas*> _canvases;
+    std::vector<const Graphic*> _graphics;
+    const Camera* _camera = nullptr;
+    const Camera* _anyCamera = nullptr;
+    const SkyRenderer* _sky = nullptr;
+    const DirectionalLight* _light = nullptr;
+    glm::mat4 _lightWorld{1.0f};
+    const Material* _lastMaterial = nullptr;
+    glm::vec4 _lastParams{0.0f};
+    double _time = 0.0;
+};
+
+}  // namespace Engine

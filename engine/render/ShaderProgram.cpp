@@ -1,0 +1,76 @@
+#include "engine/render/ShaderProgram.h"
+
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/RenderError.h"
+
+namespace Engine {
+namespace {
+
+GlShader Compile(const std::string& program, GLenum kind, std::string_view source) {
+    GlShader shader(glCreateShader(kind));
+    if (!shader) {
+        throw RenderError("shader program '" + program + "': glCreateShader failed");
+    }
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader.id(), 1, &text, &length);
+    glCompileShader(shader.id());
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint size = 0;
+        glGetShaderiv(shader.id(), GL_INFO_LOG_LENGTH, &size);
+        std::vector<char> log(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+        glGetShaderInfoLog(shader.id(), static_cast<GLsizei>(log.size()), nullptr, log.data());
+        throw RenderError("shader program '" + program + "': the " +
+                          (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                          " shader does not compile: " + log.data());
+    }
+    return shader;
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(std::string name, std::string_view vertexSource,
+                             std::string_view fragmentSource)
+    : _name(std::move(name)) {
+    const GlShader vertex = Compile(_name, GL_VERTEX_SHADER, vertexSource);
+    const GlShader fragment = Compile(_name, GL_FRAGMENT_SHADER, fragmentSource);
+    _program = GlProgram(glCreateProgram());
+    glAttachShader(_program.id(), vertex.id());
+    glAttachShader(_program.id(), fragment.id());
+    glLinkProgram(_program.id());
+    GLint ok = GL_FALSE;
+    glGetProgramiv(_program.id(), GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint size = 0;
+        glGetProgramiv(_program.id(), GL_INFO_LOG_LENGTH, &size);
+        std::vector<char> log(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+        glGetProgramInfoLog(_program.id(), static_cast<GLsizei>(log.size()), nullptr, log.data());
+        throw RenderError("shader program '" + _name + "' does not link: " + log.data());
+    }
+}
+
+void ShaderProgram::Set(const char* name, const glm::mat4& value) const noexcept {
+    glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* name, glm::vec4 value) const noexcept {
+    glUniform4fv(Uniform(name), 1, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* name, glm::vec3 value) const noexcept {
+    glUniform3fv(Uniform(name), 1, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* name, glm::vec2 value) const noexcept {
+    glUniform2fv(Uniform(name), 1, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* name, float value) const noexcept {
+    glUniform1f(Uniform(name), value);
+}
+void ShaderProgram::Set(const char* name, int value) const noexcept {
+    glUniform1i(Uniform(name), value);
+}
+
+}  // namespace Engine
