@@ -65,8 +65,8 @@ private:
 
 nlohmann::ordered_json SdkLine(const char* sdk, const Engine::SdkCall& call) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : call.parameters) {
-        std::visit([&](const auto& v) { parameters[key] = v; }, value);
+    for (const auto& parameter : call.parameters) {
+        std::visit([&](const auto& v) { parameters[parameter.first] = v; }, parameter.second);
     }
     nlohmann::ordered_json line = {
         {"kind", "sdk"}, {"sdk", sdk}, {"call", call.call}, {"name", call.name}};
