@@ -16,4 +16,23 @@ bool IsPlainAssetName(std::string_view name) noexcept {
     return name.find("..") == std::string_view::npos;
 }
 
+bool IsPathInsideAssets(std::string_view path) noexcept {
+    if (path.empty() || path.size() > 400 || path.find_first_of("\\:") != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace Engine

@@ -8,4 +8,8 @@ namespace Engine {
 // without extension, so that it cannot lead out of the assets folder.
 [[nodiscard]] bool IsPlainAssetName(std::string_view name) noexcept;
 
+// A relative path that stays inside the assets folder: no leading '/', no '\\', no ':', no
+// empty, "." or ".." part.
+[[nodiscard]] bool IsPathInsideAssets(std::string_view path) noexcept;
+
 }  // namespace Engine

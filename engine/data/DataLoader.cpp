@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -116,6 +119,27 @@ public:
                    ", not " + (wanted ? wanted->name : std::string("the type wanted"));
         }
         return {};
+    }
+
+    std::string CheckPicture(const std::string& path) override {
+        if (auto it = _pictures.find(path); it != _pictures.end()) {
+            return it->second;
+        }
+        std::string& error = _pictures[path];
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(folder / path, ec)) {
+            return error = "no picture file \"" + path + "\"";
+        }
+        std::ifstream in(folder / path, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        try {
+            _store->pictures[path] = std::make_shared<const Picture>(
+                Picture::Decode(std::as_bytes(std::span(bytes)), path));
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        return error;
     }
 
     DataResult<SceneEntry> LoadScene(const std::string& name) {
@@ -309,6 +333,8 @@ private:
                 } else if (spec->kind == FieldKind::ConfigRef) {
                     c.configs.insert(item.ref);
                     error = CheckConfig(item.ref, spec->refType);
+                } else if (spec->kind == FieldKind::Picture) {
+                    error = CheckPicture(item.ref);
                 }
                 if (!error.empty()) {
                     problem(key, std::move(error));
@@ -391,6 +417,7 @@ private:
     const ConfigRegistry* _configs;
     std::map<std::string, Checked> _templates;
     std::map<std::string, Checked> _configsChecked;
+    std::map<std::string, std::string> _pictures;  // path: what is wrong with it, or empty
     std::vector<std::string> _including;
     std::vector<std::string> _configuring;
     std::shared_ptr<DataStore> _store = std::make_shared<DataStore>();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/Template.h"
 #include "engine/data/ConfigAsset.h"
 
@@ -15,6 +16,7 @@ namespace Engine {
 struct DataStore {
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
     std::map<std::string, std::shared_ptr<const ConfigAsset>, std::less<>> configs;
+    std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;  // by path
 };
 
 }  // namespace Engine

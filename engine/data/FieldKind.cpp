@@ -30,6 +30,8 @@ std::string_view FieldKindDescription(FieldKind kind) noexcept {
             return "a template name";
         case FieldKind::ConfigRef:
             return "a configuration asset name";
+        case FieldKind::Picture:
+            return "a picture file's path inside the assets folder";
         case FieldKind::Action:
             return "an action {\"target\", \"component\", \"action\"}";
     }

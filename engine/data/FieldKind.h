@@ -20,6 +20,7 @@ enum class FieldKind {
     TemplateRef,   // a template, by name
     ConfigRef,     // a configuration asset, by name
     Action,        // a bindable action of a component on another object of the same file
+    Picture,       // a picture file, by its path inside the assets folder
 };
 
 // The kind in words, for error messages: "a number", "an object reference".

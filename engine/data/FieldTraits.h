@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -87,6 +88,16 @@ struct FieldTraits<std::shared_ptr<const C>> {
     [[nodiscard]] static std::shared_ptr<const C> From(const FieldValue& v) {
         return std::dynamic_pointer_cast<const C>(
             std::get<std::shared_ptr<const ConfigAsset>>(v.value));
+    }
+};
+
+template <>
+struct FieldTraits<std::shared_ptr<const Picture>> {
+    static constexpr FieldKind kind = FieldKind::Picture;
+    static constexpr bool list = false;
+    static void Describe(FieldInfo&) {}
+    [[nodiscard]] static std::shared_ptr<const Picture> From(const FieldValue& v) {
+        return std::get<std::shared_ptr<const Picture>>(v.value);
     }
 };
 

@@ -14,6 +14,7 @@ namespace Engine {
 class Component;
 class ConfigAsset;
 class GameObject;
+class Picture;
 class Template;
 
 // A field's value as handed to its setter: plain values as written, references resolved to what
@@ -22,7 +23,8 @@ struct FieldValue {
     using List = std::vector<FieldValue>;
     std::variant<std::monostate, bool, int, float, std::string, glm::vec2, glm::vec3, glm::vec4,
                  GameObject*, Component*, std::shared_ptr<const Template>,
-                 std::shared_ptr<const ConfigAsset>, BoundAction, List>
+                 std::shared_ptr<const ConfigAsset>, std::shared_ptr<const Picture>, BoundAction,
+                 List>
         value;
 };
 

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] virtual std::string CheckTemplate(const std::string& name) = 0;
     [[nodiscard]] virtual std::string CheckConfig(const std::string& name,
                                                   const std::optional<std::type_index>& type) = 0;
+    // Loads the picture at this path inside the assets folder, once; empty when it loads.
+    [[nodiscard]] virtual std::string CheckPicture(const std::string& path) = 0;
 };
 
 }  // namespace Engine

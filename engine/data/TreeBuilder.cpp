@@ -31,6 +31,14 @@ FieldValue MaterialiseOne(const FieldInfo& info, const DataValue& v, const DataS
             }
             return {found};
         }
+        case FieldKind::Picture: {
+            std::shared_ptr<const Picture> found;
+            if (store != nullptr && !v.ref.empty()) {
+                auto it = store->pictures.find(v.ref);
+                found = it == store->pictures.end() ? nullptr : it->second;
+            }
+            return {found};
+        }
         case FieldKind::ObjectRef:
             return {context != nullptr ? context->Find(v.ref) : nullptr};
         case FieldKind::ComponentRef: {

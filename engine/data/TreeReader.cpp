@@ -240,6 +240,8 @@ void TreeReader::ReadField(PendingObject& o, PendingComponent& component, const 
         } else if (spec->kind == FieldKind::ConfigRef) {
             error = _catalog->CheckConfig(v.ref, spec->refType);
             _configs.insert(v.ref);
+        } else if (spec->kind == FieldKind::Picture) {
+            error = _catalog->CheckPicture(v.ref);
         }
         if (!error.empty()) {
             Problem(o.label, where, std::move(error));

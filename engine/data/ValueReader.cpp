@@ -40,6 +40,10 @@ std::string ReadReference(FieldKind kind, const Json& json, DataValue& out) {
     if (named && !IsPlainAssetName(out.ref)) {
         return "\"" + out.ref + "\" is not a plain asset name (no folders, no \"..\")";
     }
+    if (kind == FieldKind::Picture && !IsPathInsideAssets(out.ref)) {
+        return "\"" + out.ref +
+               "\" is not a path inside the assets folder (no leading \"/\", no \"..\")";
+    }
     return {};
 }
 
@@ -140,6 +144,7 @@ std::string ReadOne(const FieldInfo& field, const Json& json, const ComponentReg
         case FieldKind::ComponentRef:
         case FieldKind::TemplateRef:
         case FieldKind::ConfigRef:
+        case FieldKind::Picture:
             return ReadReference(field.kind, json, out);
         case FieldKind::Action:
             return ReadAction(json, registry, out);

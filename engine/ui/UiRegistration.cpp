@@ -34,7 +34,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Enum("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"})
         .Enum("fillOrigin", &Image::fillOrigin, {"Bottom", "Right", "Top", "Left"})
         .Field("fillClockwise", &Image::fillClockwise)
-        .Property<float>("fillAmount", [](Image& i, float v) { i.SetFillAmount(v); });
+        .Property<float>("fillAmount", [](Image& i, float v) { i.SetFillAmount(v); })
+        .Field("picture", &Image::picture)
+        .Action("SetNativeSize", [](Image& i) { i.SetNativeSize(); });
     registry.Register<Text>("Text")
         .Also<Graphic>()
         .Colour("color", &Text::color)

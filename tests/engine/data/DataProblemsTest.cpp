@@ -91,6 +91,12 @@ const std::vector<Case> kCases = {
      {R"(scenes/UnknownAction.json: object "p", field "Button.onClick": item 0: Probe has no action "Fly")"}},
     {"ActionWithoutComponent",
      {R"(scenes/ActionWithoutComponent.json: object "p", field "Button.onClick": the object "a" has no Probe component)"}},
+    {"MissingPicture",
+     {R"(scenes/MissingPicture.json: object "img", field "Image.picture": no picture file "pictures/absent.png")"}},
+    {"EscapingPicture",
+     {R"(scenes/EscapingPicture.json: object "img", field "Image.picture": "../good/pictures/button.png" is not a path inside the assets folder (no leading "/", no ".."))"}},
+    {"BrokenPicture",
+     {R"(scenes/BrokenPicture.json: object "img", field "Image.picture": cannot load picture 'pictures/notapicture.png': not a readable picture (unknown image type))"}},
     {"Absent", {"scenes/Absent.json: no such file"}},
 };
 

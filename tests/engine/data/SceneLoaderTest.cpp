@@ -9,6 +9,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfiguration
     EXPECT_FLOAT_EQ(probe->settings->speed, 7.0f);
     EXPECT_EQ(probe->settings->bullet, probe->spawn);
     EXPECT_FLOAT_EQ(probe->settings->fallback->speed, 1.0f);
+
+    auto* image = game.Find("ui").GetComponent<Engine::Image>();
+    ASSERT_NE(image->picture, nullptr);
+    EXPECT_EQ(image->picture->size(), glm::ivec2(4, 2));
 
     auto* canvas = game.Find("ui").GetComponent<Engine::Canvas>();
     EXPECT_EQ(canvas->renderMode, Engine::Canvas::RenderMode::WorldCamera);
