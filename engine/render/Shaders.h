@@ -67,7 +67,7 @@ inline constexpr const char* kSkyVertex = R"(#version 300 es
 out float vHeight;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vHeight = corner.y * 0.5;
+    vHeight = corner.y;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";

@@ -1,0 +1,176 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkyRenderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlVideo.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+namespace {
+
+constexpr glm::ivec2 kSize{200, 320};
+const glm::vec4 kSkyTop{0.1f, 0.2f, 0.8f, 1.0f};
+const glm::vec4 kSkyBottom{0.9f, 0.8f, 0.3f, 1.0f};
+
+::testing::AssertionResult Near(Picture::Pixel pixel, glm::vec4 expected, int tolerance = 6) {
+    const glm::ivec3 want = glm::ivec3(glm::round(glm::vec3(expected) * 255.0f));
+    const glm::ivec3 got(pixel.r, pixel.g, pixel.b);
+    if (glm::all(glm::lessThanEqual(glm::abs(got - want), glm::ivec3(tolerance)))) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "pixel (" << got.r << ", " << got.g << ", " << got.b << ") is not near (" << want.r
+           << ", " << want.g << ", " << want.b << ")";
+}
+
+// Draws small scenes offscreen, as a phone-shaped window would show them.
+class Renderer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The drawing runs without a display; a machine that cannot do that fails here, loudly.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        video.emplace();
+        RenderWindow::Options options;
+        options.size = kSize;
+        options.hidden = true;
+        options.vsync = false;
+        window = std::make_unique<RenderWindow>(options);
+        renderer = std::make_unique<Engine::Renderer>();
+        Screen::SetSize(kSize.x, kSize.y);
+        scene = &runtime.OpenEmptyScene("Drawing");
+
+        GameObject& camera = scene->CreateObject("Main Camera");
+        camera.SetTag(Camera::kMainCameraTag);
+        camera.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+        camera.AddComponent<Camera>();
+        auto& sky = scene->CreateObject("Sky").AddComponent<SkyRenderer>();
+        sky.gradient.top = kSkyTop;
+        sky.gradient.bottom = kSkyBottom;
+        sky.fog = false;
+    }
+
+    Picture Draw() {
+        renderer->Render(*scene, window->drawableSize());
+        return Screenshot::Read(window->drawableSize());
+    }
+
+    Image& AddImage(glm::vec2 position, glm::vec2 size, glm::vec4 color) {
+        if (canvas == nullptr) {
+            canvas = &scene->CreateObject("Canvas");
+            canvas->AddComponent<Canvas>();
+        }
+        GameObject& object = scene->CreateObject("Image", &canvas->transform());
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchoredRect({0.0f, 0.0f}, position, size);
+        rect.pivot = {0.0f, 0.0f};
+        auto& image = object.AddComponent<Image>();
+        image.color = color;
+        return image;
+    }
+
+    std::optional<SdlVideo> video;
+    std::unique_ptr<RenderWindow> window;
+    std::unique_ptr<Engine::Renderer> renderer;
+    Runtime runtime;
+    Scene* scene = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(Renderer, DrawsTheSkyGradientTopAndBottom) {
+    const Picture shot = Draw();
+    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2, kSize.y - 1), kSkyTop));
+    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2, 0), kSkyBottom));
+    EXPECT_TRUE(Near(shot.PixelAt(10, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f));
+}
+
+TEST_F(Renderer, DrawsAnObjectInItsColourWhereItStands) {
+    GameObject& box = scene->CreateObject("Box");
+    box.transform().SetLocalScale(glm::vec3(2.0f));
+    auto& mesh = box.AddComponent<MeshRenderer>();
+    mesh.mesh = MeshKind::Box;
+    mesh.material().color = {0.9f, 0.1f, 0.1f, 1.0f};
+
+    const Picture shot = Draw();
+    const Picture::Pixel middle = shot.PixelAt(kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(middle.r, 150);
+    EXPECT_LT(middle.g, 60);
+    EXPECT_LT(middle.b, 60);
+    // Beside the box, the sky still shows.
+    EXPECT_TRUE(Near(shot.PixelAt(5, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f, 8));
+}
+
+TEST_F(Renderer, DrawsNothingOfAnObjectThatIsInactive) {
+    GameObject& box = scene->CreateObject("Box");
+    box.transform().SetLocalScale(glm::vec3(2.0f));
+    box.AddComponent<MeshRenderer>().material().color = {0.9f, 0.1f, 0.1f, 1.0f};
+    box.SetActive(false);
+
+    const Picture shot = Draw();
+    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f, 8));
+}
+
+TEST_F(Renderer, ShowsAnImagesFillAmountAsTheFilledShareOfItsRectangle) {
+    AddImage({20.0f, 20.0f}, {160.0f, 40.0f}, {0.0f, 1.0f, 0.0f, 1.0f}).SetFillAmount(0.25f);
+
+    const Picture shot = Draw();
+    int filled = 0;
+    for (int x = 20; x < 180; ++x) {
+        const Picture::Pixel p = shot.PixelAt(x, 40);
+        if (p.g > 200 && p.r < 60 && p.b < 60) {
+            ++filled;
+        }
+    }
+    EXPECT_NEAR(filled, 40, 2);
+    EXPECT_GT(shot.PixelAt(25, 40).g, 200);
+    EXPECT_LT(shot.PixelAt(175, 40).g, 200);
+}
+
+TEST_F(Renderer, ShowsARadialFillAsASweepFromItsOrigin) {
+    Image& image = AddImage({40.0f, 100.0f}, {120.0f, 120.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
+    image.fillMethod = Image::FillMethod::Radial360;
+    image.fillOrigin = Image::FillOrigin::Top;
+    image.SetFillAmount(0.25f);
+
+    const Picture shot = Draw();
+    // A quarter turn clockwise from the top covers the upper right quarter only.
+    EXPECT_TRUE(Near(shot.PixelAt(130, 190), glm::vec4(0, 0, 0, 1)));
+    EXPECT_FALSE(Near(shot.PixelAt(70, 190), glm::vec4(0, 0, 0, 1)));
+    EXPECT_FALSE(Near(shot.PixelAt(130, 130), glm::vec4(0, 0, 0, 1)));
+}
+
+TEST_F(Renderer, DrawsLaterUiElementsOverEarlierOnes) {
+    AddImage({20.0f, 20.0f}, {100.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    AddImage({60.0f, 60.0f}, {100.0f, 100.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+
+    const Picture shot = Draw();
+    EXPECT_TRUE(Near(shot.PixelAt(40, 40), {1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(Near(shot.PixelAt(90, 90), {0.0f, 0.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
+    const Picture shot = Draw();
+    const auto file = std::filesystem::temp_directory_path() / "wallsmash-render-test.png";
+    Screenshot::SavePng(shot, file);
+    const Picture loaded = Picture::Load(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(loaded.size(), shot.size());
+    EXPECT_TRUE(Near(loaded.PixelAt(kSize.x / 2, kSize.y - 1), kSkyTop));
+    EXPECT_TRUE(Near(loaded.PixelAt(kSize.x / 2, 0), kSkyBottom));
+}
+
+}  // namespace
+}  // namespace Engine
