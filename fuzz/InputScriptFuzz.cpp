@@ -1,0 +1,55 @@
+// libFuzzer target: the input is the text of an input script. It is parsed, then replayed through
+// the script backend into the Input subsystem for a few frames on an empty scene.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+
+namespace {
+
+constexpr int kFrames = 8;
+constexpr float kFrameSeconds = 0.1f;
+
+// Reads the frame's state the way game code does, so every accessor runs on what the script did.
+void ReadState() {
+    (void)Engine::Input::GetMouseButton(0);
+    (void)Engine::Input::GetMouseButtonDown(0);
+    (void)Engine::Input::GetMouseButtonUp(0);
+    (void)Engine::Input::mousePosition();
+    (void)Engine::Input::mouseScrollDelta();
+    for (int i = 0; i < Engine::Input::touchCount(); ++i) {
+        (void)Engine::Input::GetTouch(i);
+    }
+    (void)Engine::Input::anyKey();
+    (void)Engine::Input::anyKeyDown();
+    (void)Engine::Input::GetAxis("Mouse X");
+    (void)Engine::Input::GetAxis("Mouse Y");
+    (void)Engine::Input::GetAxis("Mouse ScrollWheel");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Engine::Log::SetConsoleEnabled(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Engine::InputScript script =
+        Engine::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    Engine::Runtime rt;
+    rt.AddSubsystem<Engine::Input>(std::make_unique<Engine::InputScriptBackend>(std::move(script)));
+    rt.OpenEmptyScene();
+    for (int i = 0; i < kFrames; ++i) {
+        rt.Step(kFrameSeconds);
+        ReadState();
+    }
+    return 0;
+}
