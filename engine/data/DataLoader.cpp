@@ -390,7 +390,7 @@ private:
         roots.push_back(reader.ReadTemplate(_templates.at(name).json));
         reader.Resolve(roots);
         _store->templates[name] =
-            std::make_shared<const Template>(name, Describe(roots.front(), file, _store));
+            std::make_shared<const Template>(name, DescribeTemplate(roots.front(), file, _store));
     }
 
     void BuildConfig(const std::string& name) {

@@ -176,6 +176,48 @@ ObjectDescription Describe(const PendingObject& p, const std::string& file,
     return d;
 }
 
+ObjectDescription DescribeTemplate(const PendingObject& root, const std::string& file,
+                                   const std::weak_ptr<const DataStore>& store) {
+    ObjectDescription d = Describe(root, file, store);
+    std::vector<std::pair<std::string, int>> layers;  // objects without components to place
+    std::function<void(const PendingObject&)> collect = [&](const PendingObject& p) {
+        if (p.layer != 0 && p.components.empty()) {
+            layers.emplace_back(p.key, p.layer);
+        }
+        for (const PendingObject& child : p.children) {
+            collect(child);
+        }
+    };
+    collect(root);
+    // Only a component's link sees the whole tree, so the first component in it places them.
+    std::function<ComponentDescription*(ObjectDescription&)> first =
+        [&](ObjectDescription& o) -> ComponentDescription* {
+        if (!o.components.empty()) {
+            return &o.components.front();
+        }
+        for (ObjectDescription& child : o.children) {
+            if (ComponentDescription* found = first(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    ComponentDescription* carrier = layers.empty() ? nullptr : first(d);
+    if (carrier != nullptr) {
+        carrier->link = [layers, link = carrier->link](Component& c, const BuildContext& context) {
+            for (const auto& [key, layer] : layers) {
+                if (GameObject* o = context.Find(key)) {
+                    o->SetLayer(layer);
+                }
+            }
+            if (link) {
+                link(c, context);
+            }
+        };
+    }
+    return d;
+}
+
 void BuildScene(Scene& scene, const std::vector<PendingObject>& objects,
                 const std::vector<ObjectDescription>& roots) {
     Scene::BuildScope scope(scene);

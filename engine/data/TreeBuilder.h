@@ -19,6 +19,9 @@ namespace Engine {
 // `file` names the source in the log should a component refuse a value at build time.
 [[nodiscard]] ObjectDescription Describe(const PendingObject& object, const std::string& file,
                                          const std::weak_ptr<const DataStore>& store);
+// A template's tree: like Describe, and objects without components get their layer too.
+[[nodiscard]] ObjectDescription DescribeTemplate(const PendingObject& root, const std::string& file,
+                                                 const std::weak_ptr<const DataStore>& store);
 // Builds the roots (described from `objects`, tree for tree) into the scene, in order, with
 // references across the whole scene, and wakes them together.
 void BuildScene(Scene& scene, const std::vector<PendingObject>& objects,

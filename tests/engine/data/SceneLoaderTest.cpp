@@ -141,6 +141,17 @@ TEST(SceneLoader, LoadsATemplateThatInstantiatesWithReferencesToItself) {
     EXPECT_EQ(probe->target.Get(), &copy);
 }
 
+TEST(SceneLoader, GivesTheObjectsOfAnInstantiatedTemplateTheirLayers) {
+    LoadedGame game;
+    EXPECT_EQ(game.Find("Bot/Marker").layer(), 5);
+    auto bot = game.loader.LoadTemplate("Bot");
+    ASSERT_TRUE(bot.ok());
+    GameObject& copy = game.scene->Instantiate(**bot.value);
+    EXPECT_EQ(copy.transform().GetChild(0).gameObject().layer(), 5);
+    EXPECT_EQ(copy.transform().GetChild(1).gameObject().layer(), 5);  // it has no components
+    EXPECT_EQ(copy.layer(), 0);
+}
+
 TEST(SceneLoader, SharesAConfigurationAssetByName) {
     Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/good", TestRegistries::Get().components,
                               TestRegistries::Get().configs);
