@@ -1,8 +1,9 @@
 #include "engine/data/JsonFile.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -40,7 +41,9 @@ std::optional<nlohmann::ordered_json> ReadJsonFile(const std::filesystem::path& 
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream buffer;  // whole blocks at a time, not a character at a time
+    buffer << in.rdbuf();
+    const std::string text = std::move(buffer).str();
     if (!in.good() && !in.eof()) {
         problems.push_back({relative, "", "", "cannot be read", 0, 0});
         return std::nullopt;

@@ -1,6 +1,8 @@
 #include "engine/data/TreeReader.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Layers.h"
 #include "engine/data/AssetName.h"
@@ -20,7 +22,8 @@ bool ReadVec3(const Json& json, glm::vec3& out) {
         return false;
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!json[i].is_number()) {
+        if (!json[i].is_number() ||
+            std::abs(json[i].get<double>()) > std::numeric_limits<float>::max()) {
             return false;
         }
         out[static_cast<glm::length_t>(i)] = json[i].get<float>();

@@ -15,12 +15,17 @@ std::string Expected(FieldKind kind, const Json& json) {
     return "expected " + std::string(FieldKindDescription(kind)) + ", found " + Shown(json);
 }
 
+// Numbers beyond a float's range would not survive the conversion.
+bool IsFloat(const Json& json) {
+    return json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool ReadNumbers(const Json& json, std::size_t count, float* out) {
     if (!json.is_array() || json.size() != count) {
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!json[i].is_number()) {
+        if (!IsFloat(json[i])) {
             return false;
         }
         out[i] = json[i].get<float>();
@@ -84,7 +89,7 @@ std::string ReadOne(const FieldInfo& field, const Json& json, const ComponentReg
             out.plain.value = json.get<int>();
             return {};
         case FieldKind::Float:
-            if (!json.is_number()) {
+            if (!IsFloat(json)) {
                 return Expected(field.kind, json);
             }
             out.plain.value = json.get<float>();

@@ -36,6 +36,8 @@ const std::vector<Case> kCases = {
      {R"(scenes/UnknownKey.json: object "a", field "colour": unknown key; an object has id, name, tag, active, layer, position, rotation, scale, components, children)"}},
     {"WrongType",
      {R"(scenes/WrongType.json: object "cam", field "Camera.fieldOfView": expected a number, found "wide")"}},
+    {"TooLarge",
+     {R"(scenes/TooLarge.json: object "cam", field "Camera.fieldOfView": expected a number, found 1e+300)"}},
     {"WrongEnum",
      {R"(scenes/WrongEnum.json: object "cube", field "MeshRenderer.mesh": expected one of Box, Sphere, Capsule, Cylinder, Plane, found "Cube")"}},
     {"WrongListItem",
