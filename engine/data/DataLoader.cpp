@@ -13,6 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AssetName.h"
+#include "engine/data/CheckedFile.h"
+#include "engine/data/ConfigReader.h"
 #include "engine/data/DataStore.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/TemplateCatalog.h"
@@ -52,18 +54,6 @@ std::string Chain(const std::vector<std::string>& stack, const std::string& name
     return text + name;
 }
 
-// One template or configuration file, checked once.
-struct Checked {
-    bool missing = false;
-    std::vector<DataProblem> problems;  // its own
-    Json json;
-    std::set<std::string> templates;  // what it uses
-    std::set<std::string> configs;
-    std::shared_ptr<const ConfigInfo> configInfo;
-    std::vector<std::pair<const FieldSpec<ConfigAsset>*, DataValue>> configFields;
-    [[nodiscard]] bool ok() const noexcept { return !missing && problems.empty(); }
-};
-
 struct SceneData {
     std::vector<PendingObject> objects;
     std::vector<ObjectDescription> roots;
@@ -83,7 +73,7 @@ public:
             failure = "the template \"" + name + "\" includes itself: " + Chain(_including, name);
             return nullptr;
         }
-        const Checked& c = CheckTemplateFile(name);
+        const CheckedFile& c = CheckTemplateFile(name);
         if (c.missing) {
             failure = "no template named \"" + name + "\" (" + TemplateFile(name) + ")";
             return nullptr;
@@ -109,7 +99,7 @@ public:
             return "the configuration asset \"" + name +
                    "\" refers to itself: " + Chain(_configuring, name);
         }
-        const Checked& c = CheckConfigFile(name);
+        const CheckedFile& c = CheckConfigFile(name);
         if (c.missing) {
             return "no configuration asset named \"" + name + "\" (" + ConfigFile(name) + ")";
         }
@@ -242,11 +232,11 @@ public:
     const std::filesystem::path folder;
 
 private:
-    const Checked& CheckTemplateFile(const std::string& name) {
+    const CheckedFile& CheckTemplateFile(const std::string& name) {
         if (auto it = _templates.find(name); it != _templates.end()) {
             return it->second;
         }
-        Checked c;
+        CheckedFile c;
         const std::string file = TemplateFile(name);
         _including.push_back(name);
         auto json = ReadJsonFile(folder, file, c.problems);
@@ -268,11 +258,11 @@ private:
         return _templates[name] = std::move(c);
     }
 
-    const Checked& CheckConfigFile(const std::string& name) {
-        if (auto it = _configsChecked.find(name); it != _configsChecked.end()) {
+    const CheckedFile& CheckConfigFile(const std::string& name) {
+        if (auto it = _configsCheckedFile.find(name); it != _configsCheckedFile.end()) {
             return it->second;
         }
-        Checked c;
+        CheckedFile c;
         const std::string file = ConfigFile(name);
         _configuring.push_back(name);
         auto json = ReadJsonFile(folder, file, c.problems);
@@ -282,69 +272,10 @@ private:
                 c.problems.clear();
             }
         } else {
-            ReadConfig(file, *json, c);
+            ReadConfigFile(file, *json, *_configs, *_components, *this, c);
         }
         _configuring.pop_back();
-        return _configsChecked[name] = std::move(c);
-    }
-
-    void ReadConfig(const std::string& file, const Json& json, Checked& c) {
-        auto problem = [&](const std::string& field, std::string message) {
-            c.problems.push_back({file, "", field, std::move(message), 0, 0});
-        };
-        if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
-            problem("type", "a configuration asset is {\"type\": \"TypeName\", fields...}");
-            return;
-        }
-        const auto type = json["type"].get<std::string>();
-        c.configInfo = _configs->Find(type);
-        if (c.configInfo == nullptr) {
-            problem("type", "unknown configuration type \"" + type + "\"");
-            return;
-        }
-        for (const auto& [key, value] : json.items()) {
-            if (key == "type") {
-                continue;
-            }
-            const FieldSpec<ConfigAsset>* spec = c.configInfo->FindField(key);
-            if (spec == nullptr) {
-                problem(key, type + " has no field \"" + key + "\"");
-                continue;
-            }
-            if (IsLinkedKind(spec->kind)) {
-                problem(key, "a configuration asset cannot refer to objects");
-                continue;
-            }
-            DataValue v;
-            if (std::string error = ReadValue(*spec, value, *_components, v); !error.empty()) {
-                problem(key, std::move(error));
-                continue;
-            }
-            auto refs = spec->list ? v.items : std::vector<DataValue>{v};
-            bool ok = true;
-            for (const DataValue& item : refs) {
-                if (item.ref.empty()) {
-                    continue;
-                }
-                std::string error;
-                if (spec->kind == FieldKind::TemplateRef) {
-                    c.templates.insert(item.ref);
-                    error = CheckTemplate(item.ref);
-                } else if (spec->kind == FieldKind::ConfigRef) {
-                    c.configs.insert(item.ref);
-                    error = CheckConfig(item.ref, spec->refType);
-                } else if (spec->kind == FieldKind::Picture) {
-                    error = CheckPicture(item.ref);
-                }
-                if (!error.empty()) {
-                    problem(key, std::move(error));
-                    ok = false;
-                }
-            }
-            if (ok) {
-                c.configFields.emplace_back(spec, std::move(v));
-            }
-        }
+        return _configsCheckedFile[name] = std::move(c);
     }
 
     // Checks everything the named files use, transitively; builds it all when nothing is wrong.
@@ -362,7 +293,7 @@ private:
             if (!IsPlainAssetName(name) || !(isTemplate ? seenT : seenC).insert(name).second) {
                 continue;
             }
-            const Checked& c = isTemplate ? CheckTemplateFile(name) : CheckConfigFile(name);
+            const CheckedFile& c = isTemplate ? CheckTemplateFile(name) : CheckConfigFile(name);
             AppendUnique(problems, c.problems);
             todoT.insert(todoT.end(), c.templates.begin(), c.templates.end());
             todoC.insert(todoC.end(), c.configs.begin(), c.configs.end());
@@ -397,7 +328,7 @@ private:
         if (_store->configs.contains(name)) {
             return;
         }
-        const Checked& c = _configsChecked.at(name);
+        const CheckedFile& c = _configsCheckedFile.at(name);
         for (const std::string& dependency : c.configs) {
             BuildConfig(dependency);
         }
@@ -415,8 +346,8 @@ private:
 
     const ComponentRegistry* _components;
     const ConfigRegistry* _configs;
-    std::map<std::string, Checked> _templates;
-    std::map<std::string, Checked> _configsChecked;
+    std::map<std::string, CheckedFile> _templates;
+    std::map<std::string, CheckedFile> _configsCheckedFile;
     std::map<std::string, std::string> _pictures;  // path: what is wrong with it, or empty
     std::vector<std::string> _including;
     std::vector<std::string> _configuring;

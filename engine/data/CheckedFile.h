@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/ConfigInfo.h"
+#include "engine/data/DataProblem.h"
+#include "engine/data/DataValue.h"
+
+namespace Engine {
+
+// One template or configuration file as checked, once: its problems, what it uses, and what is
+// needed to build it.
+struct CheckedFile {
+    bool missing = false;
+    std::vector<DataProblem> problems;  // its own
+    nlohmann::ordered_json json;
+    std::set<std::string> templates;  // what it uses
+    std::set<std::string> configs;
+    std::shared_ptr<const ConfigInfo> configInfo;
+    std::vector<std::pair<const FieldSpec<ConfigAsset>*, DataValue>> configFields;
+    [[nodiscard]] bool ok() const noexcept { return !missing && problems.empty(); }
+};
+
+}  // namespace Engine
