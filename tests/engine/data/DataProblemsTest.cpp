@@ -112,6 +112,18 @@ TEST(DataProblems, NameTheFileObjectAndFieldOfEachKindOfBadData) {
     }
 }
 
+TEST(DataProblems, OfTheBuildListNameEachBadEntry) {
+    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/badlist",
+                              TestRegistries::Get().components, TestRegistries::Get().configs);
+    auto result = loader.LoadBuildList();
+    EXPECT_EQ(Lines(result.problems),
+              (std::vector<std::string>{
+                  R"(build.json: field "scenes[0]": expected a plain scene name, found 3)",
+                  R"(build.json: field "scenes[1]": expected a plain scene name, found "../up")",
+                  "scenes/Gone.json: no such file"}));
+    EXPECT_FALSE(result.value.has_value());
+}
+
 TEST(DataProblems, GiveTheLineAndColumnOfMalformedJson) {
     auto loader = CasesLoader();
     auto result = loader.LoadScene("Malformed");

@@ -131,6 +131,19 @@ TEST(SceneLoader, GivesEachTemplateInstanceItsOwnObjectsAndItsOverrides) {
     EXPECT_EQ(firstProbe->settings, game.Find("probe").GetComponent<Probe>()->settings);
 }
 
+TEST(SceneLoader, ScopesTheIdsAndPathsOfTemplatesWithinTemplates) {
+    LoadedGame game;
+    auto* squad = game.Find("Squad").GetComponent<Probe>();
+    EXPECT_EQ(squad->target.Get(), &game.Find("Squad/Left Bot"));
+    EXPECT_EQ(squad->waypoints.at(0).Get(), &game.Find("Squad/Right Bot/Gun"));
+    EXPECT_EQ(game.Find("Squad/Left Bot").GetComponent<Probe>()->target.Get(),
+              &game.Find("Squad/Left Bot/Gun"));
+    EXPECT_EQ(game.Find("Squad/Right Bot").GetComponent<Probe>()->waypoints.at(0).Get(),
+              &game.Find("Squad/Right Bot/Gun"));
+    EXPECT_TRUE(game.Find("Squad/Left Bot/Gun").activeSelf());
+    EXPECT_FALSE(game.Find("Squad/Right Bot/Gun").activeSelf());
+}
+
 TEST(SceneLoader, LoadsATemplateThatInstantiatesWithReferencesToItself) {
     LoadedGame game;
     auto bullet = game.loader.LoadTemplate("Bullet");
