@@ -75,14 +75,28 @@ void Disc(MeshData& mesh, float y, float radius, int slices, bool up) {
 }  // namespace
 
 MeshData Box() {
-    MeshData mesh;
+    MeshData faces;
     const float h = 0.5f;
-    Quad(mesh, {h, 0, 0}, {0, 0, -h}, {0, h, 0});
-    Quad(mesh, {-h, 0, 0}, {0, 0, h}, {0, h, 0});
-    Quad(mesh, {0, h, 0}, {h, 0, 0}, {0, 0, -h});
-    Quad(mesh, {0, -h, 0}, {h, 0, 0}, {0, 0, h});
-    Quad(mesh, {0, 0, h}, {h, 0, 0}, {0, h, 0});
-    Quad(mesh, {0, 0, -h}, {-h, 0, 0}, {0, h, 0});
+    Quad(faces, {h, 0, 0}, {0, 0, -h}, {0, h, 0});
+    Quad(faces, {-h, 0, 0}, {0, 0, h}, {0, h, 0});
+    Quad(faces, {0, h, 0}, {h, 0, 0}, {0, 0, -h});
+    Quad(faces, {0, -h, 0}, {h, 0, 0}, {0, 0, h});
+    Quad(faces, {0, 0, h}, {h, 0, 0}, {0, h, 0});
+    Quad(faces, {0, 0, -h}, {-h, 0, 0}, {0, h, 0});
+    // The eight corners shared by the faces, with no normal: the shader shades them flat. A wall
+    // of boxes then costs a third of the vertex work.
+    MeshData mesh;
+    for (std::uint16_t index : faces.indices) {
+        const glm::vec3 p = faces.vertices[index].position;
+        std::uint16_t shared = 0;
+        while (shared < mesh.vertices.size() && mesh.vertices[shared].position != p) {
+            ++shared;
+        }
+        if (shared == mesh.vertices.size()) {
+            mesh.vertices.push_back({p, glm::vec3(0.0f)});
+        }
+        mesh.indices.push_back(shared);
+    }
     return mesh;
 }
 

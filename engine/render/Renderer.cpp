@@ -65,6 +65,58 @@ glm::mat4 LocalMatrix(const Transform& t) noexcept {
     return m;
 }
 
+// The six planes of the view volume, pointing inwards, from a view-projection matrix.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) noexcept {
+    const glm::mat4 t = glm::transpose(m);
+    std::array<glm::vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                    t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) {
+        p /= glm::length(glm::vec3(p));
+    }
+    return planes;
+}
+
+// Half the size of each built-in mesh along its axes.
+glm::vec3 HalfExtents(std::size_t mesh) noexcept {
+    switch (static_cast<MeshKind>(mesh)) {
+        case MeshKind::Capsule:
+        case MeshKind::Cylinder:
+            return {0.5f, 1.0f, 0.5f};
+        case MeshKind::Plane:
+            return {5.0f, 0.0f, 5.0f};
+        default:
+            return glm::vec3(0.5f);
+    }
+}
+
+// Keeps the instances whose bounding spheres touch the view volume, in order.
+void KeepVisible(std::vector<MeshInstance>& list, std::size_t mesh,
+                 const std::array<glm::vec4, 6>& planes) {
+    const glm::vec3 e = HalfExtents(mesh);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const glm::mat4& m = list[i].model;
+        const glm::vec3 center(m[3]);
+        const float radius = glm::length(glm::vec3(e.x * glm::length(glm::vec3(m[0])),
+                                                   e.y * glm::length(glm::vec3(m[1])),
+                                                   e.z * glm::length(glm::vec3(m[2]))));
+        bool inside = true;
+        for (const glm::vec4& p : planes) {
+            if (glm::dot(glm::vec3(p), center) + p.w < -radius) {
+                inside = false;
+                break;
+            }
+        }
+        if (inside) {
+            if (kept != i) {
+                list[kept] = list[i];
+            }
+            ++kept;
+        }
+    }
+    list.resize(kept);
+}
+
 QuadVertex WorldVertex(glm::vec3 p, glm::vec2 uv, glm::vec4 color, float mode) {
     return {p, uv, color, mode};
 }
@@ -75,7 +127,7 @@ Renderer::Renderer(const std::filesystem::path& font)
     : _meshProgram("mesh", Shaders::kMeshVertex, Shaders::kMeshFragment),
       _skyProgram("sky", Shaders::kSkyVertex, Shaders::kSkyFragment),
       _quadProgram("quad", Shaders::kQuadVertex, Shaders::kQuadFragment),
-      _instanceBuffer(MakeBuffer()),
+      _instanceBuffers{MakeBuffer(), MakeBuffer(), MakeBuffer()},
       _emptyVao(MakeVertexArray()),
       _particleTexture(MakeParticleTexture()),
       _font(font.empty() ? Font::FindDefault() : font) {
@@ -279,6 +331,12 @@ void Renderer::DrawSky(const SkyGradient& sky) {
 }
 
 void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosition) {
+    // What lies outside the view costs the GPU nothing if it is never sent.
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
+    for (std::size_t i = 0; i < kMeshKinds; ++i) {
+        KeepVisible(_opaque[i], i, planes);
+        KeepVisible(_transparent[i], i, planes);
+    }
     std::size_t total = 0;
     for (std::size_t i = 0; i < kMeshKinds; ++i) {
         total += _opaque[i].size() + _transparent[i].size();
@@ -287,9 +345,15 @@ void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosit
         return;
     }
     _stats.meshInstances = static_cast<int>(total);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(MeshInstance)), nullptr,
-                 GL_STREAM_DRAW);
+    _instanceTurn = (_instanceTurn + 1) % kInstanceBuffers;
+    const GLuint buffer = _instanceBuffers[_instanceTurn].id();
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (_instanceCapacity[_instanceTurn] < total) {
+        const std::size_t capacity = std::max<std::size_t>(total + total / 2, 1024);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(MeshInstance)),
+                     nullptr, GL_DYNAMIC_DRAW);
+        _instanceCapacity[_instanceTurn] = capacity;
+    }
 
     _meshProgram.Use();
     _meshProgram.Set("uViewProjection", viewProjection);
@@ -311,16 +375,20 @@ void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosit
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // Our view is left-handed, so outward faces wind clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     GLintptr offset = 0;
     auto drawList = [&](std::size_t kind, const std::vector<MeshInstance>& list) {
         if (list.empty()) {
             return;
         }
         const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof(MeshInstance));
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.id());
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, list.data());
         const GpuMesh& mesh = _meshes[kind];
-        mesh.Bind(_instanceBuffer.id(), offset);
+        mesh.Bind(buffer, offset);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(list.size()));
         ++_stats.drawCalls;
@@ -338,6 +406,7 @@ void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosit
         drawList(i, _transparent[i]);
     }
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 

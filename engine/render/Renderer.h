@@ -83,7 +83,12 @@ private:
     ShaderProgram _skyProgram;
     ShaderProgram _quadProgram;
     std::vector<GpuMesh> _meshes;
-    GlBuffer _instanceBuffer;
+    // Instance buffers used in turn, so that a frame never waits for one the GPU still reads,
+    // each kept at its size so that frames do not allocate.
+    static constexpr std::size_t kInstanceBuffers = 3;
+    std::array<GlBuffer, kInstanceBuffers> _instanceBuffers;
+    std::array<std::size_t, kInstanceBuffers> _instanceCapacity{};
+    std::size_t _instanceTurn = 0;
     GlVertexArray _emptyVao;
     GlTexture _particleTexture;
     Font _font;

@@ -46,11 +46,18 @@ uniform vec4 uFogColor;
 uniform vec2 uFogRange;
 out vec4 oColor;
 void main() {
-    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 n;
+    if (dot(vNormal, vNormal) < 1e-12) {
+        // A mesh without normals is shaded flat, from the slope of its surface.
+        n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+        n = dot(n, toEye) < 0.0 ? -n : n;
+    } else {
+        n = normalize(vNormal);
+    }
     vec3 toLight = -uLightDirection;
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
     float smoothness = clamp(vParams.y, 0.0, 1.0);
     float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), mix(8.0, 96.0, smoothness));
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;

@@ -1,0 +1,94 @@
+// Drawing a wall of 10,000 pieces offscreen: CPU time per frame and draw calls.
+
+#include <cstdlib>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SampleScene.h"
+#include "engine/render/SdlVideo.h"
+
+namespace {
+
+// One offscreen window and a scene of a 100 by 100 wall, shared by the benchmarks.
+struct WallFixture {
+    WallFixture() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        video = std::make_unique<Engine::SdlVideo>();
+        Engine::RenderWindow::Options options;
+        options.hidden = true;
+        options.vsync = false;
+        window = std::make_unique<Engine::RenderWindow>(options);
+        renderer = std::make_unique<Engine::Renderer>();
+        const glm::ivec2 size = window->drawableSize();
+        Engine::Screen::SetSize(size.x, size.y);
+        Engine::SampleSceneOptions wall;
+        wall.columns = 100;
+        wall.rows = 100;
+        wall.bots = false;
+        wall.ui = false;
+        wall.frameRate = false;
+        Engine::BuildSampleScene(runtime.OpenEmptyScene("Wall"), wall);
+    }
+
+    std::unique_ptr<Engine::SdlVideo> video;
+    std::unique_ptr<Engine::RenderWindow> window;
+    std::unique_ptr<Engine::Renderer> renderer;
+    Engine::Runtime runtime;
+};
+
+WallFixture& Fixture() {
+    static WallFixture fixture;
+    return fixture;
+}
+
+void Report(benchmark::State& state, const Engine::RenderStats& stats) {
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.meshInstances;
+}
+
+// Range 0: the game's camera, which sees part of the wall; 1: the camera pulled back until every
+// piece is in view.
+void PlaceCamera(WallFixture& f, bool wholeWall) {
+    Engine::Camera* camera = f.runtime.activeScene().FindObjectOfType<Engine::Camera>();
+    Engine::Transform& t = camera->transform();
+    if (wholeWall) {
+        t.SetLocalPosition({0.0f, 24.7f, -125.0f});
+        t.LookAt({0.0f, 24.7f, 5.0f});
+    } else {
+        t.SetLocalPosition({0.0f, 5.2f, -9.5f});
+        t.LookAt({0.0f, 1.6f, 6.0f});
+    }
+}
+
+// What the game's thread spends issuing a frame; the GL driver may finish it on other threads.
+void BM_RenderWall(benchmark::State& state) {
+    WallFixture& f = Fixture();
+    PlaceCamera(f, state.range(0) == 1);
+    for (auto _ : state) {
+        f.renderer->Render(f.runtime.activeScene(), f.window->drawableSize());
+    }
+    glFinish();
+    Report(state, f.renderer->stats());
+}
+BENCHMARK(BM_RenderWall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole frame until the picture is done, with software rasterising in the measured time.
+void BM_RenderWallToFinish(benchmark::State& state) {
+    WallFixture& f = Fixture();
+    PlaceCamera(f, state.range(0) == 1);
+    for (auto _ : state) {
+        f.renderer->Render(f.runtime.activeScene(), f.window->drawableSize());
+        glFinish();
+    }
+    Report(state, f.renderer->stats());
+}
+BENCHMARK(BM_RenderWallToFinish)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
