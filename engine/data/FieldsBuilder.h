@@ -101,8 +101,8 @@ public:
         return Add(std::move(field));
     }
 
-    // A rule on the value of the field declared last, checked when data is loaded; `rule` says
-    // what is wanted, e.g. "must be above 0".
+    // A rule on the value of the field declared last (a single plain value, not a list), checked
+    // when data is loaded; `rule` says what is wanted, e.g. "must be above 0".
     template <class V, class F>
     Derived& Require(F ok, std::string rule) {
         _fields->back().check = [ok = std::move(ok),
