@@ -23,7 +23,7 @@ struct CheckedFile {
     std::set<std::string> templates;  // what it uses
     std::set<std::string> configs;
     std::shared_ptr<const ConfigInfo> configInfo;
-    std::vector<std::pair<const FieldSpec<ConfigAsset>*, DataValue>> configFields;
+    std::vector<std::pair<const FieldEntry<ConfigAsset>*, DataValue>> configFields;
     [[nodiscard]] bool ok() const noexcept { return !missing && problems.empty(); }
 };
 

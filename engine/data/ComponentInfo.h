@@ -24,10 +24,11 @@ struct ComponentInfo {
     std::function<Component&(GameObject&)> create;
     // The first component of this type on an object, or nullptr.
     std::function<Component*(GameObject&)> find;
-    std::vector<FieldSpec<Component>> fields;
+    std::vector<FieldEntry<Component>> fields;
     std::vector<std::pair<std::string, std::function<void(Component&)>>> actions;
 
-    [[nodiscard]] const FieldSpec<Component>* FindField(std::string_view fieldName) const noexcept {
+    [[nodiscard]] const FieldEntry<Component>* FindField(
+        std::string_view fieldName) const noexcept {
         for (const auto& f : fields) {
             if (f.name == fieldName) {
                 return &f;

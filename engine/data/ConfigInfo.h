@@ -18,9 +18,9 @@ struct ConfigInfo {
     std::string name;
     std::type_index type = std::type_index(typeid(void));
     std::function<std::shared_ptr<ConfigAsset>()> create;
-    std::vector<FieldSpec<ConfigAsset>> fields;
+    std::vector<FieldEntry<ConfigAsset>> fields;
 
-    [[nodiscard]] const FieldSpec<ConfigAsset>* FindField(
+    [[nodiscard]] const FieldEntry<ConfigAsset>* FindField(
         std::string_view fieldName) const noexcept {
         for (const auto& f : fields) {
             if (f.name == fieldName) {

@@ -28,34 +28,34 @@ void ReadConfigFile(const std::string& file, const nlohmann::ordered_json& json,
         if (key == "type") {
             continue;
         }
-        const FieldSpec<ConfigAsset>* spec = c.configInfo->FindField(key);
-        if (spec == nullptr) {
+        const FieldEntry<ConfigAsset>* entry = c.configInfo->FindField(key);
+        if (entry == nullptr) {
             problem(key, type + " has no field \"" + key + "\"");
             continue;
         }
-        if (IsLinkedKind(spec->kind)) {
+        if (IsLinkedKind(entry->kind)) {
             problem(key, "a configuration asset cannot refer to objects");
             continue;
         }
         DataValue v;
-        if (std::string error = ReadValue(*spec, value, components, v); !error.empty()) {
+        if (std::string error = ReadValue(*entry, value, components, v); !error.empty()) {
             problem(key, std::move(error));
             continue;
         }
-        auto refs = spec->list ? v.items : std::vector<DataValue>{v};
+        auto refs = entry->list ? v.items : std::vector<DataValue>{v};
         bool ok = true;
         for (const DataValue& item : refs) {
             if (item.ref.empty()) {
                 continue;
             }
             std::string error;
-            if (spec->kind == FieldKind::TemplateRef) {
+            if (entry->kind == FieldKind::TemplateRef) {
                 c.templates.insert(item.ref);
                 error = catalog.CheckTemplate(item.ref);
-            } else if (spec->kind == FieldKind::ConfigRef) {
+            } else if (entry->kind == FieldKind::ConfigRef) {
                 c.configs.insert(item.ref);
-                error = catalog.CheckConfig(item.ref, spec->refType);
-            } else if (spec->kind == FieldKind::Picture) {
+                error = catalog.CheckConfig(item.ref, entry->refType);
+            } else if (entry->kind == FieldKind::Picture) {
                 error = catalog.CheckPicture(item.ref);
             }
             if (!error.empty()) {
@@ -64,7 +64,7 @@ void ReadConfigFile(const std::string& file, const nlohmann::ordered_json& json,
             }
         }
         if (ok) {
-            c.configFields.emplace_back(spec, std::move(v));
+            c.configFields.emplace_back(entry, std::move(v));
         }
     }
 }

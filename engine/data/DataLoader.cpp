@@ -334,11 +334,11 @@ private:
         }
         std::shared_ptr<ConfigAsset> asset = c.configInfo->create();
         asset->SetName(name);
-        for (const auto& [spec, value] : c.configFields) {
+        for (const auto& [entry, value] : c.configFields) {
             try {
-                spec->set(*asset, Materialise(*spec, value, _store.get(), nullptr));
+                entry->set(*asset, Materialise(*entry, value, _store.get(), nullptr));
             } catch (const std::exception& e) {
-                Log::Error(ConfigFile(name) + ": field \"" + spec->name + "\": " + e.what());
+                Log::Error(ConfigFile(name) + ": field \"" + entry->name + "\": " + e.what());
             }
         }
         _store->configs[name] = std::move(asset);

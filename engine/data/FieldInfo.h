@@ -30,7 +30,7 @@ struct FieldInfo {
 
 // A field of a component or configuration record of base type Target, with its setter.
 template <class Target>
-struct FieldSpec : FieldInfo {
+struct FieldEntry : FieldInfo {
     std::function<void(Target&, const FieldValue&)> set;
 };
 

@@ -17,7 +17,7 @@ namespace Engine {
 template <class Derived, class Target, class T>
 class FieldsBuilder {
 public:
-    explicit FieldsBuilder(std::vector<FieldSpec<Target>>& fields) : _fields(&fields) {}
+    explicit FieldsBuilder(std::vector<FieldEntry<Target>>& fields) : _fields(&fields) {}
 
     // A field stored in a member; its kind follows from the member's type.
     template <class V, class C>
@@ -28,7 +28,7 @@ public:
     // A field set through a function, for values that need checking or a side effect.
     template <class V, class F>
     Derived& Property(std::string name, F set) {
-        FieldSpec<Target> field;
+        FieldEntry<Target> field;
         field.name = std::move(name);
         field.kind = FieldTraits<V>::kind;
         field.list = FieldTraits<V>::list;
@@ -42,7 +42,7 @@ public:
     // A colour written as [r, g, b] or [r, g, b, a].
     template <class C>
     requires std::is_base_of_v<C, T> Derived& Colour(std::string name, glm::vec4 C::*member) {
-        FieldSpec<Target> field;
+        FieldEntry<Target> field;
         field.name = std::move(name);
         field.kind = FieldKind::Colour;
         field.set = [member](Target& target, const FieldValue& value) {
@@ -53,7 +53,7 @@ public:
 
     template <class F>
     Derived& ColourProperty(std::string name, F set) {
-        FieldSpec<Target> field;
+        FieldEntry<Target> field;
         field.name = std::move(name);
         field.kind = FieldKind::Colour;
         field.set = [set = std::move(set)](Target& target, const FieldValue& value) {
@@ -73,7 +73,7 @@ public:
     template <class E, class F>
     requires std::is_enum_v<E> Derived& EnumProperty(std::string name,
                                                      std::vector<std::string> names, F set) {
-        FieldSpec<Target> field;
+        FieldEntry<Target> field;
         field.name = std::move(name);
         field.kind = FieldKind::Enum;
         field.enumNames = std::move(names);
@@ -86,7 +86,7 @@ public:
     // A list of names from `names`; the setter gets their indices in the order written.
     template <class F>
     Derived& EnumListProperty(std::string name, std::vector<std::string> names, F set) {
-        FieldSpec<Target> field;
+        FieldEntry<Target> field;
         field.name = std::move(name);
         field.kind = FieldKind::Enum;
         field.list = true;
@@ -113,13 +113,13 @@ public:
     }
 
 private:
-    Derived& Add(FieldSpec<Target> field) {
+    Derived& Add(FieldEntry<Target> field) {
         std::erase_if(*_fields, [&](const auto& f) { return f.name == field.name; });
         _fields->push_back(std::move(field));
         return static_cast<Derived&>(*this);
     }
 
-    std::vector<FieldSpec<Target>>* _fields;
+    std::vector<FieldEntry<Target>>* _fields;
 };
 
 }  // namespace Engine

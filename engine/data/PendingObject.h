@@ -15,7 +15,7 @@ namespace Engine {
 
 // A component field as read, with the scope its references are resolved in.
 struct PendingField {
-    const FieldSpec<Component>* spec = nullptr;
+    const FieldEntry<Component>* entry = nullptr;
     DataValue value;
     std::size_t scope = 0;
 };

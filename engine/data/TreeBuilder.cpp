@@ -66,9 +66,9 @@ FieldValue MaterialiseOne(const FieldInfo& info, const DataValue& v, const DataS
 void Set(const PendingField& field, Component& c, const FieldValue& value, const std::string& file,
          const std::string& object, const std::string& type) {
     try {
-        field.spec->set(c, value);
+        field.entry->set(c, value);
     } catch (const std::exception& e) {
-        Log::Error(file + ": object \"" + object + "\", field \"" + type + "." + field.spec->name +
+        Log::Error(file + ": object \"" + object + "\", field \"" + type + "." + field.entry->name +
                    "\": " + e.what());
     }
 }
@@ -79,7 +79,7 @@ ComponentDescription DescribeComponent(const PendingComponent& pending, const st
     std::vector<PendingField> plain;
     std::vector<PendingField> linked;
     for (const PendingField& f : pending.fields) {
-        (IsLinkedKind(f.spec->kind) ? linked : plain).push_back(f);
+        (IsLinkedKind(f.entry->kind) ? linked : plain).push_back(f);
     }
     ComponentDescription d;
     d.type = pending.info->name;
@@ -87,7 +87,8 @@ ComponentDescription DescribeComponent(const PendingComponent& pending, const st
         Component& c = info->create(o);
         auto held = store.lock();
         for (const PendingField& f : plain) {
-            Set(f, c, Materialise(*f.spec, f.value, held.get(), nullptr), file, object, info->name);
+            Set(f, c, Materialise(*f.entry, f.value, held.get(), nullptr), file, object,
+                info->name);
         }
         return c;
     };
@@ -95,7 +96,7 @@ ComponentDescription DescribeComponent(const PendingComponent& pending, const st
         d.link = [info = pending.info, linked, file, object](Component& c,
                                                              const BuildContext& context) {
             for (const PendingField& f : linked) {
-                Set(f, c, Materialise(*f.spec, f.value, nullptr, &context), file, object,
+                Set(f, c, Materialise(*f.entry, f.value, nullptr, &context), file, object,
                     info->name);
             }
         };

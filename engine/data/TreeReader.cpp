@@ -221,29 +221,29 @@ void TreeReader::ReadField(PendingObject& o, PendingComponent& component, const 
                            const Json& json, std::size_t scope) {
     const std::string& type = component.info->name;
     const std::string where = type + "." + name;
-    const FieldSpec<Component>* spec = component.info->FindField(name);
-    if (spec == nullptr) {
+    const FieldEntry<Component>* entry = component.info->FindField(name);
+    if (entry == nullptr) {
         Problem(o.label, where, type + " has no field \"" + name + "\"");
         return;
     }
-    PendingField field{spec, {}, scope};
-    if (std::string error = ReadValue(*spec, json, *_registry, field.value); !error.empty()) {
+    PendingField field{entry, {}, scope};
+    if (std::string error = ReadValue(*entry, json, *_registry, field.value); !error.empty()) {
         Problem(o.label, where, std::move(error));
         return;
     }
     bool ok = true;
-    ForEachValue(field.value, spec->list, [&](DataValue& v) {
+    ForEachValue(field.value, entry->list, [&](DataValue& v) {
         if (v.ref.empty()) {
             return;
         }
         std::string error;
-        if (spec->kind == FieldKind::TemplateRef) {
+        if (entry->kind == FieldKind::TemplateRef) {
             error = _catalog->CheckTemplate(v.ref);
             _templates.insert(v.ref);
-        } else if (spec->kind == FieldKind::ConfigRef) {
-            error = _catalog->CheckConfig(v.ref, spec->refType);
+        } else if (entry->kind == FieldKind::ConfigRef) {
+            error = _catalog->CheckConfig(v.ref, entry->refType);
             _configs.insert(v.ref);
-        } else if (spec->kind == FieldKind::Picture) {
+        } else if (entry->kind == FieldKind::Picture) {
             error = _catalog->CheckPicture(v.ref);
         }
         if (!error.empty()) {
@@ -255,7 +255,7 @@ void TreeReader::ReadField(PendingObject& o, PendingComponent& component, const 
         return;
     }
     for (PendingField& existing : component.fields) {
-        if (existing.spec == spec) {
+        if (existing.entry == entry) {
             existing = std::move(field);
             return;
         }
@@ -400,7 +400,7 @@ void TreeReader::Resolve(std::vector<PendingObject>& roots) {
     std::function<void(PendingObject&)> walk = [&](PendingObject& o) {
         for (PendingComponent& component : o.components) {
             for (PendingField& field : component.fields) {
-                if (IsLinkedKind(field.spec->kind)) {
+                if (IsLinkedKind(field.entry->kind)) {
                     ResolveField(o, component, field, byKey);
                 }
             }
@@ -417,9 +417,9 @@ void TreeReader::Resolve(std::vector<PendingObject>& roots) {
 void TreeReader::ResolveField(const PendingObject& o, const PendingComponent& component,
                               PendingField& field,
                               const std::map<std::string, const PendingObject*>& byKey) {
-    const std::string where = component.info->name + "." + field.spec->name;
+    const std::string where = component.info->name + "." + field.entry->name;
     const Scope& scope = _scopes[field.scope];
-    ForEachValue(field.value, field.spec->list, [&](DataValue& v) {
+    ForEachValue(field.value, field.entry->list, [&](DataValue& v) {
         if (v.ref.empty()) {
             return;
         }
@@ -438,19 +438,19 @@ void TreeReader::ResolveField(const PendingObject& o, const PendingComponent& co
             return;
         }
         const PendingObject& target = *found->second;
-        if (field.spec->kind == FieldKind::ComponentRef) {
+        if (field.entry->kind == FieldKind::ComponentRef) {
             bool found = false;
             for (const PendingComponent& c : target.components) {
-                found = found || c.info->Is(*field.spec->refType);
+                found = found || c.info->Is(*field.entry->refType);
             }
             if (!found) {
-                auto wanted = _registry->FindByType(*field.spec->refType);
+                auto wanted = _registry->FindByType(*field.entry->refType);
                 Problem(o.label, where,
                         "the object \"" + v.ref + "\" has no " +
                             (wanted ? wanted->name : std::string("matching")) + " component");
                 return;
             }
-        } else if (field.spec->kind == FieldKind::Action) {
+        } else if (field.entry->kind == FieldKind::Action) {
             bool found = false;
             for (const PendingComponent& c : target.components) {
                 found = found || c.info->name == v.target->name;
