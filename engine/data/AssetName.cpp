@@ -26,8 +26,8 @@ bool IsPathInsideAssets(std::string_view path) noexcept {
         if (end == std::string_view::npos) {
             end = path.size();
         }
-        std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") {
+        std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") {
             return false;
         }
         start = end + 1;

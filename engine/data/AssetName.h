@@ -9,7 +9,7 @@ namespace Engine {
 [[nodiscard]] bool IsPlainAssetName(std::string_view name) noexcept;
 
 // A relative path that stays inside the assets folder: no leading '/', no '\\', no ':', no
-// empty, "." or ".." part.
+// empty, "." or ".." segment.
 [[nodiscard]] bool IsPathInsideAssets(std::string_view path) noexcept;
 
 }  // namespace Engine
