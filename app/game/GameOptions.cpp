@@ -37,7 +37,8 @@ const char* GameOptions::Usage() noexcept {
            "  --platform KIND     desktop (default) or phone: the mouse becomes one finger\n"
            "  --data-dir DIR      where progress is kept (default: the user's data folder)\n"
            "  --assets DIR        the game's data folder (default: the project's assets)\n"
-           "  --sample            play the scene made in code instead of the build list\n"
+           "  --sample [KIND]     a scene made in code instead of the build list: wall\n"
+           "                      (default; a wall, bots and the game's UI) or bots (every pose)\n"
            "  --font FILE         a TrueType font for all text (default: DejaVu Sans Bold)\n"
            "  --frames N          quit after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG picture\n"
@@ -59,7 +60,10 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--sample") {
-            o.sample = true;
+            o.sample = "wall";
+            if (i + 1 < args.size() && (args[i + 1] == "wall" || args[i + 1] == "bots")) {
+                o.sample = args[++i];
+            }
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--window") {

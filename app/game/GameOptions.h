@@ -15,8 +15,8 @@ struct GameOptions {
     bool phone = false;
     std::string dataDir;  // empty: the user's data folder
     std::string assets = WALLSMASH_DEFAULT_ASSETS;
-    bool sample = false;  // the scene made in code instead of the build list
-    std::string font;     // empty: the default font
+    std::string sample;  // "wall" or "bots": a scene made in code instead of the build list
+    std::string font;    // empty: the default font
     std::optional<int> frames;
     std::string screenshot;
     std::string input;

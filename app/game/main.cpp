@@ -69,7 +69,9 @@ int Run(const Wallsmash::GameOptions& options) {
     Engine::Renderer renderer(options.font);
 
     std::vector<Engine::SceneEntry> buildList;
-    if (options.sample) {
+    if (options.sample == "bots") {
+        buildList.push_back({"Bots", [](Engine::Scene& scene) { Engine::BuildBotLineup(scene); }});
+    } else if (!options.sample.empty()) {
         buildList.push_back(
             {"Sample", [](Engine::Scene& scene) { Engine::BuildSampleScene(scene); }});
     } else {
@@ -118,6 +120,7 @@ int Run(const Wallsmash::GameOptions& options) {
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 nextFrame = last;
     bool running = true;
     for (int frame = 1; running; ++frame) {
         SDL_Event event;
@@ -144,16 +147,23 @@ int Run(const Wallsmash::GameOptions& options) {
         }
         window.Present();
         if (lastFrame) {
-            running = false;
+            break;
         }
 
+        // Frames start on a steady beat; a frame that ran late moves the beat, not the next ones.
         const int rate = Engine::Application::targetFrameRate() > 0
                              ? Engine::Application::targetFrameRate()
                              : kDefaultFrameRate;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-        const double wait = 1.0 / rate - spent;
-        if (wait > 0.0) {
-            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        const auto period = static_cast<Uint64>(frequency / rate);
+        nextFrame += period;
+        Uint64 current = SDL_GetPerformanceCounter();
+        if (current > nextFrame + period) {
+            nextFrame = current;
+        }
+        while (current < nextFrame) {
+            const double ms = static_cast<double>(nextFrame - current) * 1000.0 / frequency;
+            SDL_Delay(ms > 2.0 ? static_cast<Uint32>(ms - 1.0) : 0);
+            current = SDL_GetPerformanceCounter();
         }
     }
     return 0;

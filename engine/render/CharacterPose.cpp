@@ -106,7 +106,8 @@ Limbs LimbsFor(CharacterState state, float t) {
             const float jump = std::abs(std::sin(t * 6.0f));
             l.lift = 0.14f * jump;
             l.rightArmForward = l.leftArmForward = 170.0f;
-            l.rightArmOut = l.leftArmOut = 25.0f + 15.0f * std::sin(t * 12.0f);
+            // Raised arms lean outwards for negative angles.
+            l.rightArmOut = l.leftArmOut = -40.0f - 15.0f * std::sin(t * 12.0f);
             l.rightLegForward = 12.0f * jump;
             l.leftLegForward = -12.0f * jump;
             l.headPitch = -15.0f;

@@ -11,10 +11,16 @@
 namespace Engine {
 
 void FrameRateLabel::Update() {
-    const float dt = Time::UnscaledDeltaTime();
-    if (dt > 0.0f) {
-        // Smoothed, so that the number can be read.
-        _smoothed = _smoothed <= 0.0f ? 1.0f / dt : _smoothed * 0.9f + 0.1f / dt;
+    ++_frames;
+    _seconds += Time::UnscaledDeltaTime();
+    // Renewed twice a second, so that the figure can be read; until then, the average so far.
+    if (_seconds > 0.0f && (!_settled || _seconds >= 0.5f)) {
+        _shown = static_cast<float>(_frames) / _seconds;
+    }
+    if (_seconds >= 0.5f) {
+        _frames = 0;
+        _seconds = 0.0f;
+        _settled = true;
     }
 }
 
@@ -22,7 +28,7 @@ void FrameRateLabel::OnGui() {
     const float size = std::max(14.0f, static_cast<float>(Screen::height()) / 48.0f);
     const Rect rect{size * 0.6f, static_cast<float>(Screen::height()) - size * 1.6f, size * 10.0f,
                     size * 1.4f};
-    Gui::Label(rect, std::to_string(static_cast<int>(std::lround(_smoothed))) + " FPS",
+    Gui::Label(rect, std::to_string(static_cast<int>(std::lround(_shown))) + " FPS",
                {1.0f, 1.0f, 1.0f, 0.85f}, size);
 }
 

@@ -11,7 +11,11 @@ public:
     void OnGui() override;
 
 private:
-    float _smoothed = 0.0f;
+    // Frames and seconds since the shown figure was last renewed.
+    int _frames = 0;
+    float _seconds = 0.0f;
+    float _shown = 0.0f;
+    bool _settled = false;  // a full half second has been counted
 };
 
 }  // namespace Engine

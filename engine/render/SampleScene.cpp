@@ -80,8 +80,8 @@ void AddWall(Scene& scene, const SampleSceneOptions& options) {
 void AddWorld(Scene& scene, const SampleSceneOptions& options) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag(Camera::kMainCameraTag);
-    camera.transform().SetLocalPosition({0.0f, 5.2f, -9.5f});
-    camera.transform().LookAt({0.0f, 1.6f, 6.0f});
+    camera.transform().SetLocalPosition({0.0f, 6.0f, -11.5f});
+    camera.transform().LookAt({0.0f, 0.2f, 6.0f});
     auto& cam = camera.AddComponent<Camera>();
     cam.fieldOfView = 62.0f;
     cam.farClipPlane = 200.0f;
@@ -246,9 +246,6 @@ void AddUi(Scene& scene) {
         auto& icon = UiObject(scene, "Weapon", slot.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                               {125, 125});
         AddImage(icon, Hex(colors[static_cast<std::size_t>(weapon)]), 30.0f);
-        auto& label = UiObject(scene, "Weapon Level", icon.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {0, 0}, {125, 125});
-        AddText(label, std::to_string(weapon), 64.0f, Text::Alignment::MiddleCenter, white);
         if (i == 4) {
             // A weapon still cooling down, shown by a shrinking sweep.
             auto& cooldown = UiObject(scene, "Cooldown", icon.transform(), {0.5f, 0.5f},
@@ -258,8 +255,14 @@ void AddUi(Scene& scene) {
             sweep.fillOrigin = Image::FillOrigin::Top;
             sweep.SetFillAmount(0.35f);
         }
+        auto& label = UiObject(scene, "Weapon Level", icon.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {0, 0}, {125, 125});
+        AddText(label, std::to_string(weapon), 64.0f, Text::Alignment::MiddleCenter, white);
     }
 
+    auto& shadow =
+        UiObject(scene, "Throw Shadow", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 618}, {520, 130});
+    AddImage(shadow, Hex(0x1F2233, 0.3f), 65.0f).raycastTarget = false;
     auto& smash =
         UiObject(scene, "Throw Button", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 630}, {520, 130});
     AddImage(smash, Hex(0xFF6B6B), 65.0f);
@@ -290,6 +293,31 @@ std::shared_ptr<const Picture> RoundedPicture(int width, int height, float radiu
         }
     }
     return std::make_shared<const Picture>(width, height, std::move(rgba));
+}
+
+void BuildBotLineup(Scene& scene) {
+    const Scene::BuildScope build(scene);
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag(Camera::kMainCameraTag);
+    camera.transform().SetLocalPosition({0.0f, 1.5f, -7.0f});
+    camera.transform().LookAt({0.0f, 0.55f, 0.0f});
+    camera.AddComponent<Camera>().fieldOfView = 42.0f;
+    auto& sky = scene.CreateObject("Environment").AddComponent<SkyRenderer>();
+    sky.gradient.top = Hex(0x3D7BEA);
+    sky.gradient.bottom = Hex(0xCFE6FF);
+    sky.fogColor = Hex(0xCFE6FF, 0.85f);
+    scene.CreateObject("Sun").transform().SetEulerAngles({48.0f, -30.0f, 0.0f});
+    scene.FindByName("Sun")->AddComponent<DirectionalLight>().intensity = 0.85f;
+    Solid(scene, "Ground", MeshKind::Plane, {0.0f, 0.0f, 10.0f}, {10.0f, 1.0f, 10.0f},
+          MakeMaterial("Grass", Hex(0x7BC96F), 0.05f));
+    const std::array<float, 10> states{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.8f, 0.9f, 1.0f, 1.1f};
+    const std::array<std::uint32_t, 5> bodies{0xFF922B, 0x22B8CF, 0x845EF7, 0x51CF66, 0xF06595};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const float x = -4.5f + static_cast<float>(i);
+        // Turned a little, so that limbs swinging forward show.
+        AddBot(scene, {x, 0.0f, 0.0f}, 150.0f, states[i], Hex(bodies[i % bodies.size()]),
+               Hex(0x364FC7));
+    }
 }
 
 void BuildSampleScene(Scene& scene, const SampleSceneOptions& options) {

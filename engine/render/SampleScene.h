@@ -19,6 +19,8 @@ struct SampleSceneOptions {
 };
 
 void BuildSampleScene(Scene& scene, const SampleSceneOptions& options = {});
+// Bots side by side in every animation state, from standing to the second way of shooting.
+void BuildBotLineup(Scene& scene);
 
 // A white rectangle of this size with rounded, smoothed corners, to tint in UI images.
 [[nodiscard]] std::shared_ptr<const Picture> RoundedPicture(int width, int height, float radius);
