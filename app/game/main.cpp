@@ -17,6 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SdkEventLog.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/RenderWindow.h"
@@ -59,8 +60,11 @@ int Run(const Wallsmash::GameOptions& options) {
     }
     Engine::Platform::SetKind(options.phone ? Engine::PlatformKind::Phone
                                             : Engine::PlatformKind::Desktop);
-    Engine::Prefs::Open(options.dataDir.empty() ? Engine::DefaultDataFolder()
-                                                : std::filesystem::path(options.dataDir));
+    const std::filesystem::path dataDir = options.dataDir.empty()
+                                              ? Engine::DefaultDataFolder()
+                                              : std::filesystem::path(options.dataDir);
+    Engine::Prefs::Open(dataDir);
+    Engine::SdkEventLog::Open(dataDir);
 
     Engine::RenderWindow::Options windowOptions;
     windowOptions.size = options.window;

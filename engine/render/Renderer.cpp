@@ -458,13 +458,17 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
     }
     for (const ParticleEffect* effect : _particles) {
         for (const Particle& p : effect->particles()) {
+            // Particles fade out over the last part of their life instead of vanishing.
+            const float left = p.lifetime > 0.0f ? 1.0f - p.age / p.lifetime : 1.0f;
+            const glm::vec4 color(glm::vec3(p.color),
+                                  p.color.a * glm::smoothstep(0.0f, 0.4f, left));
             const float h = p.size * 0.5f;
             const glm::vec3 r = right * h;
             const glm::vec3 u = up * h;
-            _quads.Quad(_particleTexture.id(), WorldVertex(p.position - r - u, {0, 0}, p.color, 0),
-                        WorldVertex(p.position + r - u, {1, 0}, p.color, 0),
-                        WorldVertex(p.position + r + u, {1, 1}, p.color, 0),
-                        WorldVertex(p.position - r + u, {0, 1}, p.color, 0));
+            _quads.Quad(_particleTexture.id(), WorldVertex(p.position - r - u, {0, 0}, color, 0),
+                        WorldVertex(p.position + r - u, {1, 0}, color, 0),
+                        WorldVertex(p.position + r + u, {1, 1}, color, 0),
+                        WorldVertex(p.position - r + u, {0, 1}, color, 0));
             ++_stats.particles;
         }
     }
