@@ -49,7 +49,7 @@ void PhysicsBodyExtensionMethods::Rotate(Engine::Rigidbody& body, float xAngle, 
 void PhysicsBodyExtensionMethods::Rotate(Engine::Rigidbody& body, glm::vec3 eulers,
                                          Space relativeTo) {
     // The same Euler convention as the transform's own angles.
-    Turn(body, glm::quat(glm::radians(eulers)), relativeTo);
+    Turn(body, Engine::Transform::FromEulerAngles(eulers), relativeTo);
 }
 
 void PhysicsBodyExtensionMethods::Rotate(Engine::Rigidbody& body, glm::vec3 axis, float angle,

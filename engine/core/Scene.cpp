@@ -55,6 +55,7 @@ GameObject& Scene::Build(const ObjectDescription& d, Transform* parent, BuildCon
     GameObject& object = CreateObject(d.name, parent);
     object.SetTag(d.tag);
     object._activeSelf = d.active;
+    object.SetLayer(d.layer);
     Transform& t = object.transform();
     t._localPosition = d.position;
     t._localRotation = d.rotation;

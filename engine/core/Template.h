@@ -36,6 +36,7 @@ struct ObjectDescription {
     std::string name = "Object";
     std::string tag = "Untagged";
     bool active = true;
+    int layer = 0;
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};

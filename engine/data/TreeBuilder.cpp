@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 namespace {
@@ -156,20 +157,12 @@ ObjectDescription Describe(const PendingObject& p, const std::string& file,
     d.name = p.name;
     d.tag = p.tag;
     d.active = p.active;
+    d.layer = p.layer;
     d.position = p.position;
-    d.rotation = glm::quat(glm::radians(p.rotation));
+    d.rotation = Transform::FromEulerAngles(p.rotation);
     d.scale = p.scale;
     for (const PendingComponent& c : p.components) {
         d.components.push_back(DescribeComponent(c, file, p.label, store));
-    }
-    // Descriptions carry no layer: the first component sets it before it is made, as colliders
-    // and renderers read it.
-    if (p.layer != 0 && !d.components.empty()) {
-        d.components.front().create =
-            [layer = p.layer, create = d.components.front().create](GameObject& o) -> Component& {
-            o.SetLayer(layer);
-            return create(o);
-        };
     }
     for (const PendingObject& child : p.children) {
         d.children.push_back(Describe(child, file, store));
@@ -179,44 +172,7 @@ ObjectDescription Describe(const PendingObject& p, const std::string& file,
 
 ObjectDescription DescribeTemplate(const PendingObject& root, const std::string& file,
                                    const std::weak_ptr<const DataStore>& store) {
-    ObjectDescription d = Describe(root, file, store);
-    std::vector<std::pair<std::string, int>> layers;  // objects without components to place
-    std::function<void(const PendingObject&)> collect = [&](const PendingObject& p) {
-        if (p.layer != 0 && p.components.empty()) {
-            layers.emplace_back(p.key, p.layer);
-        }
-        for (const PendingObject& child : p.children) {
-            collect(child);
-        }
-    };
-    collect(root);
-    // Only a component's link sees the whole tree, so the first component in it places them.
-    std::function<ComponentDescription*(ObjectDescription&)> first =
-        [&](ObjectDescription& o) -> ComponentDescription* {
-        if (!o.components.empty()) {
-            return &o.components.front();
-        }
-        for (ObjectDescription& child : o.children) {
-            if (ComponentDescription* found = first(child)) {
-                return found;
-            }
-        }
-        return nullptr;
-    };
-    ComponentDescription* carrier = layers.empty() ? nullptr : first(d);
-    if (carrier != nullptr) {
-        carrier->link = [layers, link = carrier->link](Component& c, const BuildContext& context) {
-            for (const auto& [key, layer] : layers) {
-                if (GameObject* o = context.Find(key)) {
-                    o->SetLayer(layer);
-                }
-            }
-            if (link) {
-                link(c, context);
-            }
-        };
-    }
-    return d;
+    return Describe(root, file, store);
 }
 
 void BuildScene(Scene& scene, const std::vector<PendingObject>& objects,
