@@ -1,5 +1,5 @@
 // libFuzzer target: the input is the text of one scene file. It is loaded through the data loader
-// from a temporary assets folder and, when it loads cleanly, built, woken and stepped one frame.
+// from a temporary assets folder and, when it loads cleanly, built, woken and stepped two frames.
 
 #include <cstddef>
 #include <cstdint>
@@ -99,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt.SetBuildList(std::move(*list.value));
     rt.OpenScene(0);
     rt.Step(1.0f / 60.0f);
+    rt.Step(1.0f / 60.0f);  // by now a fixed step has run too (every 0.02 s)
     return 0;
 }
