@@ -19,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include "DriverPin.h"
+
 namespace Engine {
 namespace {
 
@@ -50,6 +52,7 @@ protected:
         options.vsync = false;
         window = std::make_unique<RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
+        Testing::PinLoadedLibraries();
         Screen::SetSize(kSize.x, kSize.y);
         scene = &runtime.OpenEmptyScene("Drawing");
 
