@@ -5,17 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Animator.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/CharacterModel.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkyRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSubsystem.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlVideo.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -38,6 +44,24 @@ const glm::vec4 kSkyBottom{0.9f, 0.8f, 0.3f, 1.0f};
            << "pixel (" << got.r << ", " << got.g << ", " << got.b << ") is not near (" << want.r
            << ", " << want.g << ", " << want.b << ")";
 }
+
+int CountNear(const Picture& shot, glm::vec4 color, int tolerance = 40) {
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (Near(shot.PixelAt(x, y), color, tolerance)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// Asks for a label in every frame's immediate-mode UI pass.
+class LabelAsker : public Behaviour {
+public:
+    void OnGui() override { Gui::Label({20.0f, 150.0f, 160.0f, 40.0f}, "SCORE 42"); }
+};
 
 // Draws small scenes offscreen, as a phone-shaped window would show them.
 class Renderer : public ::testing::Test {
@@ -173,6 +197,64 @@ TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
     ASSERT_EQ(loaded.size(), shot.size());
     EXPECT_TRUE(Near(loaded.PixelAt(kSize.x / 2, kSize.y - 1), kSkyTop));
     EXPECT_TRUE(Near(loaded.PixelAt(kSize.x / 2, 0), kSkyBottom));
+}
+
+TEST_F(Renderer, DrawsABotInItsColoursAndPosesItByItsState) {
+    GameObject& bot = scene->CreateObject("Bot");
+    bot.transform().SetLocalPosition({0.0f, -1.5f, 0.0f});
+    bot.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    auto& model = bot.AddComponent<CharacterModel>();
+    model.bodyColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    model.height = 3.0f;
+    auto& animator = bot.AddComponent<Animator>();
+
+    const Picture standing = Draw();
+    animator.SetFloat("State", 0.8f);
+    const Picture celebrating = Draw();
+
+    EXPECT_GT(CountNear(standing, {0.8f, 0.1f, 0.1f, 1.0f}, 80), 200);
+    int changed = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            if (!Near(standing.PixelAt(x, y),
+                      glm::vec4(glm::vec3(celebrating.PixelAt(x, y)) / 255.0f, 1.0f), 30)) {
+                ++changed;
+            }
+        }
+    }
+    // Arms up and a jump move a good part of the figure.
+    EXPECT_GT(changed, 300);
+}
+
+TEST_F(Renderer, DrawsAWorldSpriteFilledFromTheLeft) {
+    GameObject& bar = scene->CreateObject("Bar");
+    auto& sprite = bar.AddComponent<SpriteRenderer>();
+    sprite.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    sprite.size = {6.0f, 1.0f};
+    sprite.fillAmount = 0.5f;
+
+    const Picture shot = Draw();
+    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2 - 20, kSize.y / 2), {0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_FALSE(Near(shot.PixelAt(kSize.x / 2 + 20, kSize.y / 2), {0.0f, 1.0f, 0.0f, 1.0f}));
+}
+
+TEST_F(Renderer, DrawsTheLabelsAskedForInTheFramesUiPass) {
+    scene->CreateObject("Asker").AddComponent<LabelAsker>();
+    runtime.AddSubsystem<RenderSubsystem>(*renderer, [this] { return window->drawableSize(); });
+    const Picture before = Draw();
+    runtime.Step(1.0f / 60.0f);
+    const Picture shot = Screenshot::Read(window->drawableSize());
+
+    int white = 0;
+    for (int y = 150; y < 190; ++y) {
+        for (int x = 20; x < 180; ++x) {
+            if (Near(shot.PixelAt(x, y), glm::vec4(1.0f), 30)) {
+                ++white;
+            }
+        }
+    }
+    EXPECT_GT(white, 100);
+    EXPECT_EQ(CountNear(before, glm::vec4(1.0f), 30), 0);
 }
 
 }  // namespace
