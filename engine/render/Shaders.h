@@ -17,6 +17,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vParams;
+out vec3 vLocal;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -27,6 +28,7 @@ void main() {
     vWorld = world.xyz;
     vColor = aColor;
     vParams = aParams;
+    vLocal = aPosition;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -37,6 +39,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vParams;
+in vec3 vLocal;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -48,10 +51,15 @@ out vec4 oColor;
 void main() {
     vec3 toEye = normalize(uCameraPosition - vWorld);
     vec3 n;
+    float edge = 0.0;
     if (dot(vNormal, vNormal) < 1e-12) {
         // A mesh without normals is shaded flat, from the slope of its surface.
         n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
         n = dot(n, toEye) < 0.0 ? -n : n;
+        // Its edges are darkened a little, so that equal pieces side by side stay apart.
+        vec3 a = abs(vLocal) * 2.0;
+        float second = max(min(a.x, a.y), min(max(a.x, a.y), a.z));
+        edge = 1.0 - smoothstep(0.0, fwidth(second) * 1.5 + 0.04, 1.0 - second);
     } else {
         n = normalize(vNormal);
     }
@@ -63,7 +71,7 @@ void main() {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
     vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight * smoothness * 0.6
              + rim * uAmbientSky;
-    vec3 color = mix(lit, vColor.rgb, clamp(vParams.x, 0.0, 1.0));
+    vec3 color = mix(lit, vColor.rgb, clamp(vParams.x, 0.0, 1.0)) * (1.0 - 0.25 * edge);
     float distance = length(vWorld - uCameraPosition);
     float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     oColor = vec4(mix(color, uFogColor.rgb, fog * uFogColor.a), vColor.a);
