@@ -1,7 +1,11 @@
 #include "engine/graphics/GraphicsRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/graphics/CharacterModel.h"
+#include "engine/graphics/DirectionalLight.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkyRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 namespace Engine {
 
@@ -12,6 +16,33 @@ void RegisterGraphicsComponents(ComponentRegistry& registry) {
         .Property<std::string>("shader",
                                [](MeshRenderer& r, std::string s) { r.material().shader = s; })
         .Field("enabled", &MeshRenderer::enabled);
+    registry.Register<SkyRenderer>("SkyRenderer")
+        .ColourProperty("top", [](SkyRenderer& s, glm::vec4 c) { s.gradient.top = c; })
+        .ColourProperty("bottom", [](SkyRenderer& s, glm::vec4 c) { s.gradient.bottom = c; })
+        .Field("fog", &SkyRenderer::fog)
+        .Colour("fogColor", &SkyRenderer::fogColor)
+        .Field("fogStart", &SkyRenderer::fogStart)
+        .Field("fogEnd", &SkyRenderer::fogEnd)
+        .Field("ambientSky", &SkyRenderer::ambientSky)
+        .Field("ambientGround", &SkyRenderer::ambientGround);
+    registry.Register<DirectionalLight>("DirectionalLight")
+        .Field("color", &DirectionalLight::color)
+        .Field("intensity", &DirectionalLight::intensity);
+    registry.Register<SpriteRenderer>("SpriteRenderer")
+        .Field("picture", &SpriteRenderer::picture)
+        .Colour("color", &SpriteRenderer::color)
+        .Field("size", &SpriteRenderer::size)
+        .Field("faceCamera", &SpriteRenderer::faceCamera)
+        .Field("fillAmount", &SpriteRenderer::fillAmount)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("enabled", &SpriteRenderer::enabled);
+    registry.Register<CharacterModel>("CharacterModel")
+        .Colour("bodyColor", &CharacterModel::bodyColor)
+        .Colour("accentColor", &CharacterModel::accentColor)
+        .Colour("skinColor", &CharacterModel::skinColor)
+        .Colour("toolColor", &CharacterModel::toolColor)
+        .Field("height", &CharacterModel::height)
+        .Field("enabled", &CharacterModel::enabled);
 }
 
 }  // namespace Engine
