@@ -1,7 +1,9 @@
 #include "engine/data/JsonFile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -29,6 +31,82 @@ std::string Reason(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+bool IsStructural(char c) {
+    return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':';
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Indentation comes in long runs of spaces: eight at a time, then one by one.
+const char* SkipSpaces(const char* p, const char* end) {
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+    std::uint64_t word = 0;
+    while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces)) {
+        p += 8;
+    }
+    while (p != end && IsSpace(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// nlohmann's lexer pays per character, and indentation is most of a designer's file. A structural
+// character ends a token by itself, so whitespace beside one goes without joining or splitting
+// tokens: the result parses to the same value, or fails as the text does.
+// In place: the text only shrinks, and a fresh buffer of a large file costs its page faults.
+void RemoveIndentation(std::string& text) {
+    char* w = text.data();
+    bool afterStructural = false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char c = *p;
+        if (IsSpace(c)) {
+            const char* const start = p;
+            p = SkipSpaces(p, end);
+            if (!afterStructural && (p == end || !IsStructural(*p))) {
+                const auto n = static_cast<std::size_t>(p - start);
+                std::memmove(w, start, n);  // w may be start itself
+                w += n;
+            }
+            continue;
+        }
+        *w++ = *p++;
+        afterStructural = IsStructural(c);
+        if (c == '"') {
+            while (p != end && *p != '"') {
+                if (*p == '\\' && p + 1 != end) {
+                    *w++ = *p++;
+                }
+                *w++ = *p++;
+            }
+            if (p != end) {
+                *w++ = *p++;
+            }
+        }
+    }
+    text.resize(static_cast<std::size_t>(w - text.data()));
+}
+
+// The whole file in one read of its size.
+bool ReadText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!in || ec) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (in.bad()) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ReadJsonFile(const std::filesystem::path& folder,
@@ -40,11 +118,18 @@ std::optional<nlohmann::ordered_json> ReadJsonFile(const std::filesystem::path& 
         problems.push_back({relative, "", "", "no such file", 0, 0});
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;  // whole blocks at a time, not a character at a time
-    buffer << in.rdbuf();
-    const std::string text = std::move(buffer).str();
-    if (!in.good() && !in.eof()) {
+    std::string text;
+    if (!ReadText(path, text)) {
+        problems.push_back({relative, "", "", "cannot be read", 0, 0});
+        return std::nullopt;
+    }
+    RemoveIndentation(text);
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!json.is_discarded()) {
+        return json;
+    }
+    // Read again as written, so that a failure's line and column are the ones its reader sees.
+    if (!ReadText(path, text)) {
         problems.push_back({relative, "", "", "cannot be read", 0, 0});
         return std::nullopt;
     }
