@@ -31,9 +31,9 @@ protected:
     }
     void Set(Engine::Component& c, const std::string& type, const std::string& field,
              Engine::FieldValue value) {
-        const auto* spec = components.Find(type)->FindField(field);
-        ASSERT_NE(spec, nullptr) << type << "." << field;
-        spec->set(c, value);
+        const auto* entry = components.Find(type)->FindField(field);
+        ASSERT_NE(entry, nullptr) << type << "." << field;
+        entry->set(c, value);
     }
 
     Engine::ComponentRegistry components;
