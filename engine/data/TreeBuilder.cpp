@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -84,7 +85,8 @@ ComponentDescription DescribeComponent(const PendingComponent& pending, const st
     }
     ComponentDescription d;
     d.type = pending.info->name;
-    d.create = [info = pending.info, plain, file, object, store](GameObject& o) -> Component& {
+    d.create = [info = pending.info, plain = std::move(plain), file, object,
+                store](GameObject& o) -> Component& {
         Component& c = info->create(o);
         auto held = store.lock();
         for (const PendingField& f : plain) {
@@ -94,8 +96,8 @@ ComponentDescription DescribeComponent(const PendingComponent& pending, const st
         return c;
     };
     if (!linked.empty()) {
-        d.link = [info = pending.info, linked, file, object](Component& c,
-                                                             const BuildContext& context) {
+        d.link = [info = pending.info, linked = std::move(linked), file, object](
+                     Component& c, const BuildContext& context) {
             for (const PendingField& f : linked) {
                 Set(f, c, Materialise(*f.entry, f.value, nullptr, &context), file, object,
                     info->name);

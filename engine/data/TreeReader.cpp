@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Layers.h"
 #include "engine/data/AssetName.h"
@@ -79,7 +80,9 @@ std::vector<PendingObject> TreeReader::ReadScene(const Json& root) {
             Problem("", key, "unknown key; a scene file has only \"objects\"");
         }
     }
-    for (const Json& object : root["objects"]) {
+    const Json& list = root["objects"];
+    objects.reserve(list.size());
+    for (const Json& object : list) {
         objects.push_back(ReadObject(object, 0, ""));
     }
     return objects;
@@ -90,24 +93,24 @@ PendingObject TreeReader::ReadTemplate(const Json& root) {
 }
 
 std::string TreeReader::Claim(const Json& json, std::size_t scope, const std::string& label) {
-    if (!json.contains("id")) {
+    const auto found = json.find("id");
+    if (found == json.end()) {
         return "#" + std::to_string(++_unnamed);
     }
-    const Json& id = json["id"];
-    if (!id.is_string() || id.get<std::string>().empty() ||
-        id.get<std::string>().find_first_of("/#") != std::string::npos) {
+    const Json& id = *found;
+    if (!id.is_string() || id.get_ref<const std::string&>().empty() ||
+        id.get_ref<const std::string&>().find_first_of("/#") != std::string::npos) {
         Problem(label, "id", "expected a non-empty string without '/' or '#', found " + Shown(id));
         return "#" + std::to_string(++_unnamed);
     }
-    const auto text = id.get<std::string>();
-    auto& keys = _scopes[scope].keys;
-    if (keys.contains(text)) {
+    const auto& text = id.get_ref<const std::string&>();
+    auto [entry, claimed] = _scopes[scope].keys.try_emplace(text);
+    if (!claimed) {
         Problem(label, "id", "the id \"" + text + "\" is used twice in this file");
         return "#" + std::to_string(++_unnamed);
     }
-    std::string key = _scopes[scope].prefix + text;
-    keys[text] = key;
-    return key;
+    entry->second = _scopes[scope].prefix + text;
+    return entry->second;
 }
 
 PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const std::string& path) {
@@ -119,14 +122,17 @@ PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const 
         return ReadInstance(json, scope, path);
     }
     PendingObject o;
-    const bool hasId = json.contains("id") && json["id"].is_string();
-    const std::string id = hasId ? json["id"].get<std::string>() : std::string();
-    if (json.contains("name") && json["name"].is_string()) {
-        o.name = json["name"].get<std::string>();
+    const auto idJson = json.find("id");
+    const std::string_view id = idJson != json.end() && idJson->is_string()
+                                    ? std::string_view(idJson->get_ref<const std::string&>())
+                                    : std::string_view();
+    if (const auto name = json.find("name"); name != json.end() && name->is_string()) {
+        o.name = name->get_ref<const std::string&>();
     } else if (!id.empty()) {
         o.name = id;
     }
-    o.label = !id.empty() ? _scopes[scope].prefix + id : (path.empty() ? "" : path + "/") + o.name;
+    o.label = !id.empty() ? _scopes[scope].prefix + std::string(id)
+                          : (path.empty() ? "" : path + "/") + o.name;
     o.key = Claim(json, scope, o.label);
     o.scope = o.childScope = scope;
     for (const auto& [key, value] : json.items()) {
@@ -137,15 +143,15 @@ PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const 
             Problem(o.label, key, "unknown key; an object has " + std::string(kObjectKeys));
         }
     }
-    if (json.contains("components")) {
-        ReadComponents(o, json["components"], scope);
+    if (const auto components = json.find("components"); components != json.end()) {
+        ReadComponents(o, *components, scope);
     }
-    if (json.contains("children")) {
-        if (!json["children"].is_array()) {
-            Problem(o.label, "children",
-                    "expected a list of objects, found " + Shown(json["children"]));
+    if (const auto children = json.find("children"); children != json.end()) {
+        if (!children->is_array()) {
+            Problem(o.label, "children", "expected a list of objects, found " + Shown(*children));
         } else {
-            for (const Json& child : json["children"]) {
+            o.children.reserve(children->size());
+            for (const Json& child : *children) {
                 o.children.push_back(ReadObject(child, scope, o.label));
             }
         }
@@ -158,7 +164,7 @@ bool TreeReader::ReadProperty(PendingObject& o, const std::string& key, const Js
         if (!json.is_string()) {
             Problem(o.label, key, "expected a string, found " + Shown(json));
         } else {
-            (key == "name" ? o.name : o.tag) = json.get<std::string>();
+            (key == "name" ? o.name : o.tag) = json.get_ref<const std::string&>();
         }
     } else if (key == "active") {
         if (!json.is_boolean()) {
@@ -195,14 +201,16 @@ void TreeReader::ReadComponents(PendingObject& o, const Json& json, std::size_t 
         Problem(o.label, "components", "expected a list of components, found " + Shown(json));
         return;
     }
+    o.components.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
         const std::string where = "components[" + std::to_string(i) + "]";
         const Json& c = json[i];
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        const auto typeJson = c.find("type");  // none in anything but an object
+        if (typeJson == c.end() || !typeJson->is_string()) {
             Problem(o.label, where, "expected an object with a \"type\", found " + Shown(c));
             continue;
         }
-        const auto type = c["type"].get<std::string>();
+        const auto& type = typeJson->get_ref<const std::string&>();
         PendingComponent component{_registry->Find(type), {}};
         if (component.info == nullptr) {
             Problem(o.label, where, "unknown component type \"" + type + "\"");
@@ -220,15 +228,15 @@ void TreeReader::ReadComponents(PendingObject& o, const Json& json, std::size_t 
 void TreeReader::ReadField(PendingObject& o, PendingComponent& component, const std::string& name,
                            const Json& json, std::size_t scope) {
     const std::string& type = component.info->name;
-    const std::string where = type + "." + name;
+    const auto where = [&] { return type + "." + name; };  // for problems only
     const FieldEntry<Component>* entry = component.info->FindField(name);
     if (entry == nullptr) {
-        Problem(o.label, where, type + " has no field \"" + name + "\"");
+        Problem(o.label, where(), type + " has no field \"" + name + "\"");
         return;
     }
     PendingField field{entry, {}, scope};
     if (std::string error = ReadValue(*entry, json, *_registry, field.value); !error.empty()) {
-        Problem(o.label, where, std::move(error));
+        Problem(o.label, where(), std::move(error));
         return;
     }
     bool ok = true;
@@ -247,7 +255,7 @@ void TreeReader::ReadField(PendingObject& o, PendingComponent& component, const 
             error = _catalog->CheckPicture(v.ref);
         }
         if (!error.empty()) {
-            Problem(o.label, where, std::move(error));
+            Problem(o.label, where(), std::move(error));
             ok = false;
         }
     });
@@ -383,11 +391,11 @@ void TreeReader::Resolve(std::vector<PendingObject>& roots) {
         Places mine;
         for (const auto& [scope, parentPath] : parents) {
             std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
-            _scopes[scope].paths.emplace(path, o.key);
+            _scopes[scope].paths.try_emplace(path, o.key);
             mine.emplace_back(scope, std::move(path));
         }
         if (o.childScope != o.scope) {
-            _scopes[o.childScope].paths.emplace(o.templateName, o.key);
+            _scopes[o.childScope].paths.try_emplace(o.templateName, o.key);
             mine.emplace_back(o.childScope, o.templateName);
         }
         for (const PendingObject& child : o.children) {
