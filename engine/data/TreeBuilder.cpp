@@ -163,9 +163,11 @@ ObjectDescription Describe(const PendingObject& p, const std::string& file,
     d.position = p.position;
     d.rotation = Transform::FromEulerAngles(p.rotation);
     d.scale = p.scale;
+    d.components.reserve(p.components.size());
     for (const PendingComponent& c : p.components) {
         d.components.push_back(DescribeComponent(c, file, p.label, store));
     }
+    d.children.reserve(p.children.size());
     for (const PendingObject& child : p.children) {
         d.children.push_back(Describe(child, file, store));
     }

@@ -382,7 +382,7 @@ void TreeReader::ApplyOverrides(PendingObject& target, const Json& json, std::si
 }
 
 void TreeReader::Resolve(std::vector<PendingObject>& roots) {
-    std::map<std::string, const PendingObject*> byKey;
+    std::unordered_map<std::string_view, const PendingObject*> byKey;  // the objects stay put
     // Each object's path of names in every scope that can see it; the first of a path wins.
     using Places = std::vector<std::pair<std::size_t, std::string>>;
     std::function<void(const PendingObject&, const Places&)> index = [&](const PendingObject& o,
@@ -392,7 +392,9 @@ void TreeReader::Resolve(std::vector<PendingObject>& roots) {
         for (const auto& [scope, parentPath] : parents) {
             std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
             _scopes[scope].paths.try_emplace(path, o.key);
-            mine.emplace_back(scope, std::move(path));
+            if (!o.children.empty()) {
+                mine.emplace_back(scope, std::move(path));
+            }
         }
         if (o.childScope != o.scope) {
             _scopes[o.childScope].paths.try_emplace(o.templateName, o.key);
@@ -422,9 +424,9 @@ void TreeReader::Resolve(std::vector<PendingObject>& roots) {
     }
 }
 
-void TreeReader::ResolveField(const PendingObject& o, const PendingComponent& component,
-                              PendingField& field,
-                              const std::map<std::string, const PendingObject*>& byKey) {
+void TreeReader::ResolveField(
+    const PendingObject& o, const PendingComponent& component, PendingField& field,
+    const std::unordered_map<std::string_view, const PendingObject*>& byKey) {
     const std::string where = component.info->name + "." + field.entry->name;
     const Scope& scope = _scopes[field.scope];
     ForEachValue(field.value, field.entry->list, [&](DataValue& v) {

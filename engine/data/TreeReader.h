@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,8 +39,8 @@ private:
     // Ids are resolved within a scope: the file, or one template instance inside it.
     struct Scope {
         std::string prefix;
-        std::map<std::string, std::string> keys;
-        std::map<std::string, std::string> paths;  // paths of names, filled by Resolve
+        std::unordered_map<std::string, std::string> keys;
+        std::unordered_map<std::string, std::string> paths;  // paths of names, filled by Resolve
     };
 
     PendingObject ReadObject(const Json& json, std::size_t scope, const std::string& path);
@@ -54,7 +55,7 @@ private:
     std::string Claim(const Json& json, std::size_t scope, const std::string& label);
     void ResolveField(const PendingObject& object, const PendingComponent& component,
                       PendingField& field,
-                      const std::map<std::string, const PendingObject*>& byKey);
+                      const std::unordered_map<std::string_view, const PendingObject*>& byKey);
     void Problem(const std::string& object, const std::string& field, std::string message);
 
     std::string _file;
