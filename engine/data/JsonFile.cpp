@@ -1,6 +1,7 @@
 #include "engine/data/JsonFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -31,12 +32,22 @@ std::string Reason(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-bool IsStructural(char c) {
-    return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':';
-}
+enum CharClass : unsigned char { kOther, kSpace, kStructural, kQuote };
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (const unsigned char c : {' ', '\t', '\n', '\r'}) {
+        classes[c] = kSpace;
+    }
+    for (const unsigned char c : {'{', '}', '[', ']', ',', ':'}) {
+        classes[c] = kStructural;
+    }
+    classes['"'] = kQuote;
+    return classes;
+}();
+
+unsigned char ClassOf(char c) {
+    return kClasses[static_cast<unsigned char>(c)];
 }
 
 // Indentation comes in long runs of spaces: eight at a time, then one by one.
@@ -46,10 +57,27 @@ const char* SkipSpaces(const char* p, const char* end) {
     while (end - p >= 8 && (std::memcpy(&word, p, 8), word == kEightSpaces)) {
         p += 8;
     }
-    while (p != end && IsSpace(*p)) {
+    while (p != end && ClassOf(*p) == kSpace) {
         ++p;
     }
     return p;
+}
+
+// Just past the quote that closes a string whose text starts at `p`: the first quote after an
+// even run of backslashes. `end` when there is none.
+const char* StringEnd(const char* p, const char* end) {
+    while (const void* found = std::memchr(p, '"', static_cast<std::size_t>(end - p))) {
+        const char* const quote = static_cast<const char*>(found);
+        const char* run = quote;
+        while (run != p && run[-1] == '\\') {
+            --run;
+        }
+        if ((quote - run) % 2 == 0) {
+            return quote + 1;
+        }
+        p = quote + 1;
+    }
+    return end;
 }
 
 // nlohmann's lexer pays per character, and indentation is most of a designer's file. A structural
@@ -61,30 +89,27 @@ void RemoveIndentation(std::string& text) {
     bool afterStructural = false;
     const char* p = text.data();
     const char* const end = p + text.size();
+    const auto keep = [&w](const char* from, const char* to) {
+        const auto n = static_cast<std::size_t>(to - from);
+        std::memmove(w, from, n);  // w may be `from` itself
+        w += n;
+    };
     while (p != end) {
-        const char c = *p;
-        if (IsSpace(c)) {
+        const unsigned char c = ClassOf(*p);
+        if (c == kSpace) {
             const char* const start = p;
             p = SkipSpaces(p, end);
-            if (!afterStructural && (p == end || !IsStructural(*p))) {
-                const auto n = static_cast<std::size_t>(p - start);
-                std::memmove(w, start, n);  // w may be start itself
-                w += n;
+            if (!afterStructural && (p == end || ClassOf(*p) != kStructural)) {
+                keep(start, p);
             }
-            continue;
-        }
-        *w++ = *p++;
-        afterStructural = IsStructural(c);
-        if (c == '"') {
-            while (p != end && *p != '"') {
-                if (*p == '\\' && p + 1 != end) {
-                    *w++ = *p++;
-                }
-                *w++ = *p++;
-            }
-            if (p != end) {
-                *w++ = *p++;
-            }
+        } else if (c == kQuote) {
+            const char* const start = p;
+            p = StringEnd(p + 1, end);
+            keep(start, p);
+            afterStructural = false;
+        } else {
+            afterStructural = c == kStructural;
+            *w++ = *p++;
         }
     }
     text.resize(static_cast<std::size_t>(w - text.data()));
