@@ -136,7 +136,7 @@ PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const 
     o.key = Claim(json, scope, o.label);
     o.scope = o.childScope = scope;
     for (const auto& [key, value] : json.items()) {
-        if (key == "id" || key == "components" || key == "children") {
+        if (const std::string_view k = key; k == "id" || k == "components" || k == "children") {
             continue;
         }
         if (!ReadProperty(o, key, value)) {
@@ -160,19 +160,20 @@ PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const 
 }
 
 bool TreeReader::ReadProperty(PendingObject& o, const std::string& key, const Json& json) {
-    if (key == "name" || key == "tag") {
+    const std::string_view k = key;  // compares lengths first
+    if (k == "name" || k == "tag") {
         if (!json.is_string()) {
             Problem(o.label, key, "expected a string, found " + Shown(json));
         } else {
-            (key == "name" ? o.name : o.tag) = json.get_ref<const std::string&>();
+            (k == "name" ? o.name : o.tag) = json.get_ref<const std::string&>();
         }
-    } else if (key == "active") {
+    } else if (k == "active") {
         if (!json.is_boolean()) {
             Problem(o.label, key, "expected true or false, found " + Shown(json));
         } else {
             o.active = json.get<bool>();
         }
-    } else if (key == "layer") {
+    } else if (k == "layer") {
         if (json.is_number_integer() && json.get<int>() >= 0 && json.get<int>() <= 31) {
             o.layer = json.get<int>();
         } else if (json.is_string() && Layers::NameToLayer(json.get<std::string>()) >= 0) {
@@ -183,10 +184,8 @@ bool TreeReader::ReadProperty(PendingObject& o, const std::string& key, const Js
             Problem(o.label, key,
                     "expected a layer number 0 to 31 or a layer name, found " + Shown(json));
         }
-    } else if (key == "position" || key == "rotation" || key == "scale") {
-        glm::vec3& target = key == "position"   ? o.position
-                            : key == "rotation" ? o.rotation
-                                                : o.scale;
+    } else if (k == "position" || k == "rotation" || k == "scale") {
+        glm::vec3& target = k == "position" ? o.position : k == "rotation" ? o.rotation : o.scale;
         if (!ReadVec3(json, target)) {
             Problem(o.label, key, "expected a list of 3 numbers, found " + Shown(json));
         }
@@ -217,7 +216,7 @@ void TreeReader::ReadComponents(PendingObject& o, const Json& json, std::size_t 
             continue;
         }
         for (const auto& [key, value] : c.items()) {
-            if (key != "type") {
+            if (std::string_view(key) != "type") {
                 ReadField(o, component, key, value, scope);
             }
         }
