@@ -215,6 +215,7 @@ void TreeReader::ReadComponents(PendingObject& o, const Json& json, std::size_t 
             Problem(o.label, where, "unknown component type \"" + type + "\"");
             continue;
         }
+        component.fields.reserve(c.size() - 1);  // every key but "type"
         for (const auto& [key, value] : c.items()) {
             if (std::string_view(key) != "type") {
                 ReadField(o, component, key, value, scope);
