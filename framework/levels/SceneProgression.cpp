@@ -36,14 +36,19 @@ void SceneProgression::SetTotalFinishedScenes(int value) {
     Engine::Prefs::SetInt(TotalFinishedScenesKey, value);
 }
 
-void SceneProgression::LoadNextSceneFromFirstScene() {
+void SceneProgression::KeepCurrentSceneAmongLevels() {
     const int n = SceneCount();
     if (CurrentScene() >= n) {
         SetCurrentScene(n - 1);
     }
+    // The first scene is no level to play, and an index below it is no scene at all.
     if (CurrentScene() <= 0) {
         SetCurrentScene(kFirstLevelScene);
     }
+}
+
+void SceneProgression::LoadNextSceneFromFirstScene() {
+    KeepCurrentSceneAmongLevels();
     Load(CurrentScene());
 }
 
@@ -71,14 +76,7 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
 
 void SceneProgression::ReloadScene() {
     _analytics->Restart(CurrentScene());
-    const int n = SceneCount();
-    if (CurrentScene() >= n) {
-        SetCurrentScene(n - 1);
-    }
-    // The first scene is no level to replay, and an index below it is no scene at all.
-    if (CurrentScene() <= 0) {
-        SetCurrentScene(kFirstLevelScene);
-    }
+    KeepCurrentSceneAmongLevels();
     Load(CurrentScene());
 }
 

@@ -40,6 +40,9 @@ protected:
     void OnSyncAfterStart() override;
 
 private:
+    // Brings the stored index into the level scenes, 1 to n - 1, and stores what it brought.
+    void KeepCurrentSceneAmongLevels();
+
     Engine::Handle<Analytics::AnalyticsHandler> _analytics;
 };
 
