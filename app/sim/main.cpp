@@ -24,7 +24,9 @@
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
+#include "engine/data/CheckReport.h"
 #include "framework/signal/SignalObserver.h"
+#include "game/bot_managers/BotStateTrace.h"
 
 namespace fs = std::filesystem;
 
@@ -154,6 +156,12 @@ int main(int argc, char** argv) {
                 finishedAt = runtime.clock().gameTime;
             }
         });
+    Project::Scripts::BotManagers::BotStateTrace::Set(
+        [&](const Engine::GameObject& bot, std::string_view state) {
+            emit({{"kind", "state"},
+                  {"object", Engine::CheckReport::PathOf(bot)},
+                  {"state", std::string(state)}});
+        });
     Engine::AnalyticsSdk::Instance().log().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
     Engine::AttributionSdk::Instance().log().SetListener(
@@ -201,6 +209,7 @@ int main(int argc, char** argv) {
     std::cout.flush();
 
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
+    Project::Scripts::BotManagers::BotStateTrace::Set(nullptr);
     Engine::AnalyticsSdk::Instance().log().SetListener(nullptr);
     Engine::AttributionSdk::Instance().log().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
