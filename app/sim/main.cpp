@@ -19,12 +19,12 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/CheckReport.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
-#include "engine/data/CheckReport.h"
 #include "framework/signal/SignalObserver.h"
 #include "game/bot_managers/BotStateTrace.h"
 

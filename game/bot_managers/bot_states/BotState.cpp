@@ -49,8 +49,7 @@ void BotState::TurnTowards(glm::vec3 direction, float offsetDegrees, bool keepTi
     const glm::vec3 own = self.eulerAngles();
     const float yaw = glm::degrees(std::atan2(direction.x, direction.z)) + offsetDegrees;
     const glm::vec3 wanted = keepTilt ? glm::vec3(own.x, yaw, own.z) : glm::vec3(0.0f, yaw, 0.0f);
-    const float share =
-        std::clamp(Engine::Time::DeltaTime() * kTurnRate, 0.0f, 1.0f);
+    const float share = std::clamp(Engine::Time::DeltaTime() * kTurnRate, 0.0f, 1.0f);
     self.SetRotation(
         glm::slerp(self.rotation(), Engine::Transform::FromEulerAngles(wanted), share));
 }

@@ -1,0 +1,256 @@
+// The eight bot states as a player sees them: where the bots go, what pose they show, what they
+// hold, which way they face, and how the level's end stops them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BotScene.h"
+#include "engine/core/Prefs.h"
+#include "game/bot_managers/bot_states/BotBuilding.h"
+#include "game/bot_managers/bot_states/Fire.h"
+#include "game/system/Saves.h"
+
+using BotTest::BotScene;
+using BotTest::kDt;
+using BotTest::Layout;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+bool Near(float a, float b) {
+    return std::abs(a - b) < 1e-4f;
+}
+
+bool Active(const Engine::GameObject& bot, const char* child) {
+    for (const Engine::Transform* t : bot.transform().children()) {
+        if (t->gameObject().name() == child) {
+            return t->gameObject().activeSelf();
+        }
+    }
+    ADD_FAILURE() << "the bot has no " << child;
+    return false;
+}
+
+}  // namespace
+
+TEST(BotStates, BotsOfTheTwoTutorialLevelsStayInactiveAndRebuildNothing) {
+    struct Case {
+        const char* name;
+        int finishedScenes;
+        int firstLevelTwoFlag;
+        bool active;
+    };
+    const Case cases[] = {
+        {"first tutorial level", 1, 0, false},
+        {"second tutorial level", 2, 0, false},
+        {"second level after its tutorial", 2, 1, true},
+        {"a later level", 3, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout layout;
+        layout.bots = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
+        layout.points = {{0.0f, 0.0f, 3.0f}};
+        layout.finishedScenes = c.finishedScenes;
+        BotScene s(layout);
+        Engine::Prefs::SetInt(Project::Scripts::System::Saves::FirstLevelTwoKey,
+                              c.firstLevelTwoFlag);
+        s.Break(0, {0.0f, 0.5f, 4.0f});
+        s.Run(6.0);
+
+        EXPECT_EQ(s.Bot(0).activeSelf(), c.active);
+        EXPECT_EQ(s.Bot(1).activeSelf(), c.active);
+        EXPECT_EQ(s.trace.empty(), !c.active);
+        EXPECT_EQ(s.WallCalls("repair").empty(), !c.active);
+        if (!c.active) {
+            EXPECT_TRUE(s.manager->QueuedBots().empty());
+            EXPECT_TRUE(s.manager->UsedPoints().empty());
+            s.Finish(false, false);
+            EXPECT_TRUE(s.trace.empty()) << "an inactive bot does not hear the end of the level";
+        }
+    }
+}
+
+TEST(BotStates, EveryBotStartsIdleAndWalksOffWithGunAndHammerPutAway) {
+    BotScene s;
+    s.Run(0.1);
+    EXPECT_EQ(s.StatesOf(0), (Strings{"Idle", "Walking"}));
+    EXPECT_FALSE(Active(s.Bot(0), "Gun"));
+    EXPECT_FALSE(Active(s.Bot(0), "Hammer"));
+    EXPECT_TRUE(Near(s.Animation(0), 0.1f));
+    EXPECT_FLOAT_EQ(s.Agent(0).speed, 2.5f);
+}
+
+TEST(BotStates, AWalkingBotLooksAroundOnlyAfterASecondEvenRightAtItsTarget) {
+    Layout layout;
+    layout.waypoints = {{0.0f, 0.0f, 0.1f}, {0.1f, 0.0f, 0.0f}};
+    BotScene s(layout);
+    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Looking"; }, 3.0));
+    const double walked = s.WhenEntered(0, "Looking") - s.WhenEntered(0, "Walking");
+    EXPECT_GE(walked, 1.0);
+    EXPECT_LE(walked, 1.0 + 2 * kDt);
+    const float pose = s.Animation(0);
+    EXPECT_TRUE(Near(pose, 0.3f) || Near(pose, 0.4f)) << pose;
+
+    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Walking"; }, 6.0));
+    EXPECT_NEAR(s.WhenEntered(0, "Walking", 1.0) - s.WhenEntered(0, "Looking"), 5.0, 2 * kDt)
+        << "looks around for five seconds, then walks on";
+}
+
+TEST(BotStates, ABotSentOffWithinASecondOfWalkingShowsTheWalkOnceMoreThenRunsAgain) {
+    Layout layout;
+    layout.points = {{0.0f, 0.0f, 12.0f}};
+    BotScene s(layout);
+    s.Break(0, {0.0f, 0.5f, 13.0f});
+    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "GoToBuild"; }, 1.5));
+    EXPECT_FLOAT_EQ(s.Agent(0).speed, 5.0f);
+    s.Run(0.3);
+    EXPECT_TRUE(Near(s.Animation(0), 0.1f)) << "the walk's delayed pose lands after the run's";
+    s.Run(0.8);
+    EXPECT_TRUE(Near(s.Animation(0), 0.2f)) << "the run's own delayed pose puts it right";
+}
+
+TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
+    Layout layout;
+    layout.bots = {{-2.0f, 0.0f, 0.0f}};
+    layout.points = {{1.0f, 0.0f, 3.0f}};
+    layout.repairTime = 2.0f;
+    BotScene s(layout);
+    const glm::vec3 piece(2.5f, 0.5f, 4.0f);
+    s.Break(0, piece);
+    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Building"; }));
+    s.Run(1.1);
+    EXPECT_TRUE(Active(s.Bot(0), "Hammer"));
+    EXPECT_TRUE(Near(s.Animation(0), 0.5f)) << "set again a second in, over the run's late pose";
+    EXPECT_LT(s.HeadingError(0, piece), 5.0f) << "turned to the piece it builds";
+    Engine::GameObject* fragments = s.scene.FindByName("BotFragments");
+    ASSERT_NE(fragments, nullptr);
+    EXPECT_TRUE(fragments->activeSelf());
+    EXPECT_LE(glm::distance(fragments->transform().position(), s.points[0]->transform().position()),
+              1.0f)
+        << "where the bot began to build, within a metre of its point";
+
+    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Walking"; }));
+    EXPECT_FALSE(Active(s.Bot(0), "Hammer"));
+    EXPECT_FALSE(fragments->activeSelf());
+    EXPECT_EQ(s.Data(0).ReparableData, nullptr);
+
+    s.Break(0, piece + glm::vec3(-1.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(s.RunUntil([&] { return s.WallCalls("repair").size() == 2; }));
+    std::size_t copies = 0;
+    for (Engine::GameObject* root : s.scene.rootObjects()) {
+        copies += root->name() == "BotFragments" ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 1u) << "the second build reuses the first one's fragments";
+}
+
+TEST(BotStates, ALookDirectionOfNoLengthKeepsTheBotsRotation) {
+    for (const char* state : {"Building", "Fire"}) {
+        SCOPED_TRACE(state);
+        Layout layout;
+        layout.points = {{0.0f, 0.0f, 2.0f}};
+        layout.repairTime = 10.0f;
+        BotScene s(layout);
+        BotTest::ReparableObject& piece = s.Break(0, {1.0f, 0.5f, 3.0f});
+        ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Building"; }));
+        s.Run(1.0);  // arrived and standing
+        if (std::string(state) == "Fire") {
+            s.Finish(false, false);
+        }
+        Engine::Transform& bot = s.Bot(0).transform();
+        Engine::Transform& target =
+            std::string(state) == "Fire" ? Engine::Camera::Main()->transform() : piece.transform();
+        const glm::quat before = bot.rotation();
+        for (int frame = 0; frame < 30; ++frame) {
+            target.SetPosition(bot.position() + glm::vec3(0.0f, 6.0f, 0.0f));
+            s.rt.Step(kDt);
+        }
+        const glm::quat after = bot.rotation();
+        EXPECT_FALSE(std::isnan(after.w));
+        EXPECT_NEAR(glm::dot(before, after), 1.0f, 1e-5f);
+    }
+}
+
+// The level may end while a delayed pose of the state before is still on its way: the first case
+// ends it half a second after the bots began to walk.
+TEST(BotStates, TheEndOfTheLevelSendsEveryBotToItsEndState) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<bool, bool>> finishes;  // {Win, FinisWin}, 3 s apart
+        const char* state;
+        std::vector<float> poses;
+        bool gun;
+    };
+    const Case cases[] = {
+        {"the player broke the wall", {{true, true}}, "Lose", {0.9f}, false},
+        {"Win alone decides", {{true, false}}, "Lose", {0.9f}, false},
+        {"the player lost", {{false, false}}, "Fire", {1.0f, 1.1f}, true},
+        {"and then", {{false, false}, {false, true}}, "Win", {0.8f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout layout;
+        layout.bots = {{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
+        layout.waypoints = {{-3.0f, 0.0f, 4.0f}, {3.0f, 0.0f, 4.0f}};
+        BotScene s(layout);
+        s.Run(0.5);
+        for (std::size_t i = 0; i < c.finishes.size(); ++i) {
+            if (i > 0) {
+                s.Run(3.0);
+            }
+            s.Finish(c.finishes[i].first, c.finishes[i].second);
+        }
+        s.Run(1.2);
+        for (std::size_t b = 0; b < 2; ++b) {
+            EXPECT_EQ(s.StateOf(b), c.state);
+            EXPECT_TRUE(s.Agent(b).isStopped);
+            const float pose = s.Animation(b);
+            EXPECT_TRUE(std::any_of(c.poses.begin(), c.poses.end(), [&](float p) {
+                return Near(pose, p);
+            })) << pose;
+            EXPECT_EQ(Active(s.Bot(b), "Gun"), c.gun);
+        }
+        const glm::vec3 at = s.Bot(0).transform().position();
+        s.Run(2.0);
+        EXPECT_LT(glm::distance(at, s.Bot(0).transform().position()), 1e-3f) << "it stands";
+    }
+}
+
+TEST(BotStates, AfterTheLevelAServedEntryRunsTheBotOnTheSpot) {
+    Layout layout;
+    layout.points = {{0.0f, 0.0f, 6.0f}};
+    BotScene s(layout);
+    s.Run(0.3);
+    s.Finish(false, false);
+    s.Break(0, {0.0f, 0.5f, 7.0f});
+    const glm::vec3 at = s.Bot(0).transform().position();
+    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "GoToBuild"; }, 1.5));
+    s.Run(2.0);
+    EXPECT_EQ(s.StateOf(0), "GoToBuild");
+    EXPECT_LT(glm::distance(at, s.Bot(0).transform().position()), 1e-3f)
+        << "the agent stays stopped";
+    EXPECT_EQ(s.StatesOf(0), (Strings{"Idle", "Walking", "Fire", "GoToBuild"}));
+}
+
+TEST(BotStates, WithoutWaypointsABotStaysWhereItIsAndLooksAround) {
+    struct Case {
+        const char* name;
+        std::vector<glm::vec3> waypoints;
+    };
+    const Case cases[] = {{"none", {}}, {"one, where it stands", {{2.0f, 0.0f, 1.0f}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout layout;
+        layout.bots = {{2.0f, 0.0f, 1.0f}};
+        layout.waypoints = c.waypoints;
+        BotScene s(layout);
+        s.Run(8.0);
+        EXPECT_LT(glm::distance(s.Bot(0).transform().position(), glm::vec3(2.0f, 0.0f, 1.0f)),
+                  0.1f);
+        EXPECT_EQ(s.StatesOf(0), (Strings{"Idle", "Walking", "Looking", "Walking", "Looking"}));
+    }
+}
