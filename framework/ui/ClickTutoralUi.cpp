@@ -64,9 +64,9 @@ void ClickTutoralUi::StartAnimation() {
     });
 }
 
-// A start still waiting is left to run: within half a second of a start, the pointer animates
-// again when the delay ends, while the view stays hidden.
 void ClickTutoralUi::StopAnimation() {
+    // A start still waiting would bring the pointer back after it was hidden.
+    CancelPendingStart();
     SetActive(_view.Get(), false);
     SetAnimatorEnabled(_animator1.Get(), false);
     SetActive(_animator1.Get(), false);

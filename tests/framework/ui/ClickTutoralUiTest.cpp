@@ -109,17 +109,14 @@ TEST_F(ClickTutorialScene, RepeatedStartsAnimateHalfASecondAfterTheLastOne) {
     EXPECT_EQ(FramesUntilAnimating(), 30);
 }
 
-TEST_F(ClickTutorialScene,
-       AStopWithinHalfASecondOfAStartLeavesThePointerAnimatingWhenTheDelayEnds) {
+TEST_F(ClickTutorialScene, AStopBeforeTheAnimationBeginsKeepsThePointerHidden) {
     Step();
     overlay->Show(true);
     Step(10);
     overlay->Show(false);
     EXPECT_FALSE(pointer->activeSelf());
     EXPECT_FALSE(animator->enabled());
-    // The stop does not cancel the pending start: 0.5 s after the start the pointer animates
-    // again, while the view stays hidden.
-    EXPECT_EQ(FramesUntilAnimating(60), 20);
+    EXPECT_EQ(FramesUntilAnimating(60), -1);
     EXPECT_FALSE(view->activeSelf());
 }
 
