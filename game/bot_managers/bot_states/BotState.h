@@ -51,9 +51,10 @@ protected:
     void SetAssignment(std::shared_ptr<ReparableObjectData> next);
     [[nodiscard]] const std::shared_ptr<ReparableObjectData>& Assignment() const;
 
-    // Turns the bot about the vertical axis towards `direction` plus `offsetDegrees`, keeping its
-    // own X and Z angles, by the frame's share (its duration times 5) of the way. A direction
-    // with no horizontal length keeps the rotation as it is.
+    // Turns the bot about the vertical axis towards `direction` plus `offsetDegrees`, by the
+    // frame's share (its duration times 5) of the way; with `keepTilt` it keeps its own X and Z
+    // angles, else it stands upright. A direction with no horizontal length, such as a target
+    // straight above, keeps the rotation as it is.
     void TurnTowards(glm::vec3 direction, float offsetDegrees, bool keepTilt);
 
     // Shows or hides the object that carries `part` (the gun, the hammer), when there is one.
