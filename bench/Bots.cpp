@@ -42,7 +42,7 @@ constexpr int kWaypoints = 40;
 constexpr float kBlastRadius = 1.5f;
 constexpr double kWarmUpSeconds = 20.0;  // into the steady state: bots at work everywhere
 
-std::filesystem::path AssetsFolder() {
+std::filesystem::path GetAssetsFolder() {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
 }
 
@@ -55,7 +55,7 @@ public:
         Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
                               5);
         Project::Scripts::RegisterGame();
-        Engine::DataLoader loader(AssetsFolder());
+        Engine::DataLoader loader(GetAssetsFolder());
         auto bot = loader.LoadTemplate("Bot");
         auto fragments = loader.LoadTemplate("BotFragments");
         if (!bot.ok() || !fragments.ok()) {
@@ -78,7 +78,7 @@ public:
         Engine::Log::SetConsoleEnabled(true);
     }
 
-    [[nodiscard]] bool ready() const noexcept { return _ready; }
+    [[nodiscard]] bool IsReady() const noexcept { return _ready; }
 
     // One frame; a blast at the top of every second of game time.
     void Step() {
@@ -89,7 +89,7 @@ public:
         _runtime.Step(kFrame);
     }
 
-    [[nodiscard]] int BotsIn(std::string_view state) const {
+    [[nodiscard]] int GetBotCount(std::string_view state) const {
         int n = 0;
         for (const auto* machine :
              _scene.FindObjectsOfType<Project::Scripts::BotManagers::BotStateMachine>()) {
@@ -97,7 +97,9 @@ public:
         }
         return n;
     }
-    [[nodiscard]] int Broken() const { return static_cast<int>(_wall->DestroyedObjects().size()); }
+    [[nodiscard]] int GetBrokenCount() const {
+        return static_cast<int>(_wall->DestroyedObjects().size());
+    }
 
 private:
     void BuildSystem(const std::shared_ptr<const Engine::Template>& fragments) {
@@ -127,7 +129,7 @@ private:
         auto& system = waypoints.AddComponent<Project::Scripts::BotManagers::WayPointsSystem>();
         for (int i = 0; i < kWaypoints; ++i) {
             Engine::GameObject& w = _scene.CreateObject("Waypoint", &waypoints.transform());
-            w.transform().SetPosition(RandomGround());
+            w.transform().SetPosition(DrawGroundPoint());
             system.waypoints.emplace_back(w);
         }
     }
@@ -155,7 +157,7 @@ private:
 
     void BuildBots(const Engine::Template& bot) {
         for (int i = 0; i < kBots; ++i) {
-            _scene.Instantiate(bot, RandomGround(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            _scene.Instantiate(bot, DrawGroundPoint(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
     }
 
@@ -172,7 +174,7 @@ private:
         }
     }
 
-    glm::vec3 RandomGround() {
+    glm::vec3 DrawGroundPoint() {
         std::uniform_real_distribution<float> across(-48.0f, 48.0f);
         std::uniform_real_distribution<float> depth(-14.0f, -3.0f);
         return {across(_random), 0.0f, depth(_random)};
@@ -191,18 +193,18 @@ private:
 // One frame of the level in its steady state.
 void BotsFrame(benchmark::State& state) {
     BotsLevel level;
-    if (!level.ready()) {
+    if (!level.IsReady()) {
         state.SkipWithError("the level could not be built");
         return;
     }
     for (auto _ : state) {
         level.Step();
     }
-    state.counters["building"] = level.BotsIn("Building");
-    state.counters["walking"] = level.BotsIn("Walking");
-    state.counters["looking"] = level.BotsIn("Looking");
-    state.counters["running"] = level.BotsIn("GoToBuild");
-    state.counters["broken"] = level.Broken();
+    state.counters["building"] = level.GetBotCount("Building");
+    state.counters["walking"] = level.GetBotCount("Walking");
+    state.counters["looking"] = level.GetBotCount("Looking");
+    state.counters["running"] = level.GetBotCount("GoToBuild");
+    state.counters["broken"] = level.GetBrokenCount();
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ public:
     void ReleasePoint(const Engine::Handle<Engine::GameObject>& point);
 
     // For tests and tools.
-    [[nodiscard]] const std::vector<BotEntry>& QueuedBots() const noexcept { return bots; }
-    [[nodiscard]] const std::vector<Engine::Handle<Engine::GameObject>>& UsedPoints()
+    [[nodiscard]] const std::vector<BotEntry>& GetQueuedBots() const noexcept { return bots; }
+    [[nodiscard]] const std::vector<Engine::Handle<Engine::GameObject>>& GetUsedPoints()
         const noexcept {
         return usedPoints;
     }

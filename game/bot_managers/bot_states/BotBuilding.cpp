@@ -19,7 +19,7 @@ void BotBuilding::Enter() {
     SetPartActive(Hammer.Get(), true);
     WaitSystem->WaitRoutine(1.0f, this, [this] { SetAnimation(AnimationState::Work); });
     buildTime = 0.0f;
-    BotsRepairManager->StartRepair(Assignment());
+    BotsRepairManager->StartRepair(GetAssignment());
     PlaceFragments();
 }
 
@@ -35,7 +35,7 @@ void BotBuilding::PlaceFragments() {
     Engine::Transform& fragments = data.FragmentsPrefab->transform();
     fragments.SetPosition(transform().position());
     float pointYaw = 0.0f;
-    if (const auto& assignment = Assignment()) {
+    if (const auto& assignment = GetAssignment()) {
         if (const Engine::GameObject* point = assignment->Point.Get()) {
             pointYaw = point->transform().eulerAngles().y;
         }
@@ -47,7 +47,7 @@ void BotBuilding::PlaceFragments() {
 }
 
 void BotBuilding::StateUpdate() {
-    const std::shared_ptr<ReparableObjectData> assignment = Assignment();
+    const std::shared_ptr<ReparableObjectData> assignment = GetAssignment();
     if (assignment) {
         if (const General::ReparableObject* piece = assignment->ReparableObject.Get()) {
             TurnTowards(piece->transform().position() - transform().position(),

@@ -26,7 +26,7 @@ void BotState::StateEnter() {
     Enter();
 }
 
-const std::shared_ptr<ReparableObjectData>& BotState::Assignment() const {
+const std::shared_ptr<ReparableObjectData>& BotState::GetAssignment() const {
     return BotData->ReparableData;
 }
 

@@ -49,7 +49,7 @@ protected:
     // for none, gives its point back to the bookkeeping: its pieces have not been rebuilt, and a
     // later check must be able to hand them out again.
     void SetAssignment(std::shared_ptr<ReparableObjectData> next);
-    [[nodiscard]] const std::shared_ptr<ReparableObjectData>& Assignment() const;
+    [[nodiscard]] const std::shared_ptr<ReparableObjectData>& GetAssignment() const;
 
     // Turns the bot about the vertical axis towards `direction` plus `offsetDegrees`, by the
     // frame's share (its duration times 5) of the way; with `keepTilt` it keeps its own X and Z

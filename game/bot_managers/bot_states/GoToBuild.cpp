@@ -10,12 +10,12 @@
 namespace Project::Scripts::BotManagers::BotStates {
 
 void GoToBuild::Enter() {
-    if (!Assignment()) {
+    if (!GetAssignment()) {
         heading.reset();
         StateMachine->SetState(States::Looking);
         return;
     }
-    RunTo(Assignment());
+    RunTo(GetAssignment());
     SetAnimation(AnimationState::Run);
     WaitSystem->WaitRoutine(1.0f, this, [this] { SetAnimation(AnimationState::Run); });
     Agent->speed = kSpeed;
@@ -23,8 +23,8 @@ void GoToBuild::Enter() {
 
 void GoToBuild::StateUpdate() {
     // A queue entry served on the way replaces the assignment without a change of state.
-    if (Assignment() && Assignment() != heading) {
-        RunTo(Assignment());
+    if (GetAssignment() && GetAssignment() != heading) {
+        RunTo(GetAssignment());
     }
     if (Agent->remainingDistance() < kArrivalDistance) {
         StateMachine->SetState(States::Building);

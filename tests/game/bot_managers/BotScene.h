@@ -55,7 +55,7 @@ struct GameAssets {
     std::shared_ptr<const Engine::Template> bot;
     std::shared_ptr<const Engine::Template> fragments;
 
-    static const GameAssets& Get() {
+    static const GameAssets& GetShared() {
         static const GameAssets assets = [] {
             Project::Scripts::RegisterGame();
             Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets");
@@ -102,7 +102,7 @@ public:
         BotStateTrace::Set([this](const Engine::GameObject& bot, std::string_view state) {
             trace.push_back({rt.clock().gameTime, bot.name(), std::string(state)});
         });
-        const GameAssets& assets = GameAssets::Get();
+        const GameAssets& assets = GameAssets::GetShared();
         {
             Engine::Scene::BuildScope build(scene);
             Engine::GameObject& system = scene.CreateObject("System");
@@ -199,21 +199,21 @@ public:
         return true;
     }
 
-    [[nodiscard]] Engine::GameObject& Bot(std::size_t i) const { return *bots.at(i); }
-    [[nodiscard]] std::string StateOf(std::size_t i) const {
+    [[nodiscard]] Engine::GameObject& GetBot(std::size_t i) const { return *bots.at(i); }
+    [[nodiscard]] std::string GetStateOf(std::size_t i) const {
         return bots.at(i)->GetComponent<BotStateMachine>()->ActiveStateName();
     }
-    [[nodiscard]] float Animation(std::size_t i) const {
+    [[nodiscard]] float GetAnimation(std::size_t i) const {
         return bots.at(i)->GetComponent<Engine::Animator>()->GetFloat("State");
     }
-    [[nodiscard]] Engine::NavMeshAgent& Agent(std::size_t i) const {
+    [[nodiscard]] Engine::NavMeshAgent& GetAgent(std::size_t i) const {
         return *bots.at(i)->GetComponent<Engine::NavMeshAgent>();
     }
-    [[nodiscard]] Project::Scripts::BotManagers::BotData& Data(std::size_t i) const {
+    [[nodiscard]] Project::Scripts::BotManagers::BotData& GetData(std::size_t i) const {
         return *bots.at(i)->GetComponent<Project::Scripts::BotManagers::BotData>();
     }
     // The states one bot went through, in order.
-    [[nodiscard]] std::vector<std::string> StatesOf(std::size_t i) const {
+    [[nodiscard]] std::vector<std::string> GetStatesOf(std::size_t i) const {
         std::vector<std::string> out;
         for (const StateChange& c : trace) {
             if (c.bot == bots.at(i)->name()) {
@@ -223,8 +223,8 @@ public:
         return out;
     }
     // When bot i first entered `state` at or after `from`; a negative time if it never did.
-    [[nodiscard]] double WhenEntered(std::size_t i, const std::string& state,
-                                     double from = 0.0) const {
+    [[nodiscard]] double GetEntryTime(std::size_t i, const std::string& state,
+                                      double from = 0.0) const {
         for (const StateChange& c : trace) {
             if (c.bot == bots.at(i)->name() && c.state == state && c.t >= from) {
                 return c.t;
@@ -232,7 +232,7 @@ public:
         }
         return -1.0;
     }
-    [[nodiscard]] std::vector<std::string> WallCalls(const std::string& what) const {
+    [[nodiscard]] std::vector<std::string> GetWallCalls(const std::string& what) const {
         std::vector<std::string> out;
         for (const WallCall& c : wall) {
             if (c.what == what) {
@@ -242,16 +242,16 @@ public:
         return out;
     }
     // The bots that stand in the queue, oldest entry first.
-    [[nodiscard]] std::vector<std::string> QueueOwners() const {
+    [[nodiscard]] std::vector<std::string> GetQueueOwners() const {
         std::vector<std::string> out;
-        for (const auto& entry : manager->QueuedBots()) {
+        for (const auto& entry : manager->GetQueuedBots()) {
             const auto* state = dynamic_cast<const Engine::Component*>(entry.receiver.Get());
             out.push_back(state != nullptr ? state->gameObject().name() : "(gone)");
         }
         return out;
     }
-    [[nodiscard]] bool Claimed(std::size_t point) const {
-        for (const auto& p : manager->UsedPoints()) {
+    [[nodiscard]] bool IsClaimed(std::size_t point) const {
+        for (const auto& p : manager->GetUsedPoints()) {
             if (p.Get() == points.at(point)) {
                 return true;
             }
@@ -264,7 +264,7 @@ public:
             ->SignalBus->Fire(Project::Scripts::General::OnFinishLevel{win, finisWin});
     }
     // Degrees between where bot i faces and the horizontal direction to `target`.
-    [[nodiscard]] float HeadingError(std::size_t i, glm::vec3 target) const {
+    [[nodiscard]] float GetHeadingError(std::size_t i, glm::vec3 target) const {
         const Engine::Transform& t = bots.at(i)->transform();
         const glm::vec3 forward = t.forward();
         const glm::vec3 to = target - t.position();

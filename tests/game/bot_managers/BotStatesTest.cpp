@@ -62,13 +62,13 @@ TEST(BotStates, BotsOfTheTwoTutorialLevelsStayInactiveAndRebuildNothing) {
         s.Break(0, {0.0f, 0.5f, 4.0f});
         s.Run(6.0);
 
-        EXPECT_EQ(s.Bot(0).activeSelf(), c.active);
-        EXPECT_EQ(s.Bot(1).activeSelf(), c.active);
+        EXPECT_EQ(s.GetBot(0).activeSelf(), c.active);
+        EXPECT_EQ(s.GetBot(1).activeSelf(), c.active);
         EXPECT_EQ(s.trace.empty(), !c.active);
-        EXPECT_EQ(s.WallCalls("repair").empty(), !c.active);
+        EXPECT_EQ(s.GetWallCalls("repair").empty(), !c.active);
         if (!c.active) {
-            EXPECT_TRUE(s.manager->QueuedBots().empty());
-            EXPECT_TRUE(s.manager->UsedPoints().empty());
+            EXPECT_TRUE(s.manager->GetQueuedBots().empty());
+            EXPECT_TRUE(s.manager->GetUsedPoints().empty());
             s.Finish(false, false);
             EXPECT_TRUE(s.trace.empty()) << "an inactive bot does not hear the end of the level";
         }
@@ -78,26 +78,26 @@ TEST(BotStates, BotsOfTheTwoTutorialLevelsStayInactiveAndRebuildNothing) {
 TEST(BotStates, EveryBotStartsIdleAndWalksOffWithGunAndHammerPutAway) {
     BotScene s;
     s.Run(0.1);
-    EXPECT_EQ(s.StatesOf(0), (Strings{"Idle", "Walking"}));
-    EXPECT_FALSE(Active(s.Bot(0), "Gun"));
-    EXPECT_FALSE(Active(s.Bot(0), "Hammer"));
-    EXPECT_TRUE(Near(s.Animation(0), 0.1f));
-    EXPECT_FLOAT_EQ(s.Agent(0).speed, 2.5f);
+    EXPECT_EQ(s.GetStatesOf(0), (Strings{"Idle", "Walking"}));
+    EXPECT_FALSE(Active(s.GetBot(0), "Gun"));
+    EXPECT_FALSE(Active(s.GetBot(0), "Hammer"));
+    EXPECT_TRUE(Near(s.GetAnimation(0), 0.1f));
+    EXPECT_FLOAT_EQ(s.GetAgent(0).speed, 2.5f);
 }
 
 TEST(BotStates, AWalkingBotLooksAroundOnlyAfterASecondEvenRightAtItsTarget) {
     Layout layout;
     layout.waypoints = {{0.0f, 0.0f, 0.1f}, {0.1f, 0.0f, 0.0f}};
     BotScene s(layout);
-    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Looking"; }, 3.0));
-    const double walked = s.WhenEntered(0, "Looking") - s.WhenEntered(0, "Walking");
+    ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Looking"; }, 3.0));
+    const double walked = s.GetEntryTime(0, "Looking") - s.GetEntryTime(0, "Walking");
     EXPECT_GE(walked, 1.0);
     EXPECT_LE(walked, 1.0 + 2 * kDt);
-    const float pose = s.Animation(0);
+    const float pose = s.GetAnimation(0);
     EXPECT_TRUE(Near(pose, 0.3f) || Near(pose, 0.4f)) << pose;
 
-    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Walking"; }, 6.0));
-    EXPECT_NEAR(s.WhenEntered(0, "Walking", 1.0) - s.WhenEntered(0, "Looking"), 5.0, 2 * kDt)
+    ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Walking"; }, 6.0));
+    EXPECT_NEAR(s.GetEntryTime(0, "Walking", 1.0) - s.GetEntryTime(0, "Looking"), 5.0, 2 * kDt)
         << "looks around for five seconds, then walks on";
 }
 
@@ -106,12 +106,12 @@ TEST(BotStates, ABotSentOffWithinASecondOfWalkingShowsTheWalkOnceMoreThenRunsAga
     layout.points = {{0.0f, 0.0f, 12.0f}};
     BotScene s(layout);
     s.Break(0, {0.0f, 0.5f, 13.0f});
-    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "GoToBuild"; }, 1.5));
-    EXPECT_FLOAT_EQ(s.Agent(0).speed, 5.0f);
+    ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "GoToBuild"; }, 1.5));
+    EXPECT_FLOAT_EQ(s.GetAgent(0).speed, 5.0f);
     s.Run(0.3);
-    EXPECT_TRUE(Near(s.Animation(0), 0.1f)) << "the walk's delayed pose lands after the run's";
+    EXPECT_TRUE(Near(s.GetAnimation(0), 0.1f)) << "the walk's delayed pose lands after the run's";
     s.Run(0.8);
-    EXPECT_TRUE(Near(s.Animation(0), 0.2f)) << "the run's own delayed pose puts it right";
+    EXPECT_TRUE(Near(s.GetAnimation(0), 0.2f)) << "the run's own delayed pose puts it right";
 }
 
 TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
@@ -122,11 +122,11 @@ TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
     BotScene s(layout);
     const glm::vec3 piece(2.5f, 0.5f, 4.0f);
     s.Break(0, piece);
-    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Building"; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Building"; }));
     s.Run(1.1);
-    EXPECT_TRUE(Active(s.Bot(0), "Hammer"));
-    EXPECT_TRUE(Near(s.Animation(0), 0.5f)) << "set again a second in, over the run's late pose";
-    EXPECT_LT(s.HeadingError(0, piece), 5.0f) << "turned to the piece it builds";
+    EXPECT_TRUE(Active(s.GetBot(0), "Hammer"));
+    EXPECT_TRUE(Near(s.GetAnimation(0), 0.5f)) << "set again a second in, over the run's late pose";
+    EXPECT_LT(s.GetHeadingError(0, piece), 5.0f) << "turned to the piece it builds";
     Engine::GameObject* fragments = s.scene.FindByName("BotFragments");
     ASSERT_NE(fragments, nullptr);
     EXPECT_TRUE(fragments->activeSelf());
@@ -134,13 +134,13 @@ TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
               1.0f)
         << "where the bot began to build, within a metre of its point";
 
-    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Walking"; }));
-    EXPECT_FALSE(Active(s.Bot(0), "Hammer"));
+    ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Walking"; }));
+    EXPECT_FALSE(Active(s.GetBot(0), "Hammer"));
     EXPECT_FALSE(fragments->activeSelf());
-    EXPECT_EQ(s.Data(0).ReparableData, nullptr);
+    EXPECT_EQ(s.GetData(0).ReparableData, nullptr);
 
     s.Break(0, piece + glm::vec3(-1.0f, 0.0f, 0.0f));
-    ASSERT_TRUE(s.RunUntil([&] { return s.WallCalls("repair").size() == 2; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.GetWallCalls("repair").size() == 2; }));
     std::size_t copies = 0;
     for (Engine::GameObject* root : s.scene.rootObjects()) {
         copies += root->name() == "BotFragments" ? 1 : 0;
@@ -156,12 +156,12 @@ TEST(BotStates, ALookDirectionOfNoLengthKeepsTheBotsRotation) {
         layout.repairTime = 10.0f;
         BotScene s(layout);
         BotTest::ReparableObject& piece = s.Break(0, {1.0f, 0.5f, 3.0f});
-        ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "Building"; }));
+        ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Building"; }));
         s.Run(1.0);  // arrived and standing
         if (std::string(state) == "Fire") {
             s.Finish(false, false);
         }
-        Engine::Transform& bot = s.Bot(0).transform();
+        Engine::Transform& bot = s.GetBot(0).transform();
         Engine::Transform& target =
             std::string(state) == "Fire" ? Engine::Camera::Main()->transform() : piece.transform();
         const glm::quat before = bot.rotation();
@@ -206,17 +206,17 @@ TEST(BotStates, TheEndOfTheLevelSendsEveryBotToItsEndState) {
         }
         s.Run(1.2);
         for (std::size_t b = 0; b < 2; ++b) {
-            EXPECT_EQ(s.StateOf(b), c.state);
-            EXPECT_TRUE(s.Agent(b).isStopped);
-            const float pose = s.Animation(b);
+            EXPECT_EQ(s.GetStateOf(b), c.state);
+            EXPECT_TRUE(s.GetAgent(b).isStopped);
+            const float pose = s.GetAnimation(b);
             EXPECT_TRUE(std::any_of(c.poses.begin(), c.poses.end(), [&](float p) {
                 return Near(pose, p);
             })) << pose;
-            EXPECT_EQ(Active(s.Bot(b), "Gun"), c.gun);
+            EXPECT_EQ(Active(s.GetBot(b), "Gun"), c.gun);
         }
-        const glm::vec3 at = s.Bot(0).transform().position();
+        const glm::vec3 at = s.GetBot(0).transform().position();
         s.Run(2.0);
-        EXPECT_LT(glm::distance(at, s.Bot(0).transform().position()), 1e-3f) << "it stands";
+        EXPECT_LT(glm::distance(at, s.GetBot(0).transform().position()), 1e-3f) << "it stands";
     }
 }
 
@@ -227,13 +227,13 @@ TEST(BotStates, AfterTheLevelAServedEntryRunsTheBotOnTheSpot) {
     s.Run(0.3);
     s.Finish(false, false);
     s.Break(0, {0.0f, 0.5f, 7.0f});
-    const glm::vec3 at = s.Bot(0).transform().position();
-    ASSERT_TRUE(s.RunUntil([&] { return s.StateOf(0) == "GoToBuild"; }, 1.5));
+    const glm::vec3 at = s.GetBot(0).transform().position();
+    ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "GoToBuild"; }, 1.5));
     s.Run(2.0);
-    EXPECT_EQ(s.StateOf(0), "GoToBuild");
-    EXPECT_LT(glm::distance(at, s.Bot(0).transform().position()), 1e-3f)
+    EXPECT_EQ(s.GetStateOf(0), "GoToBuild");
+    EXPECT_LT(glm::distance(at, s.GetBot(0).transform().position()), 1e-3f)
         << "the agent stays stopped";
-    EXPECT_EQ(s.StatesOf(0), (Strings{"Idle", "Walking", "Fire", "GoToBuild"}));
+    EXPECT_EQ(s.GetStatesOf(0), (Strings{"Idle", "Walking", "Fire", "GoToBuild"}));
 }
 
 TEST(BotStates, WithoutWaypointsABotStaysWhereItIsAndLooksAround) {
@@ -249,8 +249,8 @@ TEST(BotStates, WithoutWaypointsABotStaysWhereItIsAndLooksAround) {
         layout.waypoints = c.waypoints;
         BotScene s(layout);
         s.Run(8.0);
-        EXPECT_LT(glm::distance(s.Bot(0).transform().position(), glm::vec3(2.0f, 0.0f, 1.0f)),
+        EXPECT_LT(glm::distance(s.GetBot(0).transform().position(), glm::vec3(2.0f, 0.0f, 1.0f)),
                   0.1f);
-        EXPECT_EQ(s.StatesOf(0), (Strings{"Idle", "Walking", "Looking", "Walking", "Looking"}));
+        EXPECT_EQ(s.GetStatesOf(0), (Strings{"Idle", "Walking", "Looking", "Walking", "Looking"}));
     }
 }

@@ -54,8 +54,8 @@ struct Waypoints {
     }
 };
 
-std::vector<std::string> Problems(const std::string& scene) {
-    BotTest::GameAssets::Get();  // the game's types are known
+std::vector<std::string> LoadProblems(const std::string& scene) {
+    BotTest::GameAssets::GetShared();  // the game's types are known
     Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/waypoints");
     std::vector<std::string> lines;
     for (const auto& p : loader.LoadScene(scene).problems) {
@@ -129,6 +129,6 @@ TEST(WayPointsSystem, TheCheckerRefusesALevelWithBotsAndFewerThanTwoWaypoints) {
          {R"(scenes/OneWaypointTwice.json: object "Waypoints", field "WayPointsSystem.waypoints": a level with bots needs at least two different waypoints)"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Problems(c.scene), c.problems) << c.scene;
+        EXPECT_EQ(LoadProblems(c.scene), c.problems) << c.scene;
     }
 }
