@@ -21,11 +21,11 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-bool Near(float a, float b) {
+bool IsNear(float a, float b) {
     return std::abs(a - b) < 1e-4f;
 }
 
-bool Active(const Engine::GameObject& bot, const char* child) {
+bool IsChildActive(const Engine::GameObject& bot, const char* child) {
     for (const Engine::Transform* t : bot.transform().children()) {
         if (t->gameObject().name() == child) {
             return t->gameObject().activeSelf();
@@ -79,9 +79,9 @@ TEST(BotStates, EveryBotStartsIdleAndWalksOffWithGunAndHammerPutAway) {
     BotScene s;
     s.Run(0.1);
     EXPECT_EQ(s.GetStatesOf(0), (Strings{"Idle", "Walking"}));
-    EXPECT_FALSE(Active(s.GetBot(0), "Gun"));
-    EXPECT_FALSE(Active(s.GetBot(0), "Hammer"));
-    EXPECT_TRUE(Near(s.GetAnimation(0), 0.1f));
+    EXPECT_FALSE(IsChildActive(s.GetBot(0), "Gun"));
+    EXPECT_FALSE(IsChildActive(s.GetBot(0), "Hammer"));
+    EXPECT_TRUE(IsNear(s.GetAnimation(0), 0.1f));
     EXPECT_FLOAT_EQ(s.GetAgent(0).speed, 2.5f);
 }
 
@@ -94,7 +94,7 @@ TEST(BotStates, AWalkingBotLooksAroundOnlyAfterASecondEvenRightAtItsTarget) {
     EXPECT_GE(walked, 1.0);
     EXPECT_LE(walked, 1.0 + 2 * kDt);
     const float pose = s.GetAnimation(0);
-    EXPECT_TRUE(Near(pose, 0.3f) || Near(pose, 0.4f)) << pose;
+    EXPECT_TRUE(IsNear(pose, 0.3f) || IsNear(pose, 0.4f)) << pose;
 
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Walking"; }, 6.0));
     EXPECT_NEAR(s.GetEntryTime(0, "Walking", 1.0) - s.GetEntryTime(0, "Looking"), 5.0, 2 * kDt)
@@ -109,9 +109,9 @@ TEST(BotStates, ABotSentOffWithinASecondOfWalkingShowsTheWalkOnceMoreThenRunsAga
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "GoToBuild"; }, 1.5));
     EXPECT_FLOAT_EQ(s.GetAgent(0).speed, 5.0f);
     s.Run(0.3);
-    EXPECT_TRUE(Near(s.GetAnimation(0), 0.1f)) << "the walk's delayed pose lands after the run's";
+    EXPECT_TRUE(IsNear(s.GetAnimation(0), 0.1f)) << "the walk's delayed pose lands after the run's";
     s.Run(0.8);
-    EXPECT_TRUE(Near(s.GetAnimation(0), 0.2f)) << "the run's own delayed pose puts it right";
+    EXPECT_TRUE(IsNear(s.GetAnimation(0), 0.2f)) << "the run's own delayed pose puts it right";
 }
 
 TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
@@ -124,8 +124,9 @@ TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
     s.Break(0, piece);
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Building"; }));
     s.Run(1.1);
-    EXPECT_TRUE(Active(s.GetBot(0), "Hammer"));
-    EXPECT_TRUE(Near(s.GetAnimation(0), 0.5f)) << "set again a second in, over the run's late pose";
+    EXPECT_TRUE(IsChildActive(s.GetBot(0), "Hammer"));
+    EXPECT_TRUE(IsNear(s.GetAnimation(0), 0.5f))
+        << "set again a second in, over the run's late pose";
     EXPECT_LT(s.GetHeadingError(0, piece), 5.0f) << "turned to the piece it builds";
     Engine::GameObject* fragments = s.scene.FindByName("BotFragments");
     ASSERT_NE(fragments, nullptr);
@@ -135,7 +136,7 @@ TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
         << "where the bot began to build, within a metre of its point";
 
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Walking"; }));
-    EXPECT_FALSE(Active(s.GetBot(0), "Hammer"));
+    EXPECT_FALSE(IsChildActive(s.GetBot(0), "Hammer"));
     EXPECT_FALSE(fragments->activeSelf());
     EXPECT_EQ(s.GetData(0).ReparableData, nullptr);
 
@@ -210,9 +211,9 @@ TEST(BotStates, TheEndOfTheLevelSendsEveryBotToItsEndState) {
             EXPECT_TRUE(s.GetAgent(b).isStopped);
             const float pose = s.GetAnimation(b);
             EXPECT_TRUE(std::any_of(c.poses.begin(), c.poses.end(), [&](float p) {
-                return Near(pose, p);
+                return IsNear(pose, p);
             })) << pose;
-            EXPECT_EQ(Active(s.GetBot(b), "Gun"), c.gun);
+            EXPECT_EQ(IsChildActive(s.GetBot(b), "Gun"), c.gun);
         }
         const glm::vec3 at = s.GetBot(0).transform().position();
         s.Run(2.0);
