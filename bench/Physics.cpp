@@ -1,5 +1,5 @@
 // Costs of the physics world against a wall of 10,000 pieces: a ray cast, a sphere overlap and
-// a physics step with 200 moving bodies.
+// a fixed update with 200 moving bodies.
 
 #include <random>
 #include <vector>
@@ -33,7 +33,7 @@ struct WallScene {
                 piece.AddComponent<Engine::BoxCollider>(glm::vec3(0.98f));
             }
         }
-        world.OnFixedStep(0.02f);
+        world.OnFixedUpdate(0.02f);
     }
 };
 
@@ -73,7 +73,7 @@ BENCHMARK(BM_OverlapSphereRadius2)->Unit(benchmark::kMicrosecond);
 
 // 200 balls thrown at the wall under gravity; every second they are put back and thrown again,
 // so the steps mix free flight, first hits and bodies sliding down the wall.
-void BM_PhysicsStep200Bodies(benchmark::State& state) {
+void BM_FixedUpdate200Bodies(benchmark::State& state) {
     WallScene s;
     struct Ball {
         Engine::GameObject* object;
@@ -101,9 +101,9 @@ void BM_PhysicsStep200Bodies(benchmark::State& state) {
                 b.body->SetVelocity(b.velocity);
             }
         }
-        s.world.OnFixedStep(0.02f);
+        s.world.OnFixedUpdate(0.02f);
     }
 }
-BENCHMARK(BM_PhysicsStep200Bodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedUpdate200Bodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -113,7 +113,7 @@ void Runtime::Step(float realSeconds) {
             c.inFixedStep = true;
             scene->RunPendingStarts();
             scene->RunFixedUpdate();
-            EachSubsystem([&](Subsystem& system) { system.OnFixedStep(c.fixedDeltaTime); });
+            EachSubsystem([&](Subsystem& system) { system.OnFixedUpdate(c.fixedDeltaTime); });
             c.inFixedStep = false;
         }
         scene->RunPendingStarts();

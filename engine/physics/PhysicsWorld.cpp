@@ -404,7 +404,7 @@ void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
 
 // ---- The step -------------------------------------------------------------------------------
 
-void PhysicsWorld::OnFixedStep(float stepSeconds) {
+void PhysicsWorld::OnFixedUpdate(float stepSeconds) {
     Flush();
     PushMovedTransforms();
     _world->stepSimulation(stepSeconds, 0);
