@@ -56,8 +56,8 @@ void Report(benchmark::State& state, const Engine::RenderStats& stats) {
 // Range 0: the game's camera, which sees part of the wall; 1: the camera pulled back until every
 // piece is in view.
 void PlaceCamera(WallFixture& f, bool wholeWall) {
-    Engine::Camera* camera = f.runtime.activeScene().FindObjectOfType<Engine::Camera>();
-    Engine::Transform& t = camera->transform();
+    Engine::Camera* camera = f.runtime.GetActiveScene().FindObjectOfType<Engine::Camera>();
+    Engine::Transform& t = camera->GetTransform();
     if (wholeWall) {
         t.SetLocalPosition({0.0f, 24.7f, -125.0f});
         t.LookAt({0.0f, 24.7f, 5.0f});
@@ -72,7 +72,7 @@ void BM_RenderWall(benchmark::State& state) {
     WallFixture& f = Fixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
-        f.renderer->Render(f.runtime.activeScene(), f.window->drawableSize());
+        f.renderer->Render(f.runtime.GetActiveScene(), f.window->drawableSize());
     }
     glFinish();
     Report(state, f.renderer->stats());
@@ -84,7 +84,7 @@ void BM_RenderWallToFinish(benchmark::State& state) {
     WallFixture& f = Fixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
-        f.renderer->Render(f.runtime.activeScene(), f.window->drawableSize());
+        f.renderer->Render(f.runtime.GetActiveScene(), f.window->drawableSize());
         glFinish();
     }
     Report(state, f.renderer->stats());

@@ -115,7 +115,7 @@ void BM_SceneLoadAndOpen(benchmark::State& state) {
     Prepare();
     for (auto _ : state) {
         auto rt = OpenWall(LoadWall());
-        benchmark::DoNotOptimize(rt->activeScene());
+        benchmark::DoNotOptimize(rt->GetActiveScene());
         state.PauseTiming();
         rt.reset();  // the teardown is not timed
         state.ResumeTiming();
@@ -140,7 +140,7 @@ void BM_SceneOpenOnly(benchmark::State& state) {
     const Engine::SceneEntry entry = LoadWall();
     for (auto _ : state) {
         auto rt = OpenWall(entry);
-        benchmark::DoNotOptimize(rt->activeScene());
+        benchmark::DoNotOptimize(rt->GetActiveScene());
         state.PauseTiming();
         rt.reset();
         state.ResumeTiming();

@@ -26,7 +26,7 @@ void PhysicsBodyExtensionMethods::ChangeDirection(Engine::Rigidbody& body, glm::
 }
 
 void PhysicsBodyExtensionMethods::Jump(Engine::Rigidbody& body, float jumpForce) {
-    body.AddForce(body.transform().up() * jumpForce, Engine::ForceMode::VelocityChange);
+    body.AddForce(body.GetTransform().GetUp() * jumpForce, Engine::ForceMode::VelocityChange);
 }
 
 void PhysicsBodyExtensionMethods::FreezePosition(Engine::Rigidbody& body) {

@@ -61,7 +61,7 @@ int Run(const Wallsmash::GameOptions& options) {
     Engine::Platform::SetKind(options.phone ? Engine::PlatformKind::Phone
                                             : Engine::PlatformKind::Desktop);
     const std::filesystem::path dataDir = options.dataDir.empty()
-                                              ? Engine::DefaultDataFolder()
+                                              ? Engine::GetDefaultDataFolder()
                                               : std::filesystem::path(options.dataDir);
     Engine::Prefs::Open(dataDir);
     Engine::SdkEventLog::Open(dataDir);

@@ -10,8 +10,8 @@ constexpr double kTapDelay = 0.5;
 }  // namespace
 
 void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::InputEvent>& events) {
-    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-    const Engine::Scene* scene = runtime ? runtime->TryActiveScene() : nullptr;
+    Engine::Runtime* runtime = Engine::Runtime::TryGetCurrent();
+    const Engine::Scene* scene = runtime ? runtime->TryGetActiveScene() : nullptr;
     if (scene != _scene) {
         _scene = scene;
         _sceneStart = clock.gameTime;

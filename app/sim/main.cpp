@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     Engine::Runtime runtime;
     Wallsmash::SimOutput out(std::cout);
     auto emit = [&](const nlohmann::ordered_json& line) {
-        out.Write(runtime.clock().gameTime, runtime.clock().frameCount, line);
+        out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
     int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
         if (l.level != Engine::LogLevel::Info) {
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
         [&](const Template::Scripts::Signal::FiredSignal& s) {
             emit({{"kind", "signal"}, {"type", s.type}, {"fields", s.fields}});
             if (s.type == "FinishSignal" && !finishedAt) {
-                finishedAt = runtime.clock().gameTime;
+                finishedAt = runtime.GetClock().gameTime;
             }
         });
     Engine::AnalyticsSdk::Instance().log().SetListener(
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     Engine::AttributionSdk::Instance().log().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
     runtime.onSceneLoaded = [&](const Engine::Scene& s) {
-        emit({{"kind", "scene"}, {"index", s.buildIndex()}});
+        emit({{"kind", "scene"}, {"index", s.GetBuildIndex()}});
     };
 
     std::unique_ptr<Engine::InputBackend> input;
@@ -180,10 +180,10 @@ int main(int argc, char** argv) {
         if (o.frames && frames >= *o.frames) {
             break;
         }
-        if (runtime.clock().gameTime + 1e-9 >= secondsLimit) {
+        if (runtime.GetClock().gameTime + 1e-9 >= secondsLimit) {
             break;
         }
-        if (finishedAt && runtime.clock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
+        if (finishedAt && runtime.GetClock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
             break;
         }
         runtime.Step(o.dt);
@@ -191,12 +191,12 @@ int main(int argc, char** argv) {
     }
 
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : Engine::Prefs::All()) {
+    for (const auto& [key, value] : Engine::Prefs::GetAll()) {
         prefs[key] = value;
     }
     emit({{"kind", "summary"},
           {"frames", frames},
-          {"scene", runtime.activeScene().buildIndex()},
+          {"scene", runtime.GetActiveScene().GetBuildIndex()},
           {"prefs", prefs}});
     std::cout.flush();
 

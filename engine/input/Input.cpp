@@ -19,8 +19,8 @@ KeyCode RequireKey(std::string_view name) {
 }  // namespace
 
 void Input::OnFrameBegin() {
-    const Runtime* runtime = Runtime::TryCurrent();
-    const FrameClock clock = runtime != nullptr ? runtime->clock() : FrameClock{};
+    const Runtime* runtime = Runtime::TryGetCurrent();
+    const FrameClock clock = runtime != nullptr ? runtime->GetClock() : FrameClock{};
     _events.clear();
     if (_backend) {
         _backend->Collect(clock, _events);
@@ -34,7 +34,7 @@ void Input::OnFrameBegin() {
 
 const InputState& Input::Current() noexcept {
     static const InputState idle;
-    const Runtime* runtime = Runtime::TryCurrent();
+    const Runtime* runtime = Runtime::TryGetCurrent();
     const Input* input = runtime != nullptr ? runtime->GetSubsystem<Input>() : nullptr;
     return input != nullptr ? input->state() : idle;
 }

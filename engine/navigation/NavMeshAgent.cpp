@@ -10,16 +10,16 @@
 namespace Engine {
 
 Navigation* NavMeshAgent::navigation() const noexcept {
-    return scene().runtime().GetSubsystem<Navigation>();
+    return GetScene().GetRuntime().GetSubsystem<Navigation>();
 }
 
 bool NavMeshAgent::SetDestination(glm::vec3 target) {
-    if (!isActiveAndEnabled()) {
+    if (!IsActiveAndEnabled()) {
         return false;
     }
     Navigation* nav = navigation();
     if (nav == nullptr) {
-        Log::Error("NavMeshAgent on '" + gameObject().name() +
+        Log::Error("NavMeshAgent on '" + GetGameObject().GetName() +
                    "' cannot walk: no Navigation subsystem is running");
         return false;
     }
@@ -80,8 +80,8 @@ float NavMeshAgent::remainingDistance() const {
 bool NavMeshAgent::Warp(glm::vec3 position) {
     Navigation* nav = navigation();
     if (nav == nullptr || _crowdIndex < 0) {
-        transform().SetPosition(position);
-        return isActiveAndEnabled() && nav != nullptr;
+        GetTransform().SetPosition(position);
+        return IsActiveAndEnabled() && nav != nullptr;
     }
     return nav->Relocate(*this, position);
 }

@@ -21,7 +21,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = scene().runtime().GetSubsystem<PhysicsWorld>()) {
+    if (PhysicsWorld* world = GetScene().GetRuntime().GetSubsystem<PhysicsWorld>()) {
         world->Register(*this);
     }
 }
@@ -62,7 +62,7 @@ void Collider::RejectValue(std::string_view field, std::string_view why) const {
 }
 
 glm::vec3 Collider::WorldScale() const noexcept {
-    return glm::abs(transform().lossyScale());
+    return glm::abs(GetTransform().GetLossyScale());
 }
 
 btCollisionShape& Collider::EnsureShape() {
@@ -84,10 +84,10 @@ Bounds Collider::bounds() const {
         fresh = MakeShape(scale);
         shape = fresh.get();
     }
-    const Transform& t = transform();
+    const Transform& t = GetTransform();
     btVector3 min;
     btVector3 max;
-    shape->getAabb(BulletConvert::ToBt(t.TransformPoint(_center), t.rotation()), min, max);
+    shape->getAabb(BulletConvert::ToBt(t.TransformPoint(_center), t.GetRotation()), min, max);
     return {BulletConvert::ToGlm(min), BulletConvert::ToGlm(max)};
 }
 

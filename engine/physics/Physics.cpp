@@ -6,7 +6,7 @@ namespace Engine::Physics {
 namespace {
 
 PhysicsWorld& CurrentWorld() {
-    PhysicsWorld* world = Runtime::Current().GetSubsystem<PhysicsWorld>();
+    PhysicsWorld* world = Runtime::GetCurrent().GetSubsystem<PhysicsWorld>();
     if (world == nullptr) {
         throw MissingObjectError("physics query: the runtime has no PhysicsWorld subsystem");
     }

@@ -24,7 +24,7 @@ constexpr float kSleepSpeed = 0.1f;
 
 // Bullet's damping d keeps (1 - d)^dt of the velocity; ours keeps 1 - drag × dt per step.
 float BulletDamping(float drag) {
-    const float step = std::max(Time::FixedDeltaTime(), 1e-4f);
+    const float step = std::max(Time::GetFixedDeltaTime(), 1e-4f);
     const float kept = std::max(0.0f, 1.0f - drag * step);
     return std::clamp(1.0f - std::pow(kept, 1.0f / step), 0.0f, 1.0f);
 }
@@ -55,7 +55,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = scene().runtime().GetSubsystem<PhysicsWorld>()) {
+    if (PhysicsWorld* world = GetScene().GetRuntime().GetSubsystem<PhysicsWorld>()) {
         world->Register(*this);
     }
 }
@@ -134,12 +134,12 @@ bool Rigidbody::IsPlacedInWorld() const noexcept {
 
 glm::vec3 Rigidbody::position() const noexcept {
     return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getOrigin())
-                             : transform().position();
+                             : GetTransform().GetPosition();
 }
 
 glm::quat Rigidbody::rotation() const noexcept {
     return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getRotation())
-                             : transform().rotation();
+                             : GetTransform().GetRotation();
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
@@ -175,7 +175,7 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
             break;
         case ForceMode::Acceleration:
             _body->setAngularVelocity(_body->getAngularVelocity() +
-                                      t * _body->getAngularFactor() * Time::FixedDeltaTime());
+                                      t * _body->getAngularFactor() * Time::GetFixedDeltaTime());
             break;
         case ForceMode::Impulse:
             _body->applyTorqueImpulse(t);

@@ -48,7 +48,7 @@ std::filesystem::path SdkEventLog::FilePath() const {
 }
 
 nlohmann::json SdkEventLog::ToJson(const SdkCall& call) const {
-    nlohmann::json line = {{"sdk", _sdk}, {"frame", Time::FrameCount()}, {"call", call.call}};
+    nlohmann::json line = {{"sdk", _sdk}, {"frame", Time::GetFrameCount()}, {"call", call.call}};
     if (!call.name.empty()) {
         line["name"] = call.name;
     }

@@ -12,7 +12,7 @@ namespace Engine {
 
 void FrameRateLabel::Update() {
     ++_frames;
-    _seconds += Time::UnscaledDeltaTime();
+    _seconds += Time::GetUnscaledDeltaTime();
     // Renewed twice a second, so that the figure can be read; until then, the average so far.
     if (_seconds > 0.0f && (!_settled || _seconds >= 0.5f)) {
         _shown = static_cast<float>(_frames) / _seconds;

@@ -56,12 +56,12 @@ GlTexture MakeParticleTexture() {
 }
 
 glm::mat4 LocalMatrix(const Transform& t) noexcept {
-    glm::mat4 m = glm::mat4_cast(t.localRotation());
-    const glm::vec3 s = t.localScale();
+    glm::mat4 m = glm::mat4_cast(t.GetLocalRotation());
+    const glm::vec3 s = t.GetLocalScale();
     m[0] *= s.x;
     m[1] *= s.y;
     m[2] *= s.z;
-    m[3] = glm::vec4(t.localPosition(), 1.0f);
+    m[3] = glm::vec4(t.GetLocalPosition(), 1.0f);
     return m;
 }
 
@@ -189,9 +189,9 @@ void Renderer::Collect(const Scene& scene) {
     _sky = nullptr;
     _light = nullptr;
     _lastMaterial = nullptr;
-    _time = scene.runtime().clock().gameTime;
-    for (const Transform* root : scene.RootTransforms()) {
-        Visit(root->gameObject(), glm::mat4(1.0f));
+    _time = scene.GetRuntime().GetClock().gameTime;
+    for (const Transform* root : scene.GetRootTransforms()) {
+        Visit(root->GetGameObject(), glm::mat4(1.0f));
     }
     if (_camera == nullptr) {
         _camera = _anyCamera;
@@ -199,11 +199,11 @@ void Renderer::Collect(const Scene& scene) {
 }
 
 void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
-    if (!object.activeSelf() || object.IsDestroyRequested()) {
+    if (!object.IsActiveSelf() || object.IsDestroyRequested()) {
         return;
     }
-    const glm::mat4 world = parentWorld * LocalMatrix(object.transform());
-    for (const auto& owned : object.components()) {
+    const glm::mat4 world = parentWorld * LocalMatrix(object.GetTransform());
+    for (const auto& owned : object.GetAllComponents()) {
         const Component& c = *owned;
         if (!c.IsAlive()) {
             continue;
@@ -268,8 +268,8 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
                 break;
         }
     }
-    for (const Transform* child : object.transform().children()) {
-        Visit(child->gameObject(), world);
+    for (const Transform* child : object.GetTransform().GetChildren()) {
+        Visit(child->GetGameObject(), world);
     }
 }
 
@@ -282,11 +282,11 @@ void Renderer::AddMesh(MeshKind mesh, const glm::mat4& world, glm::vec4 color, g
 void Renderer::AddCharacters() {
     for (const Placed& placed : _characters) {
         const auto& model = static_cast<const CharacterModel&>(*placed.component);
-        const Animator* animator = model.gameObject().GetComponent<Animator>();
+        const Animator* animator = model.GetGameObject().GetComponent<Animator>();
         const CharacterState state =
             CharacterStateFrom(animator != nullptr ? animator->GetFloat("State") : 0.0f);
         // Each bot moves a little out of step with its neighbours.
-        const float phase = static_cast<float>(model.gameObject().Id().index % 97u) * 0.37f;
+        const float phase = static_cast<float>(model.GetGameObject().GetId().index % 97u) * 0.37f;
         _parts.clear();
         PoseCharacter(model, state, static_cast<float>(_time), phase, _parts);
         const glm::mat4 base = glm::scale(placed.world, glm::vec3(model.height));
@@ -309,8 +309,8 @@ void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(sky);
     if (_camera != nullptr) {
-        const glm::mat4 view = _camera->worldToCameraMatrix();
-        const glm::mat4 viewProjection = _camera->projectionMatrix() * view;
+        const glm::mat4 view = _camera->GetWorldToCameraMatrix();
+        const glm::mat4 viewProjection = _camera->GetProjectionMatrix() * view;
         const glm::vec3 cameraPosition = glm::vec3(glm::inverse(view)[3]);
         DrawMeshes(viewProjection, cameraPosition);
         DrawWorldQuads(*_camera, viewProjection);
@@ -414,7 +414,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
     if (_sprites.empty() && _particles.empty()) {
         return;
     }
-    const glm::mat4 view = camera.worldToCameraMatrix();
+    const glm::mat4 view = camera.GetWorldToCameraMatrix();
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     const glm::vec3 eye = glm::vec3(glm::inverse(view)[3]);

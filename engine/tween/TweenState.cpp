@@ -15,10 +15,10 @@ constexpr double kSlack = 1e-5;
 
 const Scene* SceneOf(const Object* owner) noexcept {
     if (const auto* object = dynamic_cast<const GameObject*>(owner)) {
-        return &object->scene();
+        return &object->GetScene();
     }
     if (const auto* component = dynamic_cast<const Component*>(owner)) {
-        return &component->scene();
+        return &component->GetScene();
     }
     return nullptr;
 }

@@ -36,14 +36,14 @@ glm::vec3 Canvas::ScreenToWorld(glm::vec2 screenPoint) const {
         return {screenPoint, 0.0f};
     }
     const Camera& camera = *worldCamera;
-    const Transform& eye = camera.transform();
+    const Transform& eye = camera.GetTransform();
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
     const glm::vec2 ndc{screenPoint.x / width * 2.0f - 1.0f, screenPoint.y / height * 2.0f - 1.0f};
     const float halfHeight = planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float halfWidth = halfHeight * width / height;
-    return eye.position() + eye.forward() * planeDistance + eye.right() * (ndc.x * halfWidth) +
-           eye.up() * (ndc.y * halfHeight);
+    return eye.GetPosition() + eye.GetForward() * planeDistance +
+           eye.GetRight() * (ndc.x * halfWidth) + eye.GetUp() * (ndc.y * halfHeight);
 }
 
 }  // namespace Engine

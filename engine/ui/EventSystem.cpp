@@ -23,8 +23,8 @@ bool EventSystem::IsPointerOverUi() {
 
 void EventSystem::OnFrameBegin() {
     const InputState& input = Input::Current();
-    const Runtime* runtime = Runtime::TryCurrent();
-    if (!_warnedStale && runtime != nullptr && input.frame() != runtime->clock().frameCount) {
+    const Runtime* runtime = Runtime::TryGetCurrent();
+    if (!_warnedStale && runtime != nullptr && input.frame() != runtime->GetClock().frameCount) {
         _warnedStale = true;
         Log::Warning(
             "the UI event system sees no input of this frame: add it to the runtime after Input");

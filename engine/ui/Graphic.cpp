@@ -11,16 +11,16 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+    return GetGameObject().GetComponentInParent<Canvas>();
 }
 
 bool Graphic::IsShown() const {
-    if (!enabled || !IsAlive() || !gameObject().activeInHierarchy()) {
+    if (!enabled || !IsAlive() || !GetGameObject().IsActiveInHierarchy()) {
         return false;
     }
     bool underCanvas = false;
-    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        for (const Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+    for (const Transform* t = &GetTransform(); t != nullptr; t = t->GetParent()) {
+        for (const Canvas* c : t->GetGameObject().GetComponents<Canvas>()) {
             if (!c->enabled) {
                 return false;
             }

@@ -25,7 +25,7 @@ void Label(const Rect& rect, std::string_view text) {
 }
 
 void Label(const Rect& rect, std::string_view text, glm::vec4 color, float fontSize) {
-    const std::uint64_t now = Time::FrameCount();
+    const std::uint64_t now = Time::GetFrameCount();
     if (now != FrameNumber()) {
         Frame().clear();
         FrameNumber() = now;

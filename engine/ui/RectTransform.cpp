@@ -36,8 +36,8 @@ Placement CanvasPlacement(const Canvas* canvas) {
 Placement Place(const RectTransform& element);
 
 Placement ParentPlacement(const GameObject& object) {
-    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-        const GameObject& ancestor = t->gameObject();
+    for (const Transform* t = object.GetTransform().GetParent(); t != nullptr; t = t->GetParent()) {
+        const GameObject& ancestor = t->GetGameObject();
         if (const auto* canvas = ancestor.GetComponent<Canvas>()) {
             return CanvasPlacement(canvas);
         }
@@ -49,7 +49,7 @@ Placement ParentPlacement(const GameObject& object) {
 }
 
 Placement Place(const RectTransform& element) {
-    const GameObject& object = element.gameObject();
+    const GameObject& object = element.GetGameObject();
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         return CanvasPlacement(canvas);
     }
@@ -60,7 +60,7 @@ Placement Place(const RectTransform& element) {
     const glm::vec2 size = boxMax - boxMin + element.sizeDelta;
     const glm::vec2 pivotInParent =
         boxMin + (boxMax - boxMin) * element.pivot + element.anchoredPosition;
-    const glm::vec3 ownScale = object.transform().localScale();
+    const glm::vec3 ownScale = object.GetTransform().GetLocalScale();
     Placement placed;
     placed.local = Rect{-element.pivot.x * size.x, -element.pivot.y * size.y, size.x, size.y};
     placed.offset = parent.offset + parent.scale * pivotInParent;
@@ -79,11 +79,12 @@ Rect RectTransform::GetScreenRect() const {
 }
 
 Canvas* RectTransform::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+    return GetGameObject().GetComponentInParent<Canvas>();
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
-    const glm::vec2 boxSize = ParentPlacement(gameObject()).local.size() * (anchorMax - anchorMin);
+    const glm::vec2 boxSize =
+        ParentPlacement(GetGameObject()).local.size() * (anchorMax - anchorMin);
     sizeDelta = size - boxSize;
 }
 

@@ -22,7 +22,7 @@ void GeneralInstaller::Inject(InjectedMono& to,
                 }
             }
         } else if (to.IsAlive()) {
-            field.assign(field.address, field.find(to.gameObject()));
+            field.assign(field.address, field.find(to.GetGameObject()));
         }
     }
 }

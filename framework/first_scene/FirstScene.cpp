@@ -37,7 +37,7 @@ void FirstScene::VantorV2() {
     config.logLevel = Engine::AttributionLogLevel::Info;
     config.sendInBackground = true;
 
-    scene().CreateObject("AttributionSdk").AddComponent<Engine::AttributionSdkComponent>();
+    GetScene().CreateObject("AttributionSdk").AddComponent<Engine::AttributionSdkComponent>();
     Engine::AttributionSdk::Instance().Start(config);
 }
 

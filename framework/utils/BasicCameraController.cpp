@@ -8,7 +8,7 @@
 namespace Template::Scripts::Utils {
 
 void BasicCameraController::Start() {
-    _tr = &transform();
+    _tr = &GetTransform();
     // In screen fractions like every later reading, so a pointer already held at the start does
     // not turn a pixel position into a drag.
     _previousPos = GetMousePos();
@@ -23,11 +23,11 @@ void BasicCameraController::Update() {
     }
     const glm::vec2 p = GetMousePos();
     const glm::vec2 d = p - _previousPos;
-    glm::vec3 v = _tr->right() * -d.x + _tr->up() * -d.y;
+    glm::vec3 v = _tr->GetRight() * -d.x + _tr->GetUp() * -d.y;
     v.y = 0.0f;
     const float length = glm::length(v);
     v = length > 1e-5f ? v / length : glm::vec3(0.0f);
-    _tr->Translate(v * (Engine::Time::DeltaTime() * Speed));
+    _tr->Translate(v * (Engine::Time::GetDeltaTime() * Speed));
     _previousPos = p;
 }
 

@@ -35,7 +35,7 @@ void FPSDisplay::Start() {
 }
 
 void FPSDisplay::Update() {
-    deltaTime += (Engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
+    deltaTime += (Engine::Time::GetUnscaledDeltaTime() - deltaTime) * 0.1f;
 }
 
 void FPSDisplay::OnGui() {

@@ -116,7 +116,7 @@ TEST_F(ParticleEffectTest, ParticlesCarryTheirStartValuesAndFallWithGravity) {
     settings.startColor = {1.0f, 0.5f, 0.0f, 0.8f};
     settings.gravityModifier = 1.0f;
     ParticleEffect& effect = Make(settings);
-    effect.transform().SetPosition({1.0f, 2.0f, 3.0f});
+    effect.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
 
     Seconds(0.5f);
     ASSERT_FALSE(effect.particles().empty());

@@ -37,7 +37,7 @@ TEST_F(InputTest, ScriptedPointerIsPressedHeldAndReleasedOnItsFrames) {
     };
     for (const Pointer& frame : expected) {
         Step();
-        EXPECT_EQ(ReadPointer(), frame) << "frame " << runtime.clock().frameCount;
+        EXPECT_EQ(ReadPointer(), frame) << "frame " << runtime.GetClock().frameCount;
     }
     EXPECT_EQ(Input::mousePosition(), glm::vec2(30, 40));
     EXPECT_EQ(Input::touchCount(), 0);
@@ -74,7 +74,7 @@ TEST_F(InputTest, OnAPhoneAPressIsOneTouchThatBeginsMovesRestsAndEnds) {
     };
     for (const Frame& f : expected) {
         Step();
-        const auto frame = runtime.clock().frameCount;
+        const auto frame = runtime.GetClock().frameCount;
         ASSERT_EQ(Input::touchCount(), 1) << "frame " << frame;
         const Engine::Touch touch = Input::GetTouch(0);
         EXPECT_EQ(touch.fingerId, 0);
@@ -99,8 +99,8 @@ TEST_F(InputTest, OnAPhoneATapWithinOneFrameStillBeginsBeforeItEnds) {
                                    TouchPhase::Ended};
     for (TouchPhase phase : expected) {
         Step();
-        ASSERT_EQ(Input::touchCount(), 1) << "frame " << runtime.clock().frameCount;
-        EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << runtime.clock().frameCount;
+        ASSERT_EQ(Input::touchCount(), 1) << "frame " << runtime.GetClock().frameCount;
+        EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << runtime.GetClock().frameCount;
         EXPECT_EQ(Input::GetMouseButtonDown(0), phase == TouchPhase::Began);
         EXPECT_EQ(Input::GetMouseButtonUp(0), phase == TouchPhase::Ended);
     }
@@ -115,7 +115,7 @@ TEST_F(InputTest, MouseXReflectsThisFramesPointerMotion) {
                           {Engine::PlatformKind::Phone, true}};
     for (const Case& c : cases) {
         Engine::Platform::SetKind(c.platform);
-        const auto first = runtime.clock().frameCount + 1;
+        const auto first = runtime.GetClock().frameCount + 1;
         if (c.pressed) {
             script.PointerDown({100, 100}, When::Frame(first));
         } else {

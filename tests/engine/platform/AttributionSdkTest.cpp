@@ -88,7 +88,7 @@ TEST_F(AttributionSdkTest, StartsWithItsConfigurationAndNeverLogsTheTokenInTheCl
     EXPECT_EQ(text.find(token), std::string::npos) << text;
     EXPECT_EQ(sdk.log().ToJson(sdk.log().Calls()[0]).dump().find(token), std::string::npos);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "attribution SDK started (production"));
-    for (const auto& line : capture.Lines()) {
+    for (const auto& line : capture.GetLines()) {
         EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
     }
 }

@@ -82,7 +82,7 @@ protected:
 
         GameObject& camera = scene->CreateObject("Main Camera");
         camera.SetTag(Camera::kMainCameraTag);
-        camera.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+        camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
         camera.AddComponent<Camera>();
         auto& sky = scene->CreateObject("Sky").AddComponent<SkyRenderer>();
         sky.gradient.top = kSkyTop;
@@ -100,7 +100,7 @@ protected:
             canvas = &scene->CreateObject("Canvas");
             canvas->AddComponent<Canvas>();
         }
-        GameObject& object = scene->CreateObject("Image", &canvas->transform());
+        GameObject& object = scene->CreateObject("Image", &canvas->GetTransform());
         auto& rect = object.AddComponent<RectTransform>();
         rect.SetAnchoredRect({0.0f, 0.0f}, position, size);
         rect.pivot = {0.0f, 0.0f};
@@ -126,7 +126,7 @@ TEST_F(Renderer, DrawsTheSkyGradientTopAndBottom) {
 
 TEST_F(Renderer, DrawsAnObjectInItsColourWhereItStands) {
     GameObject& box = scene->CreateObject("Box");
-    box.transform().SetLocalScale(glm::vec3(2.0f));
+    box.GetTransform().SetLocalScale(glm::vec3(2.0f));
     auto& mesh = box.AddComponent<MeshRenderer>();
     mesh.mesh = MeshKind::Box;
     mesh.material().color = {0.9f, 0.1f, 0.1f, 1.0f};
@@ -142,7 +142,7 @@ TEST_F(Renderer, DrawsAnObjectInItsColourWhereItStands) {
 
 TEST_F(Renderer, DrawsNothingOfAnObjectThatIsInactive) {
     GameObject& box = scene->CreateObject("Box");
-    box.transform().SetLocalScale(glm::vec3(2.0f));
+    box.GetTransform().SetLocalScale(glm::vec3(2.0f));
     box.AddComponent<MeshRenderer>().material().color = {0.9f, 0.1f, 0.1f, 1.0f};
     box.SetActive(false);
 
@@ -201,8 +201,8 @@ TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
 
 TEST_F(Renderer, DrawsABotInItsColoursAndPosesItByItsState) {
     GameObject& bot = scene->CreateObject("Bot");
-    bot.transform().SetLocalPosition({0.0f, -1.5f, 0.0f});
-    bot.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    bot.GetTransform().SetLocalPosition({0.0f, -1.5f, 0.0f});
+    bot.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     auto& model = bot.AddComponent<CharacterModel>();
     model.bodyColor = {1.0f, 0.0f, 0.0f, 1.0f};
     model.height = 3.0f;

@@ -28,7 +28,7 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
 class RectTransformTest : public UiFixture {
 protected:
     RectTransform& Element(Engine::Component& parent) {
-        Engine::GameObject& object = scene.CreateObject("Element", &parent.transform());
+        Engine::GameObject& object = scene.CreateObject("Element", &parent.GetTransform());
         return object.AddComponent<RectTransform>();
     }
 };
@@ -110,7 +110,7 @@ TEST_F(RectTransformTest, NestedRectanglesFollowTheirParentAndItsScale) {
         ExpectRect(child.GetScreenRect(), expectedChild[s], "child");
 
         // Doubling the panel's scale grows it (and the child) around the panel's pivot.
-        panel.transform().SetLocalScale({2, 2, 1});
+        panel.GetTransform().SetLocalScale({2, 2, 1});
         const float top = static_cast<float>(kScreens[s].height) - 100;
         ExpectRect(panel.GetScreenRect(), {100, top - 600, 800, 600}, "scaled panel");
         ExpectRect(child.GetScreenRect(), {140, top - 560, 720, 520}, "child of scaled panel");
@@ -159,7 +159,7 @@ TEST_F(RectTransformTest, TheCanvasScaleFactorFollowsTheReferenceResolution) {
 
 TEST_F(RectTransformTest, AWorldCanvasLiesOnAPlaneFillingItsCamerasView) {
     Engine::GameObject& eye = scene.CreateObject("Eye");
-    eye.transform().SetPosition({0, 0, -10});
+    eye.GetTransform().SetPosition({0, 0, -10});
     auto& camera = eye.AddComponent<Engine::Camera>();
     camera.fieldOfView = 90;
     Canvas& canvas = MakeCanvas("World");

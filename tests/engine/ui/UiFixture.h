@@ -31,7 +31,7 @@ protected:
     template <class T>
     T& MakeElement(const std::string& name, Engine::Component& parent, Engine::Rect place,
                    const std::string& tag = "Untagged") {
-        Engine::GameObject& object = scene.CreateObject(name, &parent.transform());
+        Engine::GameObject& object = scene.CreateObject(name, &parent.GetTransform());
         object.SetTag(tag);
         auto& layout = object.AddComponent<Engine::RectTransform>();
         layout.pivot = {0.0f, 0.0f};

@@ -34,7 +34,7 @@ TEST_F(PhysicsBodies, ChangeDirectionKeepsTheSpeed) {
 
 TEST_F(PhysicsBodies, JumpChangesVelocityAlongTheBodysOwnUp) {
     body.SetMass(10.0f);
-    ball.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    ball.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     Steps(1);
     PhysicsBodyExtensionMethods::Jump(body, 2.0f);
     Steps(1);
@@ -103,10 +103,10 @@ TEST_F(PhysicsBodies, RotateTurnsAboutTheBodysOwnOrTheWorldsAxes) {
          yaw * start},
     };
     for (const auto& c : cases) {
-        ball.transform().SetRotation(start);
+        ball.GetTransform().SetRotation(start);
         Steps(1);
         c.rotate(body);
         Steps(1);
-        EXPECT_TRUE(SameTurn(ball.transform().rotation(), c.expected)) << c.form;
+        EXPECT_TRUE(SameTurn(ball.GetTransform().GetRotation(), c.expected)) << c.form;
     }
 }

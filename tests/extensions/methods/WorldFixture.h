@@ -26,7 +26,7 @@ protected:
 
     Engine::GameObject& Make(std::string name, glm::vec3 position) {
         Engine::GameObject& object = scene.CreateObject(std::move(name));
-        object.transform().SetPosition(position);
+        object.GetTransform().SetPosition(position);
         return object;
     }
 

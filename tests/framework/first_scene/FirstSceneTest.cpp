@@ -86,7 +86,7 @@ TEST_F(FirstSceneTest, StartsAttributionWithTheConfiguredTokenAndNeverLogsItInTh
     ASSERT_EQ(attribution.size(), 2u);
     EXPECT_EQ(attribution[1].parameters.at("app_token"),
               Engine::SdkValue(Engine::AttributionSettings::Mask(token)));
-    for (const Engine::LogLine& line : log.Lines()) {
+    for (const Engine::LogLine& line : log.GetLines()) {
         EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
     }
 }

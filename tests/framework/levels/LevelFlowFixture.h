@@ -30,7 +30,7 @@ protected:
     LevelFlowFixture() {
         ResetPlatform();
         rt.onSceneLoaded = [this](const Engine::Scene& scene) {
-            loads.push_back(scene.buildIndex());
+            loads.push_back(scene.GetBuildIndex());
         };
     }
     ~LevelFlowFixture() override { ResetPlatform(); }
@@ -58,11 +58,11 @@ protected:
     }
 
     [[nodiscard]] SceneProgression& Progression() const {
-        SceneProgression* progression = rt.activeScene().FindObjectOfType<SceneProgression>();
+        SceneProgression* progression = rt.GetActiveScene().FindObjectOfType<SceneProgression>();
         EXPECT_NE(progression, nullptr);
         return *progression;
     }
-    [[nodiscard]] int ActiveIndex() const { return rt.activeScene().buildIndex(); }
+    [[nodiscard]] int ActiveIndex() const { return rt.GetActiveScene().GetBuildIndex(); }
 
     // App events the analytics SDK layer received, as "name level" with the value checked to
     // match the "level" parameter.

@@ -44,7 +44,7 @@ protected:
             progression = &system.AddComponent<Template::Scripts::Levels::SceneProgression>();
             Engine::GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<Engine::Canvas>();
-            Engine::GameObject& label = scene.CreateObject("Label", &canvas.transform());
+            Engine::GameObject& label = scene.CreateObject("Label", &canvas.GetTransform());
             text = &label.AddComponent<Engine::Text>();
             text->text = "New Text";
             T& component = label.AddComponent<T>();

@@ -89,8 +89,8 @@ TEST_F(MoneySystemTest, TheNextScenesMoneySystemLoadsTheStoredBalance) {
                                s.CreateObject("System").AddComponent<MoneySystem>();
                            }}});
     runtime.OpenScene(0);
-    EXPECT_TRUE(runtime.activeScene().FindObjectOfType<MoneySystem>()->Add(20));
+    EXPECT_TRUE(runtime.GetActiveScene().FindObjectOfType<MoneySystem>()->Add(20));
     runtime.LoadScene(0);
     runtime.Step(1.0f / 60);
-    EXPECT_EQ(runtime.activeScene().FindObjectOfType<MoneySystem>()->PlayerMoney(), 20);
+    EXPECT_EQ(runtime.GetActiveScene().FindObjectOfType<MoneySystem>()->PlayerMoney(), 20);
 }

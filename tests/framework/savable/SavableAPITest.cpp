@@ -304,7 +304,7 @@ TEST(SavableAPIAutoSave, AFailingFileIsRetriedSilentlyUntilItWorks) {
     EXPECT_EQ(SaveFileFormat::Decode(file.Get(kContext.SourceFilePath)).Longs,
               (std::vector<std::int64_t>{42}));
     store.Dispose();
-    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(log.GetLines().size(), 0u);
 }
 
 TEST(SavableAPIAutoSave, DisposeDoesNotWaitForTheSleep) {

@@ -58,12 +58,12 @@ TEST_F(SavableThreadTest, ASecondStartWarnsAndStartsNothing) {
     SavableThread thread(kContext, file, container, pool);
     Engine::LogCapture log;
     thread.StartAutoSave();
-    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(log.GetLines().size(), 0u);
     thread.StartAutoSave();
     EXPECT_EQ(pool.RunCalls(), 1);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Warning);
-    EXPECT_EQ(log.Lines()[0].text, "Thread is already started");
+    ASSERT_EQ(log.GetLines().size(), 1u);
+    EXPECT_EQ(log.GetLines()[0].level, Engine::LogLevel::Warning);
+    EXPECT_EQ(log.GetLines()[0].text, "Thread is already started");
 }
 
 TEST_F(SavableThreadTest, NoStartAfterDispose) {

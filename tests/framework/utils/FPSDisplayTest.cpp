@@ -43,7 +43,7 @@ TEST(FPSDisplay, FormatLabelShowsMillisecondsAndWholeFramesPerSecond) {
 
 TEST_F(FPSDisplayScene, StaysOffUntilEnabled) {
     runtime.RunFrames(3, 1.0f / 60.0f);
-    EXPECT_FALSE(display.enabled());
+    EXPECT_FALSE(display.IsEnabled());
     EXPECT_EQ(display.deltaTime, 0.0f);
     EXPECT_EQ(display.Label(), "");
 }

@@ -47,10 +47,10 @@ protected:
         Engine::Scene::BuildScope build(scene);
         Engine::GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Engine::Canvas>();
-        MakeImage("SettingsButton", {900, 1800, 100, 100}, canvas.transform());
-        view = &MakeImage("View", {100, 500, 800, 800}, canvas.transform());
-        hapticOn = &MakeImage("HapticOn", {200, 600, 100, 100}, view->transform());
-        hapticOff = &MakeImage("HapticOff", {200, 600, 100, 100}, view->transform());
+        MakeImage("SettingsButton", {900, 1800, 100, 100}, canvas.GetTransform());
+        view = &MakeImage("View", {100, 500, 800, 800}, canvas.GetTransform());
+        hapticOn = &MakeImage("HapticOn", {200, 600, 100, 100}, view->GetTransform());
+        hapticOff = &MakeImage("HapticOff", {200, 600, 100, 100}, view->GetTransform());
         auto& settings = scene.CreateObject("Settings").AddComponent<SettingsHandler>();
         settings.SetUrl(std::move(url));
         settings.SetView(*view);
@@ -70,8 +70,8 @@ protected:
 
     // Which of the two switch controls is shown: "on", "off", or "both"/"none" when broken.
     [[nodiscard]] std::string ShownControl() const {
-        const bool on = hapticOn->activeSelf();
-        const bool off = hapticOff->activeSelf();
+        const bool on = hapticOn->IsActiveSelf();
+        const bool off = hapticOff->IsActiveSelf();
         return on && off ? "both" : on ? "on" : off ? "off" : "none";
     }
 
@@ -100,7 +100,7 @@ TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
         }
         MakeSettings();
         EXPECT_EQ(SettingsHandler::IsHaptic(), c.haptic);
-        EXPECT_FALSE(view->activeSelf());
+        EXPECT_FALSE(view->IsActiveSelf());
         EXPECT_EQ(ShownControl(), c.shown);
     }
 }
@@ -121,14 +121,14 @@ TEST_F(SettingsPanel, TheSwitchIsStoredAtOnceAndShownByTheOtherControl) {
 TEST_F(SettingsPanel, TheSettingsButtonTogglesThePanel) {
     SettingsHandler& settings = MakeSettings();
     settings.OpenView();
-    EXPECT_TRUE(view->activeSelf());
+    EXPECT_TRUE(view->IsActiveSelf());
     settings.OpenView();
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
     settings.OpenView();
     settings.CloseView();
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
     settings.OpenView();
-    EXPECT_TRUE(view->activeSelf()) << "closing by hand leaves the toggle ready to open";
+    EXPECT_TRUE(view->IsActiveSelf()) << "closing by hand leaves the toggle ready to open";
 }
 
 TEST_F(SettingsPanel, AReleaseOutsideEveryUiElementClosesThePanel) {
@@ -150,11 +150,11 @@ TEST_F(SettingsPanel, AReleaseOutsideEveryUiElementClosesThePanel) {
         script.PointerMove(c.at);
         script.PointerDown(c.at);
         runtime.Step(kFrame);
-        EXPECT_TRUE(view->activeSelf()) << "a press alone never closes";
+        EXPECT_TRUE(view->IsActiveSelf()) << "a press alone never closes";
         script.PointerUp(c.at);
         runtime.Step(kFrame);
-        EXPECT_EQ(view->activeSelf(), c.open);
-        scene.Destroy(settings.gameObject());
+        EXPECT_EQ(view->IsActiveSelf(), c.open);
+        scene.Destroy(settings.GetGameObject());
         scene.Destroy(*scene.FindByName("Canvas"));
         runtime.Step(kFrame);
     }
@@ -206,7 +206,7 @@ TEST_F(SettingsPanel, OpensOnlyWebAddressesAsThePrivacyPolicy) {
         } else {
             EXPECT_TRUE(requests.empty());
             EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not an http or https address"));
-            for (const Engine::LogLine& line : log.Lines()) {
+            for (const Engine::LogLine& line : log.GetLines()) {
                 EXPECT_EQ(line.text.find('\n'), std::string::npos) << "one line per error";
             }
         }
