@@ -86,7 +86,7 @@ const WallAssets& Assets() {
 Engine::SceneEntry LoadWall() {
     Engine::DataLoader loader(Assets().folder());
     auto scene = loader.LoadScene("Wall");
-    if (!scene.ok()) {
+    if (!scene.IsOk()) {
         for (const auto& p : scene.problems) {
             Engine::Log::Error(p.ToString());
         }

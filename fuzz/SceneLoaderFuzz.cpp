@@ -85,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     assets->WriteScene(std::string_view(reinterpret_cast<const char*>(data), size));
     Engine::DataLoader loader(assets->folder());
     auto scene = loader.LoadScene("Fuzz");
-    if (!scene.ok()) {
+    if (!scene.IsOk()) {
         return 0;
     }
     // The same file through the build list, on the same loader (templates already cached), must
     // load as cleanly.
     auto list = loader.LoadBuildList();
-    if (!list.ok()) {
+    if (!list.IsOk()) {
         std::abort();
     }
     Engine::Runtime rt;

@@ -24,7 +24,7 @@ void RegisterCamera(Engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterGame() {
-    Engine::ComponentRegistry& components = Engine::ComponentRegistry::Global();
+    Engine::ComponentRegistry& components = Engine::ComponentRegistry::GetGlobal();
     Template::Scripts::RegisterFramework();
     RegisterCamera(components);
     Project::Utils::RegisterUtilsComponents(components);

@@ -78,7 +78,7 @@ public:
             failure = "no template named \"" + name + "\" (" + TemplateFile(name) + ")";
             return nullptr;
         }
-        if (!c.ok()) {
+        if (!c.IsOk()) {
             failure = "the template \"" + name + "\" has problems";
             return nullptr;
         }
@@ -147,7 +147,7 @@ public:
         auto data = std::make_shared<SceneData>();
         data->objects = reader.ReadScene(*json);
         reader.Resolve(data->objects);
-        if (!Close(reader.templatesUsed(), reader.configsUsed(), result.problems)) {
+        if (!Close(reader.GetTemplatesUsed(), reader.GetConfigsUsed(), result.problems)) {
             return result;
         }
         for (const PendingObject& o : data->objects) {
@@ -250,8 +250,8 @@ private:
             std::vector<PendingObject> roots;
             roots.push_back(reader.ReadTemplate(*json));
             reader.Resolve(roots);
-            c.templates = reader.templatesUsed();
-            c.configs = reader.configsUsed();
+            c.templates = reader.GetTemplatesUsed();
+            c.configs = reader.GetConfigsUsed();
             c.json = std::move(*json);
         }
         _including.pop_back();
@@ -381,7 +381,7 @@ DataLoader::DataLoader(std::filesystem::path folder, const ComponentRegistry& co
 
 DataLoader::~DataLoader() = default;
 
-const std::filesystem::path& DataLoader::folder() const noexcept {
+const std::filesystem::path& DataLoader::GetFolder() const noexcept {
     return _state->folder;
 }
 

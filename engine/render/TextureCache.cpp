@@ -11,8 +11,8 @@ GLuint TextureCache::Get(const std::shared_ptr<const Picture>& picture) {
     glBindTexture(GL_TEXTURE_2D, entry.texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows are stored bottom first, which is where GL puts texture row 0.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width(), picture->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture->pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->GetWidth(), picture->GetHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture->GetPixels().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

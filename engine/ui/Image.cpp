@@ -17,7 +17,7 @@ void Image::SetNativeSize() {
         return;
     }
     layout->anchorMax = layout->anchorMin;
-    layout->sizeDelta = glm::vec2(picture->size());
+    layout->sizeDelta = glm::vec2(picture->GetSize());
 }
 
 }  // namespace Engine

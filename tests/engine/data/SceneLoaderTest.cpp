@@ -92,7 +92,7 @@ TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfiguration
 
     auto* image = game.Find("ui").GetComponent<Engine::Image>();
     ASSERT_NE(image->picture, nullptr);
-    EXPECT_EQ(image->picture->size(), glm::ivec2(4, 2));
+    EXPECT_EQ(image->picture->GetSize(), glm::ivec2(4, 2));
 
     auto* canvas = game.Find("ui").GetComponent<Engine::Canvas>();
     EXPECT_EQ(canvas->renderMode, Engine::Canvas::RenderMode::WorldCamera);
@@ -148,7 +148,7 @@ TEST(SceneLoader, ScopesTheIdsAndPathsOfTemplatesWithinTemplates) {
 TEST(SceneLoader, LoadsATemplateThatInstantiatesWithReferencesToItself) {
     LoadedGame game;
     auto bullet = game.loader.LoadTemplate("Bullet");
-    ASSERT_TRUE(bullet.ok());
+    ASSERT_TRUE(bullet.IsOk());
     GameObject& copy = game.scene->Instantiate(**bullet.value);
     auto* probe = copy.GetComponent<Probe>();
     EXPECT_EQ(probe->spawn, *bullet.value);
@@ -159,7 +159,7 @@ TEST(SceneLoader, GivesTheObjectsOfAnInstantiatedTemplateTheirLayers) {
     LoadedGame game;
     EXPECT_EQ(game.Find("Bot/Marker").GetLayer(), 5);
     auto bot = game.loader.LoadTemplate("Bot");
-    ASSERT_TRUE(bot.ok());
+    ASSERT_TRUE(bot.IsOk());
     GameObject& copy = game.scene->Instantiate(**bot.value);
     EXPECT_EQ(copy.GetTransform().GetChild(0).GetGameObject().GetLayer(), 5);
     EXPECT_EQ(copy.GetTransform().GetChild(1).GetGameObject().GetLayer(),
@@ -172,9 +172,9 @@ TEST(SceneLoader, SharesAConfigurationAssetByName) {
                               TestRegistries::Get().configs);
     auto first = loader.LoadConfig("Fast");
     auto second = loader.LoadConfig("Fast");
-    ASSERT_TRUE(first.ok());
+    ASSERT_TRUE(first.IsOk());
     EXPECT_EQ(*first.value, *second.value);
-    EXPECT_EQ((*first.value)->name(), "Fast");
+    EXPECT_EQ((*first.value)->GetName(), "Fast");
 }
 
 }  // namespace
