@@ -47,11 +47,11 @@ public:
     }
     ~WalkingCrowd() { Engine::Log::SetConsoleEnabled(true); }
 
-    [[nodiscard]] bool ready() const noexcept { return _navigation.hasMesh(); }
+    [[nodiscard]] bool ready() const noexcept { return _navigation.HasMesh(); }
 
     void Step() {
         for (Engine::NavMeshAgent* agent : _agents) {
-            if (!agent->hasPath() && !agent->pathPending()) {
+            if (!agent->HasPath() && !agent->IsPathPending()) {
                 (void)agent->SetDestination(RandomPoint());
             }
         }

@@ -37,15 +37,15 @@ bool GroundBelow(const Engine::Collider& shape, glm::vec3 localBottom, float rad
 
 bool CollisionShapeExtensionMethods::IsGrounded(const Engine::CapsuleCollider& shape,
                                                 float slopeLimit) {
-    const float h = std::max(2.0f * shape.radius(), shape.height());
-    const glm::vec3 bottom = shape.center() - glm::vec3(0, 1, 0) * (h / 2.0f);
-    return GroundBelow(shape, bottom, shape.radius(), slopeLimit);
+    const float h = std::max(2.0f * shape.GetRadius(), shape.GetHeight());
+    const glm::vec3 bottom = shape.GetCenter() - glm::vec3(0, 1, 0) * (h / 2.0f);
+    return GroundBelow(shape, bottom, shape.GetRadius(), slopeLimit);
 }
 
 bool CollisionShapeExtensionMethods::IsGrounded(const Engine::SphereCollider& shape,
                                                 float slopeLimit) {
-    const glm::vec3 bottom = shape.center() - glm::vec3(0, 1, 0) * shape.radius();
-    return GroundBelow(shape, bottom, shape.radius(), slopeLimit);
+    const glm::vec3 bottom = shape.GetCenter() - glm::vec3(0, 1, 0) * shape.GetRadius();
+    return GroundBelow(shape, bottom, shape.GetRadius(), slopeLimit);
 }
 
 MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Collider& shape,
@@ -56,7 +56,7 @@ MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Colli
     if (camera == nullptr) {
         throw Engine::MissingObjectError("IsOffScreen: no camera given and no main camera");
     }
-    const Engine::Bounds box = shape.bounds();
+    const Engine::Bounds box = shape.GetBounds();
     const glm::vec3 p = shape.GetTransform().GetPosition();
     const float xL = camera->WorldToScreenPoint({box.min.x, p.y, p.z}).x;
     const float xR = camera->WorldToScreenPoint({box.max.x, p.y, p.z}).x;

@@ -35,7 +35,7 @@ constexpr float kArrivalTolerance = 0.05f;
 constexpr float kMovedThresholdSquared = 1e-8f;
 constexpr int kMaxStraightPath = 64;
 
-const dtQueryFilter& WalkableFilter() {
+const dtQueryFilter& GetWalkableFilter() {
     static const dtQueryFilter filter;
     return filter;
 }
@@ -190,7 +190,7 @@ void Navigation::AddToCrowd(NavMeshAgent& agent) {
     const glm::vec3 position = transform.GetPosition();
     dtPolyRef ref = 0;
     float nearest[3] = {position.x, position.y, position.z};
-    _query->findNearestPoly(&position.x, kPlacementExtents, &WalkableFilter(), &ref, nearest);
+    _query->findNearestPoly(&position.x, kPlacementExtents, &GetWalkableFilter(), &ref, nearest);
     if (ref == 0) {
         Log::Warning("navigation: the agent on '" + agent.GetGameObject().GetName() +
                      "' is not near the navigation mesh and stands still");
@@ -242,13 +242,13 @@ void Navigation::Leave(NavMeshAgent& agent) {
 }
 
 bool Navigation::RequestMove(NavMeshAgent& agent, glm::vec3 target) {
-    const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+    const dtCrowdAgent* crowdAgent = GetCrowdAgent(agent);
     if (crowdAgent == nullptr || crowdAgent->state != DT_CROWDAGENT_STATE_WALKING) {
         return false;
     }
     dtPolyRef ref = 0;
     float nearest[3];
-    _query->findNearestPoly(&target.x, kPlacementExtents, &WalkableFilter(), &ref, nearest);
+    _query->findNearestPoly(&target.x, kPlacementExtents, &GetWalkableFilter(), &ref, nearest);
     return ref != 0 && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
 }
 
@@ -269,17 +269,17 @@ bool Navigation::Relocate(NavMeshAgent& agent, glm::vec3 position) {
         return false;
     }
     AddToCrowd(agent);
-    return agent.isOnNavMesh();
+    return agent.IsOnNavMesh();
 }
 
-const dtCrowdAgent* Navigation::CrowdAgent(const NavMeshAgent& agent) const {
+const dtCrowdAgent* Navigation::GetCrowdAgent(const NavMeshAgent& agent) const {
     if (!_crowd || agent._crowdIndex < 0) {
         return nullptr;
     }
     return _crowd->getAgent(agent._crowdIndex);
 }
 
-float Navigation::PathLength(const dtCrowdAgent& a) const {
+float Navigation::GetPathLength(const dtCrowdAgent& a) const {
     float distance = 0.0f;
     if (CornerDistance(a, distance)) {
         return distance;
@@ -315,7 +315,7 @@ bool Navigation::SamplePosition(glm::vec3 position, float maxDistance, glm::vec3
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
-    _query->findNearestPoly(&position.x, extents, &WalkableFilter(), &ref, nearest);
+    _query->findNearestPoly(&position.x, extents, &GetWalkableFilter(), &ref, nearest);
     if (ref == 0 || glm::distance(position, ToVec(nearest)) > maxDistance) {
         return false;
     }

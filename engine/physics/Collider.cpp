@@ -57,16 +57,16 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::RejectValue(std::string_view field, std::string_view why) const {
-    throw std::invalid_argument(std::string(typeName()) + " refused a value for " +
+    throw std::invalid_argument(std::string(GetTypeName()) + " refused a value for " +
                                 std::string(field) + ": " + std::string(why));
 }
 
-glm::vec3 Collider::WorldScale() const noexcept {
+glm::vec3 Collider::GetWorldScale() const noexcept {
     return glm::abs(GetTransform().GetLossyScale());
 }
 
 btCollisionShape& Collider::EnsureShape() {
-    const glm::vec3 scale = WorldScale();
+    const glm::vec3 scale = GetWorldScale();
     if (!_shape || _shapeStale || scale != _shapeScale) {
         _shape = MakeShape(scale);
         _shape->setUserPointer(this);
@@ -76,8 +76,8 @@ btCollisionShape& Collider::EnsureShape() {
     return *_shape;
 }
 
-Bounds Collider::bounds() const {
-    const glm::vec3 scale = WorldScale();
+Bounds Collider::GetBounds() const {
+    const glm::vec3 scale = GetWorldScale();
     std::unique_ptr<btCollisionShape> fresh;
     const btCollisionShape* shape = _shape.get();
     if (shape == nullptr || _shapeStale || scale != _shapeScale) {

@@ -46,7 +46,7 @@ void Send(GameObject& object, const Contact& contact) {
 // Tells the collider's object, and its body's object when that is an ancestor.
 void Send(Collider& collider, const Contact& contact) {
     GameObject& own = collider.GetGameObject();
-    Rigidbody* body = collider.attachedRigidbody();
+    Rigidbody* body = collider.GetAttachedRigidbody();
     Send(own, contact);
     if (body != nullptr && &body->GetGameObject() != &own && body->IsActiveAndEnabled()) {
         Send(body->GetGameObject(), contact);

@@ -51,10 +51,10 @@ btTransform ChildPose(const Rigidbody& body, const Collider& collider) {
     const Transform& root = body.GetTransform();
     if (&own == &root) {
         return btTransform(btQuaternion::getIdentity(),
-                           ToBt(collider.center() * own.GetLossyScale()));
+                           ToBt(collider.GetCenter() * own.GetLossyScale()));
     }
     const glm::quat inverse = glm::inverse(root.GetRotation());
-    return ToBt(inverse * (own.TransformPoint(collider.center()) - root.GetPosition()),
+    return ToBt(inverse * (own.TransformPoint(collider.GetCenter()) - root.GetPosition()),
                 inverse * own.GetRotation());
 }
 
@@ -349,7 +349,7 @@ void PhysicsWorld::Reinsert(Rigidbody& body) {
     const auto& colliders = body._colliders;
     const bool direct = colliders.size() == 1 &&
                         &colliders.front()->GetGameObject() == &body.GetGameObject() &&
-                        colliders.front()->center() == glm::vec3(0.0f);
+                        colliders.front()->GetCenter() == glm::vec3(0.0f);
     bool allTriggers = !colliders.empty();
     if (direct) {
         // A lone convex shape keeps continuous collision, which Bullet offers convex shapes only.
@@ -422,7 +422,7 @@ void PhysicsWorld::PushMovedTransforms() {
             continue;
         }
         // Rescaled, or moved under a body by a new parent: placed again from scratch.
-        if (c->WorldScale() != c->_shapeScale || NearestBody(*c) != nullptr) {
+        if (c->GetWorldScale() != c->_shapeScale || NearestBody(*c) != nullptr) {
             rebuild.push_back(c);
             continue;
         }
@@ -442,7 +442,7 @@ void PhysicsWorld::PushMovedTransforms() {
                 continue;
             }
             c->_synced = TransformStamp::Of(t);
-            if (c->WorldScale() != c->_shapeScale || NearestBody(*c) != b) {
+            if (c->GetWorldScale() != c->_shapeScale || NearestBody(*c) != b) {
                 rebuild.push_back(c);
             } else if (&c->GetGameObject() != &b->GetGameObject()) {
                 // A collider on a descendant may have moved within the body.
@@ -514,7 +514,7 @@ void PhysicsWorld::WriteBackBodies() {
                 continue;
             }
             // Frozen axes hold exactly, whatever the solver's rounding.
-            const glm::vec3 held = glm::mix(b->_stepStartPosition, position, b->LinearFactor());
+            const glm::vec3 held = glm::mix(b->_stepStartPosition, position, b->GetLinearFactor());
             const bool rotationHeld = HasAll(b->_constraints, C::FreezeRotation);
             if (held != position || (rotationHeld && rotation != b->_stepStartRotation)) {
                 position = held;

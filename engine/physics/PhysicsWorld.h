@@ -45,7 +45,7 @@ public:
 
     void OnFixedUpdate(float stepSeconds) override;
 
-    [[nodiscard]] glm::vec3 gravity() const noexcept { return _gravity; }
+    [[nodiscard]] glm::vec3 GetGravity() const noexcept { return _gravity; }
     void SetGravity(glm::vec3 gravity);
 
     // The first collider along the ray within maxDistance; a collider that holds the ray's start

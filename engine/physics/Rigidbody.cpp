@@ -110,7 +110,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     ApplyFactors();
 }
 
-glm::vec3 Rigidbody::velocity() const noexcept {
+glm::vec3 Rigidbody::GetVelocity() const noexcept {
     return ToGlm(_body->getLinearVelocity());
 }
 
@@ -119,7 +119,7 @@ void Rigidbody::SetVelocity(glm::vec3 velocity) {
     _body->activate(true);
 }
 
-glm::vec3 Rigidbody::angularVelocity() const noexcept {
+glm::vec3 Rigidbody::GetAngularVelocity() const noexcept {
     return ToGlm(_body->getAngularVelocity());
 }
 
@@ -132,12 +132,12 @@ bool Rigidbody::IsPlacedInWorld() const noexcept {
     return _world != nullptr && !_pending;
 }
 
-glm::vec3 Rigidbody::position() const noexcept {
+glm::vec3 Rigidbody::GetPosition() const noexcept {
     return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getOrigin())
                              : GetTransform().GetPosition();
 }
 
-glm::quat Rigidbody::rotation() const noexcept {
+glm::quat Rigidbody::GetRotation() const noexcept {
     return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getRotation())
                              : GetTransform().GetRotation();
 }
@@ -235,7 +235,8 @@ void Rigidbody::ApplySettings() {
         }
     }
     body.updateInertiaTensor();
-    const glm::vec3 gravity = _world != nullptr ? _world->gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
+    const glm::vec3 gravity =
+        _world != nullptr ? _world->GetGravity() : glm::vec3(0.0f, -9.81f, 0.0f);
     if (_useGravity) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(ToBt(gravity));
@@ -251,7 +252,7 @@ void Rigidbody::ApplyDamping() {
     _body->setDamping(BulletDamping(_drag), BulletDamping(_angularDrag));
 }
 
-glm::vec3 Rigidbody::LinearFactor() const noexcept {
+glm::vec3 Rigidbody::GetLinearFactor() const noexcept {
     using C = RigidbodyConstraints;
     return {HasAll(_constraints, C::FreezePositionX) ? 0.0f : 1.0f,
             HasAll(_constraints, C::FreezePositionY) ? 0.0f : 1.0f,
@@ -260,7 +261,7 @@ glm::vec3 Rigidbody::LinearFactor() const noexcept {
 
 void Rigidbody::ApplyFactors() {
     using C = RigidbodyConstraints;
-    const btVector3 linear = ToBt(LinearFactor());
+    const btVector3 linear = ToBt(GetLinearFactor());
     const btVector3 angular(HasAll(_constraints, C::FreezeRotationX) ? 0.0f : 1.0f,
                             HasAll(_constraints, C::FreezeRotationY) ? 0.0f : 1.0f,
                             HasAll(_constraints, C::FreezeRotationZ) ? 0.0f : 1.0f);

@@ -41,16 +41,17 @@ TEST_F(NavMeshAgent, WalksAroundAnObstacleToItsDestination) {
         ASSERT_TRUE(navigation.Rebuild());
         const glm::vec3 goal(5.0f, 0.0f, 0.0f);
         ASSERT_TRUE(agent.SetDestination(goal));
-        EXPECT_TRUE(agent.pathPending());
-        EXPECT_EQ(agent.remainingDistance(), Engine::NavMeshAgent::kUnknownDistance);
+        EXPECT_TRUE(agent.IsPathPending());
+        EXPECT_EQ(agent.GetRemainingDistance(), Engine::NavMeshAgent::kUnknownDistance);
 
         runtime.Step(kDt);
-        ASSERT_TRUE(agent.hasPath());
-        EXPECT_GT(agent.remainingDistance(), 11.0f) << "along the way round, not straight through";
+        ASSERT_TRUE(agent.HasPath());
+        EXPECT_GT(agent.GetRemainingDistance(), 11.0f)
+            << "along the way round, not straight through";
 
         bool enteredBox = false;
         const bool arrived = RunUntil(
-            15.0f, [&] { return agent.remainingDistance() < 0.5f; },
+            15.0f, [&] { return agent.GetRemainingDistance() < 0.5f; },
             [&] {
                 const glm::vec3 p = agent.GetTransform().GetPosition();
                 enteredBox = enteredBox || (std::abs(p.x) < 1.0f && std::abs(p.z) < 3.0f);
@@ -61,9 +62,9 @@ TEST_F(NavMeshAgent, WalksAroundAnObstacleToItsDestination) {
         EXPECT_LT(Flat(agent.GetTransform().GetPosition(), goal), 0.2f);
         EXPECT_NEAR(agent.GetTransform().GetPosition().y, 0.0f, 0.05f)
             << "stands on the floor's top";
-        EXPECT_EQ(agent.remainingDistance(), 0.0f);
-        EXPECT_FALSE(agent.hasPath());
-        EXPECT_LT(glm::length(agent.velocity()), 0.01f);
+        EXPECT_EQ(agent.GetRemainingDistance(), 0.0f);
+        EXPECT_FALSE(agent.HasPath());
+        EXPECT_LT(glm::length(agent.GetVelocity()), 0.01f);
     }
 }
 
@@ -108,15 +109,15 @@ TEST_F(NavMeshAgent, StoppedAgentStandsStillAndKeepsItsPath) {
     agent.isStopped = true;
     runtime.Step(kDt);
     const glm::vec3 stoppedAt = agent.GetTransform().GetPosition();
-    const float remaining = agent.remainingDistance();
+    const float remaining = agent.GetRemainingDistance();
     RunSeconds(2.0f);
     EXPECT_LT(glm::distance(agent.GetTransform().GetPosition(), stoppedAt), 1e-4f);
-    EXPECT_EQ(glm::length(agent.velocity()), 0.0f);
-    EXPECT_TRUE(agent.hasPath());
-    EXPECT_NEAR(agent.remainingDistance(), remaining, 1e-3f);
+    EXPECT_EQ(glm::length(agent.GetVelocity()), 0.0f);
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_NEAR(agent.GetRemainingDistance(), remaining, 1e-3f);
 
     agent.isStopped = false;
-    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.GetRemainingDistance() < 0.5f; }));
     EXPECT_LT(Flat(agent.GetTransform().GetPosition(), goal), 0.5f);
 }
 
@@ -145,7 +146,7 @@ TEST_F(NavMeshAgent, AgentTakenAwayLeavesTheCrowdForOthersToPass) {
         ASSERT_TRUE(walker.SetDestination({5.0f, 0.0f, 0.0f}));
         float closest = 100.0f;
         EXPECT_TRUE(RunUntil(
-            10.0f, [&] { return walker.remainingDistance() < 0.5f; },
+            10.0f, [&] { return walker.GetRemainingDistance() < 0.5f; },
             [&] { closest = std::min(closest, Flat(walker.GetTransform().GetPosition(), {})); }));
         if (c.leaves) {
             EXPECT_LT(closest, 0.1f);
@@ -163,19 +164,19 @@ TEST_F(NavMeshAgent, ReactivatedAgentJoinsAgainWhereItsObjectIs) {
     RunSeconds(0.5f);
 
     agent.GetGameObject().SetActive(false);
-    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.IsOnNavMesh());
     EXPECT_FALSE(agent.SetDestination({5.0f, 0.0f, 0.0f}));
     agent.GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
     RunSeconds(0.5f);
     EXPECT_EQ(agent.GetTransform().GetPosition(), glm::vec3(0.0f, 0.0f, 6.0f));
 
     agent.GetGameObject().SetActive(true);
-    EXPECT_TRUE(agent.isOnNavMesh());
-    EXPECT_FALSE(agent.hasPath()) << "its old path went with it";
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.HasPath()) << "its old path went with it";
     runtime.Step(kDt);
     EXPECT_LT(Flat(agent.GetTransform().GetPosition(), {0.0f, 0.0f, 6.0f}), 0.01f);
     ASSERT_TRUE(agent.SetDestination({0.0f, 0.0f, -6.0f}));
-    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.GetRemainingDistance() < 0.5f; }));
 }
 
 // Warping and moving the object's transform both put the agent down elsewhere on its way.
@@ -201,7 +202,7 @@ TEST_F(NavMeshAgent, PutDownElsewhereWalksOnFromThere) {
         c.putDown(agent, {3.0f, 0.0f, 6.0f});
         runtime.Step(kDt);
         EXPECT_LT(Flat(agent.GetTransform().GetPosition(), {3.0f, 0.0f, 6.0f}), 0.1f);
-        EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+        EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.GetRemainingDistance() < 0.5f; }));
         EXPECT_LT(Flat(agent.GetTransform().GetPosition(), goal), 0.5f);
     }
 }
@@ -214,7 +215,7 @@ TEST_F(NavMeshAgent, WarpedFarFromTheMeshStandsStill) {
     Engine::LogCapture log;
     EXPECT_FALSE(agent.Warp({40.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "'Bot' is not near the navigation mesh"));
-    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.IsOnNavMesh());
     RunSeconds(0.5f);
     EXPECT_EQ(agent.GetTransform().GetPosition(), glm::vec3(40.0f, 0.0f, 0.0f));
 }
@@ -224,7 +225,7 @@ TEST_F(NavMeshAgent, RefusesADestinationFarFromTheMesh) {
     Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 0.0f});
     ASSERT_TRUE(navigation.Rebuild());
     EXPECT_FALSE(agent.SetDestination({50.0f, 0.0f, 0.0f}));
-    EXPECT_FALSE(agent.hasPath());
-    EXPECT_FALSE(agent.pathPending());
-    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_FALSE(agent.IsPathPending());
+    EXPECT_EQ(agent.GetRemainingDistance(), 0.0f);
 }

@@ -17,7 +17,7 @@ TEST_F(Bodies, GravityMakesABodyFall) {
     GameObject& ball = Ball("Ball", {0, 10, 0}, 0.25f, true);
     Steps(50);  // one second
     EXPECT_NEAR(ball.GetTransform().GetPosition().y, 10.0f - 0.5f * 9.81f, 0.1f);
-    EXPECT_NEAR(ball.GetComponent<Rigidbody>()->velocity().y, -9.81f, 0.05f);
+    EXPECT_NEAR(ball.GetComponent<Rigidbody>()->GetVelocity().y, -9.81f, 0.05f);
 }
 
 TEST_F(Bodies, BodyWithoutGravityKeepsItsVelocity) {
@@ -46,7 +46,7 @@ TEST_F(Bodies, PushModesTellMassApart) {
         body.SetMass(c.mass);
         body.AddForce({8, 0, 0}, c.mode);
         Steps(1);
-        EXPECT_NEAR(body.velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(body.GetVelocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
         scene.Destroy(ball);
     }
 }
@@ -98,7 +98,7 @@ TEST_F(Bodies, KinematicRotationMoveTurnsTheBody) {
     Steps(1);
 
     EXPECT_NEAR(glm::dot(door.GetTransform().GetRotation(), turned), 1.0f, 1e-5f);
-    EXPECT_NEAR(glm::dot(body.rotation(), turned), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(body.GetRotation(), turned), 1.0f, 1e-5f);
     EXPECT_EQ(HitAlong({1.5f, 0, -5}, {0, 0, 1}), nullptr);
     EXPECT_NE(HitAlong({-5, 0, 1.5f}, {1, 0, 0}), nullptr);
 }
@@ -114,7 +114,7 @@ TEST_F(Bodies, KinematicMovePushesADynamicBody) {
     }
     EXPECT_NEAR(paddle.GetTransform().GetPosition().z, 1.0f, 1e-5f);
     EXPECT_GT(ball.GetTransform().GetPosition().z, 1.5f);
-    EXPECT_GT(ball.GetComponent<Rigidbody>()->velocity().z, 0.5f);
+    EXPECT_GT(ball.GetComponent<Rigidbody>()->GetVelocity().z, 0.5f);
 }
 
 TEST_F(Bodies, TransformSetByCodePlacesTheBody) {
@@ -133,7 +133,7 @@ TEST_F(Bodies, DragSlowsABody) {
     body.SetVelocity({10, 0, 0});
     Steps(50);
     // Each step keeps 1 - drag × 0.02 of the speed.
-    EXPECT_NEAR(body.velocity().x, 10.0f * std::pow(0.98f, 50.0f), 0.05f);
+    EXPECT_NEAR(body.GetVelocity().x, 10.0f * std::pow(0.98f, 50.0f), 0.05f);
 }
 
 TEST_F(Bodies, BadSettingsAreRefusedByName) {
@@ -146,8 +146,8 @@ TEST_F(Bodies, BadSettingsAreRefusedByName) {
                  std::invalid_argument);
     EXPECT_THROW(ball.AddComponent<Engine::BoxCollider>(glm::vec3(1, -1, 1)),
                  std::invalid_argument);
-    EXPECT_EQ(body.mass(), 1.0f);
-    EXPECT_EQ(ball.GetComponent<Engine::SphereCollider>()->radius(), 0.25f);
+    EXPECT_EQ(body.GetMass(), 1.0f);
+    EXPECT_EQ(ball.GetComponent<Engine::SphereCollider>()->GetRadius(), 0.25f);
 }
 
 }  // namespace

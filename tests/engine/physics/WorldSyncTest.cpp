@@ -127,7 +127,7 @@ TEST_F(WorldSync, RayFindsWhichColliderOfACompoundBodyItHit) {
     right.GetTransform().SetParent(&rig.GetTransform());
     EXPECT_EQ(HitAlong({-2, 0, 0}, {0, 0, 1}), left.GetComponent<Collider>());
     EXPECT_EQ(HitAlong({2, 0, 0}, {0, 0, 1}), right.GetComponent<Collider>());
-    EXPECT_EQ(left.GetComponent<Collider>()->attachedRigidbody(), rig.GetComponent<Rigidbody>());
+    EXPECT_EQ(left.GetComponent<Collider>()->GetAttachedRigidbody(), rig.GetComponent<Rigidbody>());
 
     rig.GetComponent<Rigidbody>()->SetVelocity({0, 5, 0});
     Steps(50);
@@ -143,12 +143,13 @@ TEST_F(WorldSync, ColliderMovedUnderABodyJoinsItAndLeavesWithIt) {
     Steps(50);
     EXPECT_NEAR(crate.GetTransform().GetPosition().y, 2.0f, 1e-3f);
     EXPECT_EQ(HitAlong({3, 2, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
-    EXPECT_EQ(crate.GetComponent<Collider>()->attachedRigidbody(), cart.GetComponent<Rigidbody>());
+    EXPECT_EQ(crate.GetComponent<Collider>()->GetAttachedRigidbody(),
+              cart.GetComponent<Rigidbody>());
 
     crate.GetTransform().SetParent(nullptr);
     Steps(50);
     EXPECT_NEAR(crate.GetTransform().GetPosition().y, 2.0f, 1e-3f);
-    EXPECT_EQ(crate.GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(crate.GetComponent<Collider>()->GetAttachedRigidbody(), nullptr);
     EXPECT_EQ(HitAlong({3, 2, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
 }
 
