@@ -61,7 +61,7 @@ MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Colli
     const float xL = camera->WorldToScreenPoint({box.min.x, p.y, p.z}).x;
     const float xR = camera->WorldToScreenPoint({box.max.x, p.y, p.z}).x;
     const float w = static_cast<float>(Engine::Screen::width());
-    const float mx = Engine::Input::mousePosition().x;
+    const float mx = Engine::Input::GetMousePosition().x;
     return {(mx - xL) / w, (mx - xR + w) / w};
 }
 

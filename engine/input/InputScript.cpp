@@ -158,7 +158,7 @@ void InputScriptBackend::Collect(const FrameClock& clock, std::vector<InputEvent
                              "\"; the event is skipped");
                 continue;
             }
-            position = rect->GetScreenRect().center();
+            position = rect->GetScreenRect().GetCenter();
         }
         switch (e.type) {
             case T::Down:

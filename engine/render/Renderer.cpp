@@ -457,7 +457,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
         ++_stats.sprites;
     }
     for (const ParticleEffect* effect : _particles) {
-        for (const Particle& p : effect->particles()) {
+        for (const Particle& p : effect->GetParticles()) {
             // Particles fade out over the last part of their life instead of vanishing.
             const float left = p.lifetime > 0.0f ? 1.0f - p.age / p.lifetime : 1.0f;
             const glm::vec4 color(glm::vec3(p.color),
@@ -492,8 +492,8 @@ void Renderer::DrawUi() {
     std::vector<Item> items;
     for (std::size_t i = 0; i < _graphics.size(); ++i) {
         const Graphic* graphic = _graphics[i];
-        const Canvas* canvas = graphic->canvas();
-        if (canvas == nullptr || graphic->rectTransform() == nullptr || !graphic->IsShown()) {
+        const Canvas* canvas = graphic->GetCanvas();
+        if (canvas == nullptr || graphic->GetRectTransform() == nullptr || !graphic->IsShown()) {
             continue;
         }
         const auto at = std::find(_canvases.begin(), _canvases.end(), canvas);
@@ -513,7 +513,7 @@ void Renderer::DrawUi() {
     UiPainter painter(_quads, _font);
     _quads.Begin();
     for (const Item& item : items) {
-        const Rect rect = item.graphic->rectTransform()->GetScreenRect();
+        const Rect rect = item.graphic->GetRectTransform()->GetScreenRect();
         glm::vec4 color = item.graphic->color;
         if (const Button* button = item.graphic->GetComponent<Button>();
             button != nullptr && !button->IsClickable()) {
@@ -522,9 +522,9 @@ void Renderer::DrawUi() {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             const GLuint texture = image->picture ? _textures.Get(image->picture) : 0;
             painter.DrawImage(texture, rect, color, image->fillMethod, image->fillOrigin,
-                              image->fillClockwise, image->fillAmount());
+                              image->fillClockwise, image->GetFillAmount());
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            painter.DrawText(text->text, rect, text->fontSize * item.canvas->scaleFactor(),
+            painter.DrawText(text->text, rect, text->fontSize * item.canvas->GetScaleFactor(),
                              text->alignment, color);
         }
         ++_stats.uiElements;

@@ -8,7 +8,7 @@
 
 namespace Engine::Tween {
 namespace {
-TweenManager* Manager() {
+TweenManager* GetManager() {
     Runtime* runtime = Runtime::TryGetCurrent();
     TweenManager* manager = runtime ? runtime->GetSubsystem<TweenManager>() : nullptr;
     if (manager == nullptr) {
@@ -20,7 +20,7 @@ TweenManager* Manager() {
 // The getter and setter of a transform value, reached through its object's handle.
 template <class Get, class Set>
 TweenHandle TransformTween(Transform& target, glm::vec3 to, float seconds, Get get, Set set) {
-    TweenManager* manager = Manager();
+    TweenManager* manager = GetManager();
     if (manager == nullptr) {
         return {};
     }
@@ -55,7 +55,7 @@ TweenHandle MoveLocal(Transform& target, glm::vec3 to, float seconds) {
 
 TweenHandle Fade(Handle<Object> owner, std::function<float()> get, std::function<void(float)> set,
                  float to, float seconds) {
-    TweenManager* manager = Manager();
+    TweenManager* manager = GetManager();
     if (manager == nullptr) {
         return {};
     }

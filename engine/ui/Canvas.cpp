@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-float Canvas::scaleFactor() const noexcept {
+float Canvas::GetScaleFactor() const noexcept {
     if (scaleMode == ScaleMode::ConstantPixelSize) {
         return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     }
@@ -21,8 +21,8 @@ float Canvas::scaleFactor() const noexcept {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-Rect Canvas::rect() const noexcept {
-    const float scale = scaleFactor();
+Rect Canvas::GetRect() const noexcept {
+    const float scale = GetScaleFactor();
     return {0.0f, 0.0f, static_cast<float>(Screen::width()) / scale,
             static_cast<float>(Screen::height()) / scale};
 }

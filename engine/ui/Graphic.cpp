@@ -6,11 +6,11 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const {
+RectTransform* Graphic::GetRectTransform() const {
     return GetComponent<RectTransform>();
 }
 
-Canvas* Graphic::canvas() const {
+Canvas* Graphic::GetCanvas() const {
     return GetGameObject().GetComponentInParent<Canvas>();
 }
 

@@ -12,7 +12,7 @@ void Image::SetFillAmount(float amount) noexcept {
 }
 
 void Image::SetNativeSize() {
-    RectTransform* layout = rectTransform();
+    RectTransform* layout = GetRectTransform();
     if (picture == nullptr || layout == nullptr) {
         return;
     }

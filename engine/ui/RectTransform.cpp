@@ -15,9 +15,9 @@ struct Placement {
     glm::vec2 offset{0.0f};
     glm::vec2 scale{1.0f};
 
-    [[nodiscard]] Rect OnScreen() const noexcept {
-        const glm::vec2 a = offset + scale * local.min();
-        const glm::vec2 b = offset + scale * local.max();
+    [[nodiscard]] Rect GetOnScreenRect() const noexcept {
+        const glm::vec2 a = offset + scale * local.GetMin();
+        const glm::vec2 b = offset + scale * local.GetMax();
         const glm::vec2 lo = glm::min(a, b);
         const glm::vec2 hi = glm::max(a, b);
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
@@ -29,8 +29,8 @@ Placement CanvasPlacement(const Canvas* canvas) {
         return {Rect{0.0f, 0.0f, static_cast<float>(Screen::width()),
                      static_cast<float>(Screen::height())}};
     }
-    const float scale = canvas->scaleFactor();
-    return {canvas->rect(), glm::vec2(0.0f), glm::vec2(scale)};
+    const float scale = canvas->GetScaleFactor();
+    return {canvas->GetRect(), glm::vec2(0.0f), glm::vec2(scale)};
 }
 
 Placement Place(const RectTransform& element);
@@ -54,9 +54,9 @@ Placement Place(const RectTransform& element) {
         return CanvasPlacement(canvas);
     }
     const Placement parent = ParentPlacement(object);
-    const glm::vec2 parentSize = parent.local.size();
-    const glm::vec2 boxMin = parent.local.min() + element.anchorMin * parentSize;
-    const glm::vec2 boxMax = parent.local.min() + element.anchorMax * parentSize;
+    const glm::vec2 parentSize = parent.local.GetSize();
+    const glm::vec2 boxMin = parent.local.GetMin() + element.anchorMin * parentSize;
+    const glm::vec2 boxMax = parent.local.GetMin() + element.anchorMax * parentSize;
     const glm::vec2 size = boxMax - boxMin + element.sizeDelta;
     const glm::vec2 pivotInParent =
         boxMin + (boxMax - boxMin) * element.pivot + element.anchoredPosition;
@@ -70,21 +70,21 @@ Placement Place(const RectTransform& element) {
 
 }  // namespace
 
-Rect RectTransform::rect() const {
+Rect RectTransform::GetRect() const {
     return Place(*this).local;
 }
 
 Rect RectTransform::GetScreenRect() const {
-    return Place(*this).OnScreen();
+    return Place(*this).GetOnScreenRect();
 }
 
-Canvas* RectTransform::canvas() const {
+Canvas* RectTransform::GetCanvas() const {
     return GetGameObject().GetComponentInParent<Canvas>();
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
     const glm::vec2 boxSize =
-        ParentPlacement(GetGameObject()).local.size() * (anchorMax - anchorMin);
+        ParentPlacement(GetGameObject()).local.GetSize() * (anchorMax - anchorMin);
     sizeDelta = size - boxSize;
 }
 

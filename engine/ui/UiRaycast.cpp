@@ -50,8 +50,8 @@ void UiRaycast::RaycastAll(const Scene& scene, glm::vec2 screenPoint, std::vecto
         if (!graphic->raycastTarget || !graphic->IsShown()) {
             continue;
         }
-        const RectTransform* layout = graphic->rectTransform();
-        Canvas* canvas = graphic->canvas();
+        const RectTransform* layout = graphic->GetRectTransform();
+        Canvas* canvas = graphic->GetCanvas();
         if (layout == nullptr || canvas == nullptr || !layout->ContainsScreenPoint(screenPoint)) {
             continue;
         }

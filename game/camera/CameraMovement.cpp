@@ -107,7 +107,7 @@ void CameraMovement::ReadMouseGesture() {
         return;
     }
     mouse_moves = {Engine::Input::GetAxis("Mouse X"), 0.0f};
-    const glm::vec2 pointer = Engine::Input::mousePosition();
+    const glm::vec2 pointer = Engine::Input::GetMousePosition();
     const auto width = static_cast<float>(Engine::Screen::width());
     const auto height = static_cast<float>(Engine::Screen::height());
     bool rotate = true;
@@ -124,7 +124,7 @@ void CameraMovement::ReadMouseGesture() {
 }
 
 void CameraMovement::ReadTouchGesture() {
-    if (Engine::Input::touchCount() != 1) {
+    if (Engine::Input::GetTouchCount() != 1) {
         EaseOut();
         return;
     }
@@ -236,7 +236,7 @@ void CameraMovement::CamerPos_Rot() {
     if (!controlActivated) {
         return;
     }
-    if (Engine::Platform::IsPhone() && activateZoom && Engine::Input::touchCount() >= 2) {
+    if (Engine::Platform::IsPhone() && activateZoom && Engine::Input::GetTouchCount() >= 2) {
         const Engine::Touch first = Engine::Input::GetTouch(0);
         const Engine::Touch second = Engine::Input::GetTouch(1);
         const float before = glm::distance(first.position - first.deltaPosition,

@@ -102,8 +102,8 @@ TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfiguration
 TEST(SceneLoader, BindsButtonClicksToTheNamedActionsOfTheTarget) {
     LoadedGame game;
     auto* button = game.Find("ui").GetComponent<Engine::Button>();
-    ASSERT_EQ(button->onClick.size(), 2u);
-    EXPECT_EQ(button->onClick.entries()[0].name, "Probe.Poke");
+    ASSERT_EQ(button->onClick.GetCount(), 2u);
+    EXPECT_EQ(button->onClick.GetEntries()[0].name, "Probe.Poke");
     button->onClick.Invoke();
     EXPECT_EQ(game.Find("probe").GetComponent<Probe>()->pokes, 2);
 }

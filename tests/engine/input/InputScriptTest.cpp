@@ -65,7 +65,7 @@ TEST(InputScript, ReplaysEventsAtTheirTimesAndAimsAtTargetsWhenDue) {
         rt.Step(1.0f / 60.0f);
         if (Engine::Input::GetMouseButtonDown(0)) {
             downFrame = frame;
-            downAt = Engine::Input::mousePosition();
+            downAt = Engine::Input::GetMousePosition();
         }
         if (Engine::Input::GetMouseButtonUp(0)) {
             upFrame = frame;

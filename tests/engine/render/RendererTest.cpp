@@ -129,7 +129,7 @@ TEST_F(Renderer, DrawsAnObjectInItsColourWhereItStands) {
     box.GetTransform().SetLocalScale(glm::vec3(2.0f));
     auto& mesh = box.AddComponent<MeshRenderer>();
     mesh.mesh = MeshKind::Box;
-    mesh.material().color = {0.9f, 0.1f, 0.1f, 1.0f};
+    mesh.GetMaterial().color = {0.9f, 0.1f, 0.1f, 1.0f};
 
     const Picture shot = Draw();
     const Picture::Pixel middle = shot.GetPixel(kSize.x / 2, kSize.y / 2);
@@ -143,7 +143,7 @@ TEST_F(Renderer, DrawsAnObjectInItsColourWhereItStands) {
 TEST_F(Renderer, DrawsNothingOfAnObjectThatIsInactive) {
     GameObject& box = scene->CreateObject("Box");
     box.GetTransform().SetLocalScale(glm::vec3(2.0f));
-    box.AddComponent<MeshRenderer>().material().color = {0.9f, 0.1f, 0.1f, 1.0f};
+    box.AddComponent<MeshRenderer>().GetMaterial().color = {0.9f, 0.1f, 0.1f, 1.0f};
     box.SetActive(false);
 
     const Picture shot = Draw();

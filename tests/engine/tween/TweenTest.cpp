@@ -76,7 +76,7 @@ TEST_F(TweenTest, EndsQuietlyWhenItsObjectIsDestroyed) {
 
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    EXPECT_EQ(tweens.playingCount(), 0u);
+    EXPECT_EQ(tweens.GetPlayingCount(), 0u);
 }
 
 TEST_F(TweenTest, AFadeEndsQuietlyWhenItsComponentIsDestroyed) {
@@ -194,7 +194,7 @@ TEST_F(TweenTest, ACompletionMayKillOtherTweensAndDestroyTheObject) {
     });
     Frames(90);
     EXPECT_FALSE(other.IsPlaying());
-    EXPECT_EQ(tweens.playingCount(), 0u);
+    EXPECT_EQ(tweens.GetPlayingCount(), 0u);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
@@ -208,7 +208,7 @@ TEST_F(TweenTest, TweensOfAClosedSceneGoAwayWithoutCompleting) {
 
     EXPECT_FALSE(tween.IsPlaying());
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(tweens.playingCount(), 0u);
+    EXPECT_EQ(tweens.GetPlayingCount(), 0u);
 }
 
 TEST(Tween, WithoutATweenManagerLogsAnErrorAndReturnsAnEmptyHandle) {

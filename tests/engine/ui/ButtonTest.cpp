@@ -90,8 +90,8 @@ TEST_F(ButtonTest, ClickRunsTheNamedActionsInOrderPastAFailingOne) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Shop.Open"));
 
     button->onClick.Remove("Sound.Play");
-    ASSERT_EQ(button->onClick.size(), 2u);
-    EXPECT_EQ(button->onClick.entries()[1].name, "Game.Pause");
+    ASSERT_EQ(button->onClick.GetCount(), 2u);
+    EXPECT_EQ(button->onClick.GetEntries()[1].name, "Game.Pause");
 
     button->interactable = false;
     calls.clear();

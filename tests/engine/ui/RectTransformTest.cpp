@@ -87,7 +87,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangleOnEachScreenSize) {
             element.anchoredPosition = c.position;
             element.sizeDelta = c.sizeDelta;
             ExpectRect(element.GetScreenRect(), c.expected[s], c.what);
-            const Rect local = element.rect();
+            const Rect local = element.GetRect();
             EXPECT_NEAR(local.x, -c.pivot.x * local.width, 1e-3f) << c.what;
             EXPECT_NEAR(local.width, c.expected[s].width, 1e-3f) << c.what;
         }
@@ -145,7 +145,7 @@ TEST_F(RectTransformTest, TheCanvasScaleFactorFollowsTheReferenceResolution) {
         canvas.scaleMode = c.mode;
         canvas.matchWidthOrHeight = c.match;
         canvas.constantScaleFactor = 2.0f;
-        EXPECT_NEAR(canvas.scaleFactor(), c.expectedScale, 1e-4f) << c.what;
+        EXPECT_NEAR(canvas.GetScaleFactor(), c.expectedScale, 1e-4f) << c.what;
 
         RectTransform& element = Element(canvas);
         element.sizeDelta = {200, 100};
@@ -153,7 +153,7 @@ TEST_F(RectTransformTest, TheCanvasScaleFactorFollowsTheReferenceResolution) {
         const glm::vec2 centre{c.screen.width / 2.0f, c.screen.height / 2.0f};
         ExpectRect(element.GetScreenRect(),
                    {centre.x - 100 * s, centre.y - 50 * s, 200 * s, 100 * s}, c.what);
-        EXPECT_NEAR(element.rect().width, 200, 1e-3f) << c.what;
+        EXPECT_NEAR(element.GetRect().width, 200, 1e-3f) << c.what;
     }
 }
 

@@ -35,5 +35,5 @@ TEST(ShaderExtensionMethods, ChangeRenderModeSetsBlendingDepthWritesAndKeywords)
 TEST(ShaderExtensionMethods, ChangeRenderModeIgnoresAnUnknownMode) {
     Engine::Material material;
     ShaderExtensionMethods::ChangeRenderMode(material, static_cast<BlendMode>(4));
-    EXPECT_TRUE(material.floats().empty());
+    EXPECT_TRUE(material.GetFloats().empty());
 }

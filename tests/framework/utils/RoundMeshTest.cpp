@@ -63,8 +63,8 @@ TEST_F(RoundMeshScene, FeedersWaitQuietlyForACentreAndAMaterial) {
     v1.Material = material;
     v2.Material = material;
     runtime.Step(kFrame);
-    EXPECT_TRUE(material->vectors().empty());
-    EXPECT_TRUE(material->floats().empty());
+    EXPECT_TRUE(material->GetVectors().empty());
+    EXPECT_TRUE(material->GetFloats().empty());
 
     v1.Center = center;
     v1.Material = nullptr;
@@ -74,5 +74,5 @@ TEST_F(RoundMeshScene, FeedersWaitQuietlyForACentreAndAMaterial) {
     scene.Destroy(center);
     v1.Material = material;
     runtime.Step(kFrame);
-    EXPECT_TRUE(material->vectors().empty());
+    EXPECT_TRUE(material->GetVectors().empty());
 }

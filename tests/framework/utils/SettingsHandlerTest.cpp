@@ -37,7 +37,7 @@ protected:
         Engine::GameObject& object = scene.CreateObject(name, &parent);
         auto& layout = object.AddComponent<Engine::RectTransform>();
         layout.pivot = {0.0f, 0.0f};
-        layout.SetAnchoredRect({0.0f, 0.0f}, place.min(), place.size());
+        layout.SetAnchoredRect({0.0f, 0.0f}, place.GetMin(), place.GetSize());
         object.AddComponent<Engine::Image>();
         return object;
     }

@@ -21,7 +21,7 @@ protected:
         object.SetTag(tag);
         auto& layout = object.AddComponent<Engine::RectTransform>();
         layout.pivot = {0.0f, 0.0f};
-        layout.SetAnchoredRect({0.0f, 0.0f}, place.min(), place.size());
+        layout.SetAnchoredRect({0.0f, 0.0f}, place.GetMin(), place.GetSize());
         return object.AddComponent<Engine::Image>();
     }
 
