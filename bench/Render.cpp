@@ -26,7 +26,7 @@ struct WallFixture {
         options.vsync = false;
         window = std::make_unique<Engine::RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
-        const glm::ivec2 size = window->drawableSize();
+        const glm::ivec2 size = window->GetDrawableSize();
         Engine::Screen::SetSize(size.x, size.y);
         Engine::SampleSceneOptions wall;
         wall.columns = 100;
@@ -72,10 +72,10 @@ void BM_RenderWall(benchmark::State& state) {
     WallFixture& f = Fixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
-        f.renderer->Render(f.runtime.GetActiveScene(), f.window->drawableSize());
+        f.renderer->Render(f.runtime.GetActiveScene(), f.window->GetDrawableSize());
     }
     glFinish();
-    Report(state, f.renderer->stats());
+    Report(state, f.renderer->GetStats());
 }
 BENCHMARK(BM_RenderWall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -84,10 +84,10 @@ void BM_RenderWallToFinish(benchmark::State& state) {
     WallFixture& f = Fixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
-        f.renderer->Render(f.runtime.GetActiveScene(), f.window->drawableSize());
+        f.renderer->Render(f.runtime.GetActiveScene(), f.window->GetDrawableSize());
         glFinish();
     }
-    Report(state, f.renderer->stats());
+    Report(state, f.renderer->GetStats());
 }
 BENCHMARK(BM_RenderWallToFinish)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -60,7 +60,7 @@ MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Colli
     const glm::vec3 p = shape.GetTransform().GetPosition();
     const float xL = camera->WorldToScreenPoint({box.min.x, p.y, p.z}).x;
     const float xR = camera->WorldToScreenPoint({box.max.x, p.y, p.z}).x;
-    const float w = static_cast<float>(Engine::Screen::width());
+    const float w = static_cast<float>(Engine::Screen::GetWidth());
     const float mx = Engine::Input::GetMousePosition().x;
     return {(mx - xL) / w, (mx - xR + w) / w};
 }

@@ -110,13 +110,14 @@ int Run(const Wallsmash::GameOptions& options) {
 
     Engine::Runtime runtime;
     Wallsmash::AddGameSubsystems(runtime, std::move(backend));
-    runtime.AddSubsystem<Engine::RenderSubsystem>(renderer, [&] { return window.drawableSize(); });
+    runtime.AddSubsystem<Engine::RenderSubsystem>(renderer,
+                                                  [&] { return window.GetDrawableSize(); });
     runtime.SetBuildList(std::move(buildList));
     auto syncSizes = [&] {
-        const glm::ivec2 drawable = window.drawableSize();
+        const glm::ivec2 drawable = window.GetDrawableSize();
         Engine::Screen::SetSize(drawable.x, drawable.y);
         if (live != nullptr) {
-            live->SetSizes(window.windowSize(), drawable);
+            live->SetSizes(window.GetWindowSize(), drawable);
         }
     };
     syncSizes();
@@ -146,7 +147,7 @@ int Run(const Wallsmash::GameOptions& options) {
 
         const bool lastFrame = options.frames && frame >= *options.frames;
         if (lastFrame && !options.screenshot.empty()) {
-            Engine::Screenshot::SavePng(Engine::Screenshot::Read(window.drawableSize()),
+            Engine::Screenshot::SavePng(Engine::Screenshot::Read(window.GetDrawableSize()),
                                         options.screenshot);
         }
         window.Present();
@@ -155,8 +156,8 @@ int Run(const Wallsmash::GameOptions& options) {
         }
 
         // Frames start on a steady beat; a frame that ran late moves the beat, not the next ones.
-        const int rate = Engine::Application::targetFrameRate() > 0
-                             ? Engine::Application::targetFrameRate()
+        const int rate = Engine::Application::GetTargetFrameRate() > 0
+                             ? Engine::Application::GetTargetFrameRate()
                              : kDefaultFrameRate;
         const auto period = static_cast<Uint64>(frequency / rate);
         nextFrame += period;

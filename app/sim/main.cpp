@@ -154,9 +154,9 @@ int main(int argc, char** argv) {
                 finishedAt = runtime.GetClock().gameTime;
             }
         });
-    Engine::AnalyticsSdk::Instance().log().SetListener(
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
-    Engine::AttributionSdk::Instance().log().SetListener(
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
     runtime.onSceneLoaded = [&](const Engine::Scene& s) {
         emit({{"kind", "scene"}, {"index", s.GetBuildIndex()}});
@@ -201,8 +201,8 @@ int main(int argc, char** argv) {
     std::cout.flush();
 
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
-    Engine::AnalyticsSdk::Instance().log().SetListener(nullptr);
-    Engine::AttributionSdk::Instance().log().SetListener(nullptr);
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
     Engine::Log::RemoveSink(logSink);
     Engine::Prefs::Close();

@@ -12,8 +12,8 @@ namespace Engine {
 namespace {
 
 glm::vec2 GetScreenSize() noexcept {
-    return {static_cast<float>(Screen::width() > 0 ? Screen::width() : 1),
-            static_cast<float>(Screen::height() > 0 ? Screen::height() : 1)};
+    return {static_cast<float>(Screen::GetWidth() > 0 ? Screen::GetWidth() : 1),
+            static_cast<float>(Screen::GetHeight() > 0 ? Screen::GetHeight() : 1)};
 }
 
 }  // namespace

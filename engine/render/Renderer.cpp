@@ -45,7 +45,7 @@ GlTexture MakeParticleTexture() {
         }
     }
     GlTexture texture = MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glBindTexture(GL_TEXTURE_2D, texture.GetId());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -325,7 +325,7 @@ void Renderer::DrawSky(const SkyGradient& sky) {
     _skyProgram.Use();
     _skyProgram.Set("uTop", sky.top);
     _skyProgram.Set("uBottom", sky.bottom);
-    glBindVertexArray(_emptyVao.id());
+    glBindVertexArray(_emptyVao.GetId());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
 }
@@ -346,7 +346,7 @@ void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosit
     }
     _stats.meshInstances = static_cast<int>(total);
     _instanceTurn = (_instanceTurn + 1) % kInstanceBuffers;
-    const GLuint buffer = _instanceBuffers[_instanceTurn].id();
+    const GLuint buffer = _instanceBuffers[_instanceTurn].GetId();
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     if (_instanceCapacity[_instanceTurn] < total) {
         const std::size_t capacity = std::max<std::size_t>(total + total / 2, 1024);
@@ -389,7 +389,7 @@ void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosit
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, list.data());
         const GpuMesh& mesh = _meshes[kind];
         mesh.Bind(buffer, offset);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.GetIndexCount(), GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(list.size()));
         ++_stats.drawCalls;
         offset += bytes;
@@ -446,9 +446,9 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
         const glm::vec3 left = center - dx * half.x;
         const glm::vec3 fillEnd = left + dx * (2.0f * half.x * fill);
         const bool plain = sprite.picture == nullptr;
-        const GLuint texture = plain ? _font.texture() : _textures.Get(sprite.picture);
+        const GLuint texture = plain ? _font.GetTexture() : _textures.Get(sprite.picture);
         const float mode = plain ? 1.0f : 0.0f;
-        const glm::vec2 white = _font.whiteUv();
+        const glm::vec2 white = _font.GetWhiteUv();
         auto uv = [&](float u, float v) { return plain ? white : glm::vec2(u, v); };
         _quads.Quad(texture, WorldVertex(left - dy * half.y, uv(0, 0), sprite.color, mode),
                     WorldVertex(fillEnd - dy * half.y, uv(fill, 0), sprite.color, mode),
@@ -465,7 +465,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
             const float h = p.size * 0.5f;
             const glm::vec3 r = right * h;
             const glm::vec3 u = up * h;
-            _quads.Quad(_particleTexture.id(), WorldVertex(p.position - r - u, {0, 0}, color, 0),
+            _quads.Quad(_particleTexture.GetId(), WorldVertex(p.position - r - u, {0, 0}, color, 0),
                         WorldVertex(p.position + r - u, {1, 0}, color, 0),
                         WorldVertex(p.position + r + u, {1, 1}, color, 0),
                         WorldVertex(p.position - r + u, {0, 1}, color, 0));
@@ -534,8 +534,8 @@ void Renderer::DrawUi() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f,
-                                static_cast<float>(Screen::height()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
+                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
 }
 
@@ -560,8 +560,8 @@ void Renderer::DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f,
-                                static_cast<float>(Screen::height()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
+                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
 }
 

@@ -15,16 +15,18 @@ float Canvas::GetScaleFactor() const noexcept {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
-    const float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+    const float logWidth =
+        std::log2(static_cast<float>(Screen::GetWidth()) / referenceResolution.x);
+    const float logHeight =
+        std::log2(static_cast<float>(Screen::GetHeight()) / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
 Rect Canvas::GetRect() const noexcept {
     const float scale = GetScaleFactor();
-    return {0.0f, 0.0f, static_cast<float>(Screen::width()) / scale,
-            static_cast<float>(Screen::height()) / scale};
+    return {0.0f, 0.0f, static_cast<float>(Screen::GetWidth()) / scale,
+            static_cast<float>(Screen::GetHeight()) / scale};
 }
 
 bool Canvas::IsPlacedByCamera() const noexcept {
@@ -37,8 +39,8 @@ glm::vec3 Canvas::ScreenToWorld(glm::vec2 screenPoint) const {
     }
     const Camera& camera = *worldCamera;
     const Transform& eye = camera.GetTransform();
-    const float width = static_cast<float>(Screen::width());
-    const float height = static_cast<float>(Screen::height());
+    const float width = static_cast<float>(Screen::GetWidth());
+    const float height = static_cast<float>(Screen::GetHeight());
     const glm::vec2 ndc{screenPoint.x / width * 2.0f - 1.0f, screenPoint.y / height * 2.0f - 1.0f};
     const float halfHeight = planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float halfWidth = halfHeight * width / height;

@@ -26,8 +26,8 @@ struct Placement {
 
 Placement CanvasPlacement(const Canvas* canvas) {
     if (canvas == nullptr) {
-        return {Rect{0.0f, 0.0f, static_cast<float>(Screen::width()),
-                     static_cast<float>(Screen::height())}};
+        return {Rect{0.0f, 0.0f, static_cast<float>(Screen::GetWidth()),
+                     static_cast<float>(Screen::GetHeight())}};
     }
     const float scale = canvas->GetScaleFactor();
     return {canvas->GetRect(), glm::vec2(0.0f), glm::vec2(scale)};

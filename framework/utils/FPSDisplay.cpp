@@ -39,8 +39,8 @@ void FPSDisplay::Update() {
 }
 
 void FPSDisplay::OnGui() {
-    const int w = Engine::Screen::width();
-    const int h = Engine::Screen::height();
+    const int w = Engine::Screen::GetWidth();
+    const int h = Engine::Screen::GetHeight();
     _fontSize = h * 2 / 100;
     _labelRect = Engine::Rect{0.0f, static_cast<float>(h - _fontSize), static_cast<float>(w),
                               static_cast<float>(_fontSize)};

@@ -108,8 +108,8 @@ void CameraMovement::ReadMouseGesture() {
     }
     mouse_moves = {Engine::Input::GetAxis("Mouse X"), 0.0f};
     const glm::vec2 pointer = Engine::Input::GetMousePosition();
-    const auto width = static_cast<float>(Engine::Screen::width());
-    const auto height = static_cast<float>(Engine::Screen::height());
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    const auto height = static_cast<float>(Engine::Screen::GetHeight());
     bool rotate = true;
     if (Part_Selected) {
         rotate = pointer.y > height / 3.0f;
@@ -129,8 +129,8 @@ void CameraMovement::ReadTouchGesture() {
         return;
     }
     const Engine::Touch touch = Engine::Input::GetTouch(0);
-    const auto width = static_cast<float>(Engine::Screen::width());
-    const auto height = static_cast<float>(Engine::Screen::height());
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    const auto height = static_cast<float>(Engine::Screen::GetHeight());
     if (Part_Selected) {
         mouse_moves = touch.deltaPosition / kTouchScale;
         if (touch.position.y > height / 3.0f) {

@@ -91,8 +91,8 @@ protected:
     }
 
     Picture Draw() {
-        renderer->Render(*scene, window->drawableSize());
-        return Screenshot::Read(window->drawableSize());
+        renderer->Render(*scene, window->GetDrawableSize());
+        return Screenshot::Read(window->GetDrawableSize());
     }
 
     Image& AddImage(glm::vec2 position, glm::vec2 size, glm::vec4 color) {
@@ -240,10 +240,10 @@ TEST_F(Renderer, DrawsAWorldSpriteFilledFromTheLeft) {
 
 TEST_F(Renderer, DrawsTheLabelsAskedForInTheFramesUiPass) {
     scene->CreateObject("Asker").AddComponent<LabelAsker>();
-    runtime.AddSubsystem<RenderSubsystem>(*renderer, [this] { return window->drawableSize(); });
+    runtime.AddSubsystem<RenderSubsystem>(*renderer, [this] { return window->GetDrawableSize(); });
     const Picture before = Draw();
     runtime.Step(1.0f / 60.0f);
-    const Picture shot = Screenshot::Read(window->drawableSize());
+    const Picture shot = Screenshot::Read(window->GetDrawableSize());
 
     int white = 0;
     for (int y = 150; y < 190; ++y) {

@@ -17,8 +17,8 @@ namespace {
 
 class AnalyticsHandlerTest : public ::testing::Test {
 protected:
-    void SetUp() override { AnalyticsSdk::Instance().Reset(); }
-    void TearDown() override { AnalyticsSdk::Instance().Reset(); }
+    void SetUp() override { AnalyticsSdk::GetInstance().Reset(); }
+    void TearDown() override { AnalyticsSdk::GetInstance().Reset(); }
 
     AnalyticsHandler& MakeHandler() {
         return scene.CreateObject("System").AddComponent<AnalyticsHandler>();
@@ -26,7 +26,7 @@ protected:
     // The app events the SDK received, without its other calls.
     static std::vector<SdkCall> AppEvents() {
         std::vector<SdkCall> events;
-        for (const SdkCall& call : AnalyticsSdk::Instance().log().Calls()) {
+        for (const SdkCall& call : AnalyticsSdk::GetInstance().GetLog().GetCalls()) {
             if (call.call == "app_event") {
                 events.push_back(call);
             }
@@ -71,7 +71,7 @@ TEST_F(AnalyticsHandlerTest, SendsEachLevelEventWithTheLevelAsValueAndParameter)
 TEST_F(AnalyticsHandlerTest, ReportsAFailureOncePerAttempt) {
     const Report newAttempts[] = {restart, levelStart, levelFinish};
     for (const Report& newAttempt : newAttempts) {
-        AnalyticsSdk::Instance().Reset();
+        AnalyticsSdk::GetInstance().Reset();
         AnalyticsHandler& handler = MakeHandler();
         handler.LevelFail(5);
         handler.LevelFail(5);
@@ -96,7 +96,7 @@ TEST_F(AnalyticsHandlerTest, SendsCustomEventsAsSpentCreditsWithTheIdAsParam) {
 TEST_F(AnalyticsHandlerTest, InitialisesTheSdkOnlyWhileItIsNotInitialised) {
     MakeHandler();
     MakeHandler();
-    const auto& calls = AnalyticsSdk::Instance().log().Calls();
+    const auto& calls = AnalyticsSdk::GetInstance().GetLog().GetCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(
         calls[0],

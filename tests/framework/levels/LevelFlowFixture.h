@@ -68,7 +68,8 @@ protected:
     // match the "level" parameter.
     [[nodiscard]] static std::vector<std::string> LevelEvents() {
         std::vector<std::string> events;
-        for (const Engine::SdkCall& call : Engine::AnalyticsSdk::Instance().log().Calls()) {
+        for (const Engine::SdkCall& call :
+             Engine::AnalyticsSdk::GetInstance().GetLog().GetCalls()) {
             if (call.call != "app_event") {
                 continue;
             }
@@ -91,8 +92,8 @@ protected:
 private:
     static void ResetPlatform() {
         Engine::Prefs::Close();
-        Engine::AnalyticsSdk::Instance().Reset();
-        Engine::AttributionSdk::Instance().Reset();
+        Engine::AnalyticsSdk::GetInstance().Reset();
+        Engine::AttributionSdk::GetInstance().Reset();
         Engine::AttributionSettings::ResetAppToken();
         Engine::Application::SetTargetFrameRate(-1);
     }

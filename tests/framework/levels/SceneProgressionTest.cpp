@@ -107,7 +107,7 @@ TEST_F(SceneProgressionTest, TheNextLevelActionNeverMovesTheStoredIndexBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Prefs::Close();
-        Engine::AnalyticsSdk::Instance().Reset();
+        Engine::AnalyticsSdk::GetInstance().Reset();
         Play(c.levels, c.open, c.stored);
         Next(c.isFinalRandom);
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));
@@ -139,7 +139,7 @@ TEST_F(SceneProgressionTest, ReplayReportsTheStoredIndexThenLoadsTheCurrentLevel
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Prefs::Close();
-        Engine::AnalyticsSdk::Instance().Reset();
+        Engine::AnalyticsSdk::GetInstance().Reset();
         Play(3, c.open, c.stored);
         Replay();
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));

@@ -76,7 +76,7 @@ TEST(SavableConcurrency, StoresComeAndGoWhileTheirLoopsRun) {
     }
     EXPECT_EQ(SaveFileFormat::Decode(file.Get(kContext.SourceFilePath)).Ints,
               (std::vector<std::int32_t>{150}));
-    EXPECT_LT(pool.ThreadCount(), 50u);  // one loop at a time: workers are mostly reused
+    EXPECT_LT(pool.GetThreadCount(), 50u);  // one loop at a time: workers are mostly reused
 }
 
 TEST(SavableConcurrency, SeveralStoresShareOnePool) {
@@ -92,7 +92,7 @@ TEST(SavableConcurrency, SeveralStoresShareOnePool) {
         stores[static_cast<std::size_t>(i)]->SaveInt(1, i);
     }
     ASSERT_TRUE(file.WaitForWrites(4, 5s));  // every loop runs, none waits for another
-    EXPECT_EQ(pool.ThreadCount(), 4u);
+    EXPECT_EQ(pool.GetThreadCount(), 4u);
     stores.clear();
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(SaveFileFormat::Decode(file.Get("store" + std::to_string(i))).Ints,

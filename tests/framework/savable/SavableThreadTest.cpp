@@ -156,10 +156,10 @@ TEST_F(SavableThreadTest, TheDestructorStopsTheLoopWithoutWriting) {
     std::this_thread::sleep_for(10ms);
     EXPECT_EQ(file.WriteCount(), 0u);
     auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (pool.BusyCount() != 0 && std::chrono::steady_clock::now() < deadline) {
+    while (pool.GetBusyCount() != 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();  // the worker finishes the loop's last lines
     }
-    EXPECT_EQ(pool.BusyCount(), 0u);
+    EXPECT_EQ(pool.GetBusyCount(), 0u);
 }
 
 TEST_F(SavableThreadTest, ALoopThatStartsAfterItsThreadIsGoneDoesNothing) {

@@ -18,8 +18,8 @@ protected:
     FPSDisplay& display = scene.CreateObject("Readout").AddComponent<FPSDisplay>();
 
 private:
-    int _width = Engine::Screen::width();
-    int _height = Engine::Screen::height();
+    int _width = Engine::Screen::GetWidth();
+    int _height = Engine::Screen::GetHeight();
 };
 }  // namespace
 

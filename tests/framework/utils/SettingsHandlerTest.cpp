@@ -195,11 +195,11 @@ TEST_F(SettingsPanel, OpensOnlyWebAddressesAsThePrivacyPolicy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        Engine::Application::urlOpener().ClearRequests();
+        Engine::Application::GetUrlOpener().ClearRequests();
         Engine::LogCapture log;
         SettingsHandler& settings = MakeSettings(c.url);
         settings.OpenPrivacyPolicy();
-        const auto& requests = Engine::Application::urlOpener().requests();
+        const auto& requests = Engine::Application::GetUrlOpener().GetRequests();
         if (c.opened) {
             EXPECT_EQ(requests, std::vector<std::string>{c.url});
             EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);

@@ -86,9 +86,9 @@ protected:
     CameraMovement& camera = rig.AddComponent<CameraMovement>();
 
 private:
-    int _width = Engine::Screen::width();
-    int _height = Engine::Screen::height();
-    Engine::PlatformKind _kind = Engine::Platform::kind();
+    int _width = Engine::Screen::GetWidth();
+    int _height = Engine::Screen::GetHeight();
+    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };
 
 }  // namespace
