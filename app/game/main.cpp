@@ -32,7 +32,7 @@ namespace {
 constexpr int kNoDisplay = 2;
 constexpr int kDefaultFrameRate = 60;
 
-bool DisplayNamed() {
+bool IsDisplayNamed() {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != 0) {
@@ -51,7 +51,7 @@ int NoDisplay() {
 
 int Run(const Wallsmash::GameOptions& options) {
     // SDL falls back to drawing offscreen by itself; a player without a display should hear so.
-    if (!DisplayNamed()) {
+    if (!IsDisplayNamed()) {
         return NoDisplay();
     }
     Engine::SdlVideo video;
@@ -180,14 +180,14 @@ int main(int argc, char** argv) {
     const Wallsmash::GameOptions options =
         Wallsmash::GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-        std::fputs(Wallsmash::GameOptions::Usage(), stdout);
+        std::fputs(Wallsmash::GameOptions::GetUsage(), stdout);
         return 0;
     }
     if (!options.errors.empty()) {
         for (const std::string& error : options.errors) {
             std::fprintf(stderr, "wallsmash: %s\n", error.c_str());
         }
-        std::fputs(Wallsmash::GameOptions::Usage(), stderr);
+        std::fputs(Wallsmash::GameOptions::GetUsage(), stderr);
         return 1;
     }
     try {

@@ -57,7 +57,7 @@ public:
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const fs::path& path() const noexcept { return _path; }
+    [[nodiscard]] const fs::path& GetPath() const noexcept { return _path; }
 
 private:
     fs::path _path;
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     }
     const Wallsmash::SimOptions& o = parsed.options;
     if (o.help) {
-        std::cout << Wallsmash::SimOptions::Usage();
+        std::cout << Wallsmash::SimOptions::GetUsage();
         return 0;
     }
     if (!fs::is_directory(o.assets)) {
@@ -96,10 +96,10 @@ int main(int argc, char** argv) {
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) {
         temporary.emplace();
-        if (temporary->path().empty()) {
+        if (temporary->GetPath().empty()) {
             return Fail("cannot make a temporary data folder");
         }
-        dataDir = temporary->path();
+        dataDir = temporary->GetPath();
     } else {
         std::error_code ec;
         fs::create_directories(dataDir, ec);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFirstLevelScene = 1;
 
-[[nodiscard]] int SceneCount() {
+[[nodiscard]] int GetSceneCount() {
     return Engine::Runtime::GetCurrent().GetSceneCountInBuildList();
 }
 
@@ -37,7 +37,7 @@ void SceneProgression::SetTotalFinishedScenes(int value) {
 }
 
 void SceneProgression::KeepCurrentSceneAmongLevels() {
-    const int n = SceneCount();
+    const int n = GetSceneCount();
     if (CurrentScene() >= n) {
         SetCurrentScene(n - 1);
     }
@@ -62,7 +62,7 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
         SetCurrentScene(next);
     }
 
-    const int n = SceneCount();
+    const int n = GetSceneCount();
     const int current = CurrentScene();
     if (current < n) {
         Load(current);

@@ -16,7 +16,7 @@ void StMachine::DeclareFields(Template::Scripts::DI::FieldList& fields) {
 void StMachine::OnSyncStart() {
     StateTable table;
     DeclareStates(table);
-    for (const StateTable::Slot& slot : table.slots()) {
+    for (const StateTable::Slot& slot : table.GetSlots()) {
         states.push_back({slot.name, Engine::Handle<State>(slot.find(GetGameObject()))});
     }
     const Engine::Handle<Engine::Animator> animator(GetComponent<Engine::Animator>());

@@ -21,7 +21,7 @@ class MissingDetector final : public IUpdater {
 public:
     // Joins `timeService` until destroyed; the store, the service and the clock must outlive it.
     MissingDetector(Savable::SavableAPI& savableApi, TimeService& timeService, std::uint16_t saveId,
-                    const IClock& clock = LocalClock::Device());
+                    const IClock& clock = LocalClock::GetDevice());
     ~MissingDetector() override;
     MissingDetector(const MissingDetector&) = delete;
     MissingDetector& operator=(const MissingDetector&) = delete;

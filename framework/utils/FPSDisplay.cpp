@@ -21,10 +21,10 @@ std::string Fixed(float value, int fractionDigits) {
     d.RoundToLength(7);
     d.RoundToFraction(fractionDigits);
     std::string text = (value < 0.0f && !d.IsZero()) ? "-" : "";
-    text += d.IntegerPart();
+    text += d.GetIntegerPart();
     if (fractionDigits > 0) {
         text += '.';
-        text += d.FractionPart(fractionDigits);
+        text += d.GetFractionPart(fractionDigits);
     }
     return text;
 }

@@ -88,7 +88,7 @@ void CameraMovement::Update() {
     CamerPos_Rot();
 }
 
-bool CameraMovement::AnyModeSwitch() const noexcept {
+bool CameraMovement::IsAnyModeSwitchOn() const noexcept {
     return Part_Selected || Wrench_Tool_Mode || Paint_Tool_Mode || Options_Tool_Mode || grip_mode ||
            Paint_Smoke_Mode;
 }
@@ -113,7 +113,7 @@ void CameraMovement::ReadMouseGesture() {
     bool rotate = true;
     if (Part_Selected) {
         rotate = pointer.y > height / 3.0f;
-    } else if (AnyModeSwitch()) {
+    } else if (IsAnyModeSwitchOn()) {
         rotate = pointer.x > width / 2.5f;
     }
     if (rotate) {

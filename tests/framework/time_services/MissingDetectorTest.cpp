@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(MissingDetectorTest, ReportsTheTimeSinceTheStoredMomentOnceAndStoresThePresent) {
-    store.SaveLong(kId, clock.Now().AddTicks(-10 * DateTime::TicksPerSecond).Ticks());
+    store.SaveLong(kId, clock.GetNow().AddTicks(-10 * DateTime::TicksPerSecond).GetTicks());
     MissingDetector detector(store, service, kId, clock);
     detector.Register(handler);
     Frame();
@@ -49,7 +49,7 @@ TEST_F(MissingDetectorTest, ReportsTheTimeSinceTheStoredMomentOnceAndStoresThePr
     Frame();
     ASSERT_EQ(handler.seen.size(), 1u);
     EXPECT_DOUBLE_EQ(handler.seen[0], 10.0);
-    EXPECT_EQ(store.GetLong(kId), clock.Now().Ticks());
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
 }
 
 TEST_F(MissingDetectorTest, ReportsOnlyGapsOfMoreThanOneSecond) {
@@ -89,7 +89,7 @@ TEST_F(MissingDetectorTest, ReadsAStoredValueOutsideTheCalendarAsNow) {
     detector.Register(handler);
     Frame();
     EXPECT_TRUE(handler.seen.empty());
-    EXPECT_EQ(store.GetLong(kId), clock.Now().Ticks());
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
 }
 
 TEST_F(MissingDetectorTest, LeavesTheTimeServiceWhenDestroyed) {

@@ -45,7 +45,7 @@ TEST_F(FPSDisplayScene, StaysOffUntilEnabled) {
     runtime.RunFrames(3, 1.0f / 60.0f);
     EXPECT_FALSE(display.IsEnabled());
     EXPECT_EQ(display.deltaTime, 0.0f);
-    EXPECT_EQ(display.Label(), "");
+    EXPECT_EQ(display.GetLabel(), "");
 }
 
 TEST_F(FPSDisplayScene, SmoothsTheUnscaledFrameTimeOnceEnabled) {
@@ -57,14 +57,14 @@ TEST_F(FPSDisplayScene, SmoothsTheUnscaledFrameTimeOnceEnabled) {
     runtime.Step(0.1f);
     EXPECT_FLOAT_EQ(display.deltaTime, 0.019f);
     Engine::Time::SetTimeScale(1.0f);
-    EXPECT_EQ(display.Label(), "19.0 ms (53 fps)");
+    EXPECT_EQ(display.GetLabel(), "19.0 ms (53 fps)");
 }
 
 TEST_F(FPSDisplayScene, LaysTheLabelOutAlongTheTopOfTheScreen) {
     runtime.Step(1.0f / 60.0f);
     display.SetEnabled(true);
     runtime.Step(1.0f / 60.0f);
-    EXPECT_EQ(display.FontSize(), 38);
-    EXPECT_EQ(display.LabelRect(), (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));
+    EXPECT_EQ(display.GetFontSize(), 38);
+    EXPECT_EQ(display.GetLabelRect(), (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));
     EXPECT_EQ(FPSDisplay::kLabelColor, glm::vec4(0.0f, 0.0f, 0.5f, 1.0f));
 }
