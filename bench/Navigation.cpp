@@ -47,7 +47,7 @@ public:
     }
     ~WalkingCrowd() { Engine::Log::SetConsoleEnabled(true); }
 
-    [[nodiscard]] bool ready() const noexcept { return _navigation.HasMesh(); }
+    [[nodiscard]] bool IsReady() const noexcept { return _navigation.HasMesh(); }
 
     void Step() {
         for (Engine::NavMeshAgent* agent : _agents) {
@@ -73,7 +73,7 @@ private:
 // One frame of the runtime in which the navigation step moves every agent.
 void NavigationFrame(benchmark::State& state) {
     WalkingCrowd crowd(static_cast<int>(state.range(0)));
-    if (!crowd.ready()) {
+    if (!crowd.IsReady()) {
         state.SkipWithError("the navigation mesh could not be built");
         return;
     }

@@ -43,7 +43,7 @@ struct WallFixture {
     Engine::Runtime runtime;
 };
 
-WallFixture& Fixture() {
+WallFixture& GetFixture() {
     static WallFixture fixture;
     return fixture;
 }
@@ -69,7 +69,7 @@ void PlaceCamera(WallFixture& f, bool wholeWall) {
 
 // What the game's thread spends issuing a frame; the GL driver may finish it on other threads.
 void BM_RenderWall(benchmark::State& state) {
-    WallFixture& f = Fixture();
+    WallFixture& f = GetFixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
         f.renderer->Render(f.runtime.GetActiveScene(), f.window->GetDrawableSize());
@@ -81,7 +81,7 @@ BENCHMARK(BM_RenderWall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole frame until the picture is done, with software rasterising in the measured time.
 void BM_RenderWallToFinish(benchmark::State& state) {
-    WallFixture& f = Fixture();
+    WallFixture& f = GetFixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
         f.renderer->Render(f.runtime.GetActiveScene(), f.window->GetDrawableSize());

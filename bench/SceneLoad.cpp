@@ -72,19 +72,19 @@ public:
     }
     WallAssets(const WallAssets&) = delete;
     WallAssets& operator=(const WallAssets&) = delete;
-    [[nodiscard]] const fs::path& folder() const noexcept { return folder_; }
+    [[nodiscard]] const fs::path& GetFolder() const noexcept { return folder_; }
 
 private:
     fs::path folder_;
 };
 
-const WallAssets& Assets() {
+const WallAssets& GetAssets() {
     static const WallAssets assets;
     return assets;
 }
 
 Engine::SceneEntry LoadWall() {
-    Engine::DataLoader loader(Assets().folder());
+    Engine::DataLoader loader(GetAssets().GetFolder());
     auto scene = loader.LoadScene("Wall");
     if (!scene.IsOk()) {
         for (const auto& p : scene.problems) {
@@ -107,7 +107,7 @@ std::unique_ptr<Engine::Runtime> OpenWall(Engine::SceneEntry entry) {
 
 void Prepare() {
     Engine::RegisterEngineComponents();
-    (void)Assets();
+    (void)GetAssets();
 }
 
 // Load and open together: the figure the loader is held to.
@@ -121,7 +121,7 @@ void BM_SceneLoadAndOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["fileMB"] =
-        static_cast<double>(fs::file_size(Assets().folder() / "scenes/Wall.json")) / 1e6;
+        static_cast<double>(fs::file_size(GetAssets().GetFolder() / "scenes/Wall.json")) / 1e6;
 }
 BENCHMARK(BM_SceneLoadAndOpen)->Unit(benchmark::kMillisecond);
 

@@ -41,7 +41,7 @@ TEST_F(Navigation, BuildsTheMeshWhenASceneLoads) {
     runtime.LoadScene(1);
     runtime.Step(kDt);
     ASSERT_TRUE(navigation.HasMesh());
-    auto* agent = scene().FindObjectOfType<Engine::NavMeshAgent>();
+    auto* agent = GetScene().FindObjectOfType<Engine::NavMeshAgent>();
     ASSERT_NE(agent, nullptr);
     ASSERT_TRUE(agent->SetDestination({5.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(RunUntil(10.0f, [&] { return agent->GetRemainingDistance() < 0.5f; }));
@@ -75,10 +75,10 @@ TEST_F(Navigation, ReportsAnErrorWhenNothingIsWalkable) {
 
 TEST_F(Navigation, WalksUpOntoARaisedSurfaceOnlyWhereTheStepIsLowEnough) {
     AddFloor();
-    Engine::GameObject& step = scene().CreateObject("Step");
+    Engine::GameObject& step = GetScene().CreateObject("Step");
     step.GetTransform().SetPosition({5.0f, 0.15f, 0.0f});
     step.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(4.0f, 0.3f, 4.0f));
-    Engine::GameObject& ledge = scene().CreateObject("Ledge");
+    Engine::GameObject& ledge = GetScene().CreateObject("Ledge");
     ledge.GetTransform().SetPosition({-5.0f, 1.0f, 0.0f});
     ledge.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(4.0f, 2.0f, 4.0f));
     Engine::NavMeshAgent& agent = AddAgent("Bot", {0.0f, 0.0f, 0.0f});

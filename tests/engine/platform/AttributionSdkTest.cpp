@@ -55,7 +55,7 @@ protected:
         return config;
     }
 
-    [[nodiscard]] std::string FileText() const {
+    [[nodiscard]] std::string GetFileText() const {
         std::ifstream file(folder / "attribution-events.jsonl");
         std::stringstream text;
         text << file.rdbuf();
@@ -83,7 +83,7 @@ TEST_F(AttributionSdkTest, StartsWithItsConfigurationAndNeverLogsTheTokenInTheCl
                                                                {"log_level", "info"},
                                                                {"allow_suppress_log_level", 1},
                                                                {"send_in_background", 1}}}}));
-    const std::string text = FileText();
+    const std::string text = GetFileText();
     EXPECT_NE(text.find("\"app_token\":\"k7…(12)\""), std::string::npos) << text;
     EXPECT_EQ(text.find(token), std::string::npos) << text;
     EXPECT_EQ(sdk.GetLog().ToJson(sdk.GetLog().GetCalls()[0]).dump().find(token),

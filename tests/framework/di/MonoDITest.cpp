@@ -29,8 +29,8 @@ TEST_F(DiScene, InjectsEveryComponentBeforeAnyOfThemStartsThenRunsBothPassesInOr
               (Strings{"a.sync bus service", "b.sync bus service", "a.after bus service",
                        "b.after bus service", "a.update bus service", "b.update bus service"}));
     EXPECT_EQ(a->service->id, 1);
-    EXPECT_TRUE(a->bus() == b->bus());
-    EXPECT_EQ(a->progression().Get(), scene.FindObjectOfType<SceneProgression>());
+    EXPECT_TRUE(a->GetBus() == b->GetBus());
+    EXPECT_EQ(a->GetProgression().Get(), scene.FindObjectOfType<SceneProgression>());
     EXPECT_TRUE(log.GetLines().empty());
 }
 
@@ -96,7 +96,7 @@ TEST(MonoDI, InFieldsTakeTheFirstObjectOfExactlyTheirClass) {
         rt.Step(kDt);
         EXPECT_EQ(consumer->service ? consumer->service->id : 0, c.service);
         EXPECT_EQ(consumer->beacon ? consumer->beacon->id : 0, c.beacon);
-        EXPECT_FALSE(consumer->bus().IsNone());
+        EXPECT_FALSE(consumer->GetBus().IsNone());
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(DiScene, SceneWithoutContainerInjectsNothingAndLogsTheWakingFailure) {
 
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "MonoDI"));
-    EXPECT_TRUE(orphan.bus().IsNone());
+    EXPECT_TRUE(orphan.GetBus().IsNone());
     EXPECT_EQ(journal, (Strings{"orphan.update"}));
 }
 
@@ -251,7 +251,7 @@ struct Ping {};
 struct Listener : InjectedMono {
     Listener(Strings& journal, std::string label, Engine::Object& keeper)
         : _journal(&journal), _label(std::move(label)), _keeper(&keeper) {}
-    [[nodiscard]] Engine::Handle<SignalBus> bus() const { return _signalBus; }
+    [[nodiscard]] Engine::Handle<SignalBus> GetBus() const { return _signalBus; }
 
 protected:
     void OnSyncStart() override {
@@ -282,7 +282,7 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
     rt.OpenScene(0);
     rt.Step(kDt);
     const Engine::Handle<SignalBus> firstBus =
-        rt.GetActiveScene().FindObjectOfType<Listener>()->bus();
+        rt.GetActiveScene().FindObjectOfType<Listener>()->GetBus();
     const Engine::Handle<MonoDI> firstContainer = &MonoDI::Instance();
     firstBus->Fire(Ping{});
     EXPECT_EQ(journal, (Strings{"scene 1", "scene 1 via keeper"}));
@@ -291,7 +291,7 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
     rt.RunFrames(2, kDt);
     journal.clear();
     const Engine::Handle<SignalBus> secondBus =
-        rt.GetActiveScene().FindObjectOfType<Listener>()->bus();
+        rt.GetActiveScene().FindObjectOfType<Listener>()->GetBus();
     secondBus->Fire(Ping{});
 
     EXPECT_EQ(journal, (Strings{"scene 2", "scene 2 via keeper"}));

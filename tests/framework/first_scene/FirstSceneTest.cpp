@@ -52,8 +52,8 @@ TEST_F(FirstSceneTest, AFreshInstallationStartsTheSdksAndPlaysTheFirstLevelScene
 
     EXPECT_EQ(CallNames(AnalyticsSdk::GetInstance().GetLog().GetCalls()),
               (Strings{"init", "activate_app", "app_event"}));
-    EXPECT_EQ(LevelEvents(), (Strings{"level_start 1"}));
-    EXPECT_EQ(Progression().TotalFinishedScenes(), 1) << "the level label shows level 1";
+    EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 1"}));
+    EXPECT_EQ(GetProgression().TotalFinishedScenes(), 1) << "the level label shows level 1";
 
     const std::vector<SdkCall>& attribution = AttributionSdk::GetInstance().GetLog().GetCalls();
     ASSERT_EQ(CallNames(attribution), (Strings{"component_added", "start"}));
@@ -110,6 +110,6 @@ TEST_F(FirstSceneTest, BringsAStoredSceneOutsideTheLevelScenesIntoThemAndStoresI
         rt.RunFrames(4, kFrame);
         EXPECT_EQ(loads, (std::vector<int>{0, c.loaded}));
         EXPECT_EQ(Engine::Prefs::GetInt(SceneProgression::CurrentSceneKey), c.loaded);
-        EXPECT_EQ(LevelEvents(), (Strings{"level_start " + std::to_string(c.loaded)}));
+        EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + std::to_string(c.loaded)}));
     }
 }

@@ -57,16 +57,16 @@ protected:
         rt.SetBuildList(std::move(entries));
     }
 
-    [[nodiscard]] SceneProgression& Progression() const {
+    [[nodiscard]] SceneProgression& GetProgression() const {
         SceneProgression* progression = rt.GetActiveScene().FindObjectOfType<SceneProgression>();
         EXPECT_NE(progression, nullptr);
         return *progression;
     }
-    [[nodiscard]] int ActiveIndex() const { return rt.GetActiveScene().GetBuildIndex(); }
+    [[nodiscard]] int GetActiveIndex() const { return rt.GetActiveScene().GetBuildIndex(); }
 
     // App events the analytics SDK layer received, as "name level" with the value checked to
     // match the "level" parameter.
-    [[nodiscard]] static std::vector<std::string> LevelEvents() {
+    [[nodiscard]] static std::vector<std::string> GetLevelEvents() {
         std::vector<std::string> events;
         for (const Engine::SdkCall& call :
              Engine::AnalyticsSdk::GetInstance().GetLog().GetCalls()) {

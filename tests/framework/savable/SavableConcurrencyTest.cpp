@@ -46,7 +46,7 @@ TEST(SavableConcurrency, EveryWriteIsAConsistentSnapshotOfTheTables) {
         EXPECT_EQ(store.SavedTimes(), k);
         store.Dispose();
     }
-    std::vector<SavableTest::Bytes> writes = file.Writes();
+    std::vector<SavableTest::Bytes> writes = file.GetWrites();
     ASSERT_GE(writes.size(), 5u) << "the saving thread hardly ran";
     SavableTest::Model model;
     for (std::size_t i = 0; i < writes.size(); ++i) {
@@ -55,7 +55,7 @@ TEST(SavableConcurrency, EveryWriteIsAConsistentSnapshotOfTheTables) {
         std::string why;
         ASSERT_TRUE(model.Match(snapshot, why)) << "write " << i << ": " << why;
     }
-    EXPECT_EQ(model.K(), k) << "the last write is not the last change";
+    EXPECT_EQ(model.GetK(), k) << "the last write is not the last change";
     RecordProperty("operations", std::to_string(k));
     RecordProperty("writes", std::to_string(writes.size()));
 }

@@ -60,7 +60,7 @@ TEST_F(SavableThreadTest, ASecondStartWarnsAndStartsNothing) {
     thread.StartAutoSave();
     EXPECT_EQ(log.GetLines().size(), 0u);
     thread.StartAutoSave();
-    EXPECT_EQ(pool.RunCalls(), 1);
+    EXPECT_EQ(pool.GetRunCalls(), 1);
     ASSERT_EQ(log.GetLines().size(), 1u);
     EXPECT_EQ(log.GetLines()[0].level, Engine::LogLevel::Warning);
     EXPECT_EQ(log.GetLines()[0].text, "Thread is already started");
@@ -72,7 +72,7 @@ TEST_F(SavableThreadTest, NoStartAfterDispose) {
     thread.Dispose();
     Engine::LogCapture log;
     thread.StartAutoSave();
-    EXPECT_EQ(pool.RunCalls(), 0);
+    EXPECT_EQ(pool.GetRunCalls(), 0);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "disposed"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(SavableThreadTest, AChangeDuringAWriteIsWrittenByTheNextPass) {
     container.bumpOnCopy = true;  // the first copy sees 1, then the counter becomes 2
     thread.StartAutoSave();
     ASSERT_TRUE(file.WaitForWrites(2, 5s));
-    EXPECT_EQ(file.Writes()[0], SaveFileFormat::Encode([] {
+    EXPECT_EQ(file.GetWrites()[0], SaveFileFormat::Encode([] {
                   DataSource d;
                   d.CountInts = 1, d.IntIds = {0}, d.Ints = {1};
                   return d;

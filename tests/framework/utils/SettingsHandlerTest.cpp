@@ -69,7 +69,7 @@ protected:
     }
 
     // Which of the two switch controls is shown: "on", "off", or "both"/"none" when broken.
-    [[nodiscard]] std::string ShownControl() const {
+    [[nodiscard]] std::string GetShownControl() const {
         const bool on = hapticOn->IsActiveSelf();
         const bool off = hapticOff->IsActiveSelf();
         return on && off ? "both" : on ? "on" : off ? "off" : "none";
@@ -101,7 +101,7 @@ TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
         MakeSettings();
         EXPECT_EQ(SettingsHandler::IsHaptic(), c.haptic);
         EXPECT_FALSE(view->IsActiveSelf());
-        EXPECT_EQ(ShownControl(), c.shown);
+        EXPECT_EQ(GetShownControl(), c.shown);
     }
 }
 
@@ -110,12 +110,12 @@ TEST_F(SettingsPanel, TheSwitchIsStoredAtOnceAndShownByTheOtherControl) {
     settings.OnDisableHaptic();
     EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 1);
     EXPECT_FALSE(SettingsHandler::IsHaptic());
-    EXPECT_EQ(ShownControl(), "on");
+    EXPECT_EQ(GetShownControl(), "on");
 
     settings.OnEnableHaptic();
     EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 0);
     EXPECT_TRUE(SettingsHandler::IsHaptic());
-    EXPECT_EQ(ShownControl(), "off");
+    EXPECT_EQ(GetShownControl(), "off");
 }
 
 TEST_F(SettingsPanel, TheSettingsButtonTogglesThePanel) {
@@ -165,12 +165,12 @@ TEST_F(SettingsPanel, AReleaseRefreshesTheControlsWhileThePanelIsOpen) {
     settings.OpenView();
     Engine::Prefs::SetInt("Haptic", 1);  // changed elsewhere
     TapAt({800, 1200});
-    EXPECT_EQ(ShownControl(), "on");
+    EXPECT_EQ(GetShownControl(), "on");
 
     settings.CloseView();
     Engine::Prefs::SetInt("Haptic", 0);
     TapAt({800, 1200});
-    EXPECT_EQ(ShownControl(), "on") << "a closed panel is left alone";
+    EXPECT_EQ(GetShownControl(), "on") << "a closed panel is left alone";
 }
 
 TEST_F(SettingsPanel, OpensOnlyWebAddressesAsThePrivacyPolicy) {

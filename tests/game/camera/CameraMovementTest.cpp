@@ -45,19 +45,19 @@ protected:
 
     void Step(int frames = 1) { runtime.RunFrames(frames, kFrame); }
     // Turn about the vertical axis, in degrees, positive to the right.
-    [[nodiscard]] float Heading() const {
+    [[nodiscard]] float GetHeading() const {
         const glm::vec3 f = rig.GetTransform().GetForward();
         return glm::degrees(std::atan2(f.x, f.z));
     }
     // Downward tilt in degrees.
-    [[nodiscard]] float Tilt() const {
+    [[nodiscard]] float GetTilt() const {
         return glm::degrees(std::asin(-rig.GetTransform().GetForward().y));
     }
     // Heading change over the next frame.
     [[nodiscard]] float TurnOverOneFrame() {
-        const float before = Heading();
+        const float before = GetHeading();
         Step();
-        return Heading() - before;
+        return GetHeading() - before;
     }
     // One finger down at `at`, then moving by `delta` every frame for `frames` frames.
     void FingerDrag(glm::vec2 at, glm::vec2 delta, int frames) {
@@ -97,7 +97,7 @@ TEST_F(CameraRig, OnAPhoneOnlyADragOnTheRightThreeFifthsTurnsTheView) {
     Engine::Platform::SetKind(Engine::PlatformKind::Phone);
     FingerDrag({10, 300}, {3, 0}, 200);  // left of 1000 / 2.5 for the first 130 frames
     Step(100);
-    EXPECT_NEAR(Heading(), 0.0f, 1e-3f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 1e-3f);
     script.TouchUp(0, {1500, 300});
     Step(5);
 
@@ -105,7 +105,7 @@ TEST_F(CameraRig, OnAPhoneOnlyADragOnTheRightThreeFifthsTurnsTheView) {
     Step(120);
     // Caught up: 2 × (6 / 20 / 0.6) degrees a frame.
     EXPECT_NEAR(TurnOverOneFrame(), 1.0f, 1e-3f);
-    EXPECT_NEAR(Tilt(), 20.0f, 1e-3f) << "only a selected part feeds the tilt";
+    EXPECT_NEAR(GetTilt(), 20.0f, 1e-3f) << "only a selected part feeds the tilt";
 }
 
 TEST_F(CameraRig, KeepsTurningAfterTheFingerLiftsWhileTheTurnEasesOut) {
@@ -202,18 +202,18 @@ TEST_F(CameraRig, ASelectedPartTiltsTheViewOnAPhoneWithinItsLimits) {
     camera.Part_Selected = true;
     FingerDrag({500, 300}, {0, 20}, 150);  // up: one degree less tilt a frame
     Step(10);
-    EXPECT_LT(Tilt(), 20.0f);
+    EXPECT_LT(GetTilt(), 20.0f);
     Step(140);
-    EXPECT_GT(Tilt(), 3.9f);
-    EXPECT_LE(Tilt(), 5.0f);
+    EXPECT_GT(GetTilt(), 3.9f);
+    EXPECT_LE(GetTilt(), 5.0f);
     script.TouchUp(0, {500, 3300});
     Step(100);
 
     FingerDrag({500, 3500}, {0, -20}, 150);  // stays above 600 / 3
     Step(150);
-    EXPECT_GE(Tilt(), 50.0f);
-    EXPECT_LT(Tilt(), 51.1f);
-    EXPECT_NEAR(Heading(), 0.0f, 1e-3f);
+    EXPECT_GE(GetTilt(), 50.0f);
+    EXPECT_LT(GetTilt(), 51.1f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 1e-3f);
 }
 
 TEST_F(CameraRig, TwoFingersPinchTheZoomWithinItsRangeAndNeverTurn) {
@@ -241,7 +241,7 @@ TEST_F(CameraRig, TwoFingersPinchTheZoomWithinItsRangeAndNeverTurn) {
         script.TouchUp(0, {500, 300});
         script.TouchUp(1, {700, 300});
         Step(3);
-        EXPECT_NEAR(Heading(), 0.0f, 1e-4f);
+        EXPECT_NEAR(GetHeading(), 0.0f, 1e-4f);
     }
 }
 
@@ -323,10 +323,10 @@ TEST_F(CameraRig, ControlComesOnOneSecondAfterTheStartEvenWhileAWeaponIsHeld) {
     Step(30);
     camera.controlActivated = false;  // a weapon is picked up within the first second
     Step(25);
-    EXPECT_NEAR(Heading(), 0.0f, 1e-4f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 1e-4f);
     Step(10);
     EXPECT_TRUE(camera.controlActivated);
-    EXPECT_GT(Heading(), 0.1f);
+    EXPECT_GT(GetHeading(), 0.1f);
 }
 
 TEST_F(CameraRig, WithoutMainModeTheRigAndCameraStayWhileZoomAndGestureChange) {
@@ -351,17 +351,17 @@ TEST_F(CameraRig, ATransitionEasesTheRigToItsTargetAndIgnoresGestures) {
     camera.target_rot_temp = Yaw(90.0f);
     MouseDrag({100, 100}, {-6, 0}, 300);
     Step();
-    EXPECT_NEAR(Tilt(), 5.0f, 1e-3f) << "the target's tilt, within 5 to 50 degrees";
-    const float early = Heading();
+    EXPECT_NEAR(GetTilt(), 5.0f, 1e-3f) << "the target's tilt, within 5 to 50 degrees";
+    const float early = GetHeading();
     EXPECT_GT(early, 0.0f);
     Step(300);
-    EXPECT_NEAR(Heading(), 90.0f, 0.05f);
-    EXPECT_NEAR(Tilt(), 5.0f, 1e-3f);
+    EXPECT_NEAR(GetHeading(), 90.0f, 0.05f);
+    EXPECT_NEAR(GetTilt(), 5.0f, 1e-3f);
 
     camera.target_rot_temp = Pitch(70.0f);
     Step(300);
-    EXPECT_NEAR(Heading(), 0.0f, 0.05f);
-    EXPECT_NEAR(Tilt(), 50.0f, 1e-3f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 0.05f);
+    EXPECT_NEAR(GetTilt(), 50.0f, 1e-3f);
 }
 
 TEST_F(CameraRig, AZoomOfZeroLeavesTheCameraWhereItIs) {
