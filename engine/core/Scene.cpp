@@ -126,6 +126,9 @@ void Scene::EndBuild() {
     for (GameObject* o : built) {
         o->_inBuild = false;
     }
+    if (_inert) {
+        return;
+    }
     for (GameObject* o : tops) {
         if (o->IsAlive()) {
             WakeTree(*o);
@@ -139,7 +142,7 @@ void Scene::RemoveRoot(GameObject& object) {
 
 void Scene::OnComponentAttached(Component& component) {
     GameObject& object = component.GetGameObject();
-    if (!object._inBuild && object.IsActiveInHierarchy()) {
+    if (!_inert && !object._inBuild && object.IsActiveInHierarchy()) {
         WakeComponent(component);
     }
 }

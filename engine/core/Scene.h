@@ -41,6 +41,10 @@ public:
         Scene* _scene;
     };
 
+    // A scene that builds but never wakes what it builds: no hook of any component runs. Data
+    // checks inspect scenes built this way.
+    void MakeInert() noexcept { _inert = true; }
+
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // Builds a fresh tree from the template and wakes it at once.
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
@@ -150,6 +154,7 @@ private:
     int _buildDepth = 0;
     std::vector<GameObject*> _built;
     bool _tearingDown = false;
+    bool _inert = false;
 };
 
 }  // namespace Engine

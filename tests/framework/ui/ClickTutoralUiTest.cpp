@@ -43,18 +43,22 @@ protected:
         layout = &view->AddComponent<Engine::RectTransform>();
         view->AddComponent<Engine::Image>();
         pointer = &scene.CreateObject("Hand", &canvas.GetTransform());
-        Engine::Animator& animator = pointer->AddComponent<Engine::Animator>();
+        animator = &pointer->AddComponent<Engine::Animator>();
         overlay = &scene.CreateObject("ClickTutorial").AddComponent<ClickTutoralUi>();
         overlay->SetView(*layout);
-        overlay->SetAnimator(animator);
+        overlay->SetAnimator(*animator);
     }
 
     void Step(int frames = 1) { runtime.RunFrames(frames, kFrame); }
+    // The pointer's object is active and its animation enabled.
+    [[nodiscard]] bool IsAnimating() const {
+        return pointer->IsActiveSelf() && animator->IsEnabled();
+    }
     // Frames until the pointer animates, up to a limit; -1 when it never does.
     int FramesUntilAnimating(int limit = 120) {
         for (int frame = 1; frame <= limit; ++frame) {
             Step();
-            if (pointer->IsActiveSelf()) {
+            if (IsAnimating()) {
                 return frame;
             }
         }
@@ -68,6 +72,7 @@ protected:
     Engine::GameObject* view = nullptr;
     Engine::RectTransform* layout = nullptr;
     Engine::GameObject* pointer = nullptr;
+    Engine::Animator* animator = nullptr;
     ClickTutoralUi* overlay = nullptr;
 };
 
@@ -77,6 +82,7 @@ TEST_F(ClickTutorialScene, IsHiddenFromTheFirstStartPass) {
     Step();
     EXPECT_FALSE(view->IsActiveSelf());
     EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
@@ -85,12 +91,15 @@ TEST_F(ClickTutorialScene, ShowsTheViewAtOnceAndAnimatesThePointerHalfASecondLat
     overlay->Show(true);
     EXPECT_TRUE(view->IsActiveSelf());
     EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
     EXPECT_EQ(FramesUntilAnimating(), 30);
     EXPECT_TRUE(view->IsActiveSelf());
+    EXPECT_TRUE(animator->IsActiveAndEnabled());
 
     overlay->Show(false);
     EXPECT_FALSE(view->IsActiveSelf());
     EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
 }
 
 TEST_F(ClickTutorialScene, RepeatedStartsAnimateHalfASecondAfterTheLastOne) {
@@ -107,6 +116,8 @@ TEST_F(ClickTutorialScene, AStopBeforeTheAnimationBeginsKeepsThePointerHidden) {
     overlay->Show(true);
     Step(10);
     overlay->Show(false);
+    EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
     EXPECT_EQ(FramesUntilAnimating(60), -1);
     EXPECT_FALSE(view->IsActiveSelf());
 }
