@@ -58,7 +58,7 @@ public:
         Engine::DataLoader loader(GetAssetsFolder());
         auto bot = loader.LoadTemplate("Bot");
         auto fragments = loader.LoadTemplate("BotFragments");
-        if (!bot.ok() || !fragments.ok()) {
+        if (!bot.IsOk() || !fragments.IsOk()) {
             return;
         }
         {
@@ -69,7 +69,7 @@ public:
             BuildBots(**bot.value);
         }
         _ready = _navigation.Rebuild();
-        while (_ready && _runtime.clock().gameTime < kWarmUpSeconds) {
+        while (_ready && _runtime.GetClock().gameTime < kWarmUpSeconds) {
             Step();
         }
     }
@@ -82,7 +82,7 @@ public:
 
     // One frame; a blast at the top of every second of game time.
     void Step() {
-        if (_runtime.clock().gameTime >= _nextBlast) {
+        if (_runtime.GetClock().gameTime >= _nextBlast) {
             _nextBlast += 1.0;
             Blast();
         }
@@ -98,7 +98,7 @@ public:
         return n;
     }
     [[nodiscard]] int GetBrokenCount() const {
-        return static_cast<int>(_wall->DestroyedObjects().size());
+        return static_cast<int>(_wall->GetDestroyedObjects().size());
     }
 
 private:
@@ -128,8 +128,8 @@ private:
         Engine::GameObject& waypoints = _scene.CreateObject("Waypoints");
         auto& system = waypoints.AddComponent<Project::Scripts::BotManagers::WayPointsSystem>();
         for (int i = 0; i < kWaypoints; ++i) {
-            Engine::GameObject& w = _scene.CreateObject("Waypoint", &waypoints.transform());
-            w.transform().SetPosition(DrawGroundPoint());
+            Engine::GameObject& w = _scene.CreateObject("Waypoint", &waypoints.GetTransform());
+            w.GetTransform().SetPosition(DrawGroundPoint());
             system.waypoints.emplace_back(w);
         }
     }
@@ -139,16 +139,16 @@ private:
         _wall = &wall.AddComponent<Project::Scripts::General::Reparable>();
         Engine::GameObject& points = _scene.CreateObject("Repair Points");
         for (int i = 0; i < kRepairPoints; ++i) {
-            Engine::GameObject& p = _scene.CreateObject("Repair Point", &points.transform());
-            p.transform().SetPosition({-49.0f + 2.0f * static_cast<float>(i), 0.0f, -1.3f});
+            Engine::GameObject& p = _scene.CreateObject("Repair Point", &points.GetTransform());
+            p.GetTransform().SetPosition({-49.0f + 2.0f * static_cast<float>(i), 0.0f, -1.3f});
             _wall->repairPoints.emplace_back(p);
         }
         for (int y = 0; y < kSide; ++y) {
-            Engine::GameObject& row = _scene.CreateObject("Row", &wall.transform());
-            row.transform().SetLocalPosition({0.0f, 0.5f + static_cast<float>(y), 0.0f});
+            Engine::GameObject& row = _scene.CreateObject("Row", &wall.GetTransform());
+            row.GetTransform().SetLocalPosition({0.0f, 0.5f + static_cast<float>(y), 0.0f});
             for (int x = 0; x < kSide; ++x) {
-                Engine::GameObject& piece = _scene.CreateObject("Piece", &row.transform());
-                piece.transform().SetLocalPosition({-49.5f + static_cast<float>(x), 0.0f, 0.0f});
+                Engine::GameObject& piece = _scene.CreateObject("Piece", &row.GetTransform());
+                piece.GetTransform().SetLocalPosition({-49.5f + static_cast<float>(x), 0.0f, 0.0f});
                 piece.AddComponent<Engine::BoxCollider>(glm::vec3(0.98f));
                 piece.AddComponent<Project::Scripts::General::ReparableObject>();
             }

@@ -23,7 +23,7 @@ bool BotController::InTutorialLevel() const {
 
 void BotController::OnSyncStart() {
     if (InTutorialLevel()) {
-        gameObject().SetActive(false);
+        GetGameObject().SetActive(false);
         return;
     }
     _signalBus->Sub(*this, &BotController::OnFinishLevel);
@@ -31,7 +31,7 @@ void BotController::OnSyncStart() {
 
 void BotController::OnSyncAfterStart() {
     if (InTutorialLevel()) {
-        gameObject().SetActive(false);
+        GetGameObject().SetActive(false);
         return;
     }
     stateMachine = Engine::Handle<BotStateMachine>(GetComponent<BotStateMachine>());

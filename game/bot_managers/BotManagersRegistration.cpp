@@ -28,7 +28,7 @@ namespace {
 // Bots walk from one waypoint to another and never to the same one twice in a row, so a level
 // with bots needs two different ones.
 void CheckWaypoints(const BotsRepairManager& manager, Engine::CheckReport& report) {
-    const Engine::Scene& scene = manager.scene();
+    const Engine::Scene& scene = manager.GetScene();
     if (scene.FindObjectsOfType<BotController>(true).empty()) {
         return;
     }
@@ -47,7 +47,7 @@ void CheckWaypoints(const BotsRepairManager& manager, Engine::CheckReport& repor
             }
         }
         if (different.size() < 2) {
-            report.Problem(system->gameObject(), "WayPointsSystem.waypoints",
+            report.Problem(system->GetGameObject(), "WayPointsSystem.waypoints",
                            "a level with bots needs at least two different waypoints");
         }
     }

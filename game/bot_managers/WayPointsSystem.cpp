@@ -18,7 +18,7 @@ std::optional<glm::vec3> WayPointsSystem::GetNexPoint() {
             return std::nullopt;
         }
         lastWayPoint = *live;
-        return (*live)->transform().position();
+        return (*live)->GetTransform().GetPosition();
     }
     Engine::Handle<Engine::GameObject> drawn;
     do {
@@ -26,7 +26,7 @@ std::optional<glm::vec3> WayPointsSystem::GetNexPoint() {
             Engine::Random::Range(0, static_cast<int>(waypoints.size())))];
     } while (!isOther(drawn));
     lastWayPoint = drawn;
-    return drawn->transform().position();
+    return drawn->GetTransform().GetPosition();
 }
 
 }  // namespace Project::Scripts::BotManagers

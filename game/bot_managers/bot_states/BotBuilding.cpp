@@ -30,17 +30,17 @@ void BotBuilding::PlaceFragments() {
         if (general == nullptr || general->BotFragments == nullptr) {
             return;
         }
-        data.FragmentsPrefab = scene().Instantiate(*general->BotFragments);
+        data.FragmentsPrefab = GetScene().Instantiate(*general->BotFragments);
     }
-    Engine::Transform& fragments = data.FragmentsPrefab->transform();
-    fragments.SetPosition(transform().position());
+    Engine::Transform& fragments = data.FragmentsPrefab->GetTransform();
+    fragments.SetPosition(GetTransform().GetPosition());
     float pointYaw = 0.0f;
     if (const auto& assignment = GetAssignment()) {
         if (const Engine::GameObject* point = assignment->Point.Get()) {
-            pointYaw = point->transform().eulerAngles().y;
+            pointYaw = point->GetTransform().GetEulerAngles().y;
         }
     }
-    const glm::vec3 own = fragments.eulerAngles();
+    const glm::vec3 own = fragments.GetEulerAngles();
     fragments.SetEulerAngles(glm::vec3(own.x, pointYaw, own.z) +
                              glm::vec3(0.0f, kHeadingOffsetDegrees, 0.0f));
     data.FragmentsPrefab->SetActive(true);
@@ -50,7 +50,7 @@ void BotBuilding::StateUpdate() {
     const std::shared_ptr<ReparableObjectData> assignment = GetAssignment();
     if (assignment) {
         if (const General::ReparableObject* piece = assignment->ReparableObject.Get()) {
-            TurnTowards(piece->transform().position() - transform().position(),
+            TurnTowards(piece->GetTransform().GetPosition() - GetTransform().GetPosition(),
                         kHeadingOffsetDegrees, true);
         }
     }
@@ -69,7 +69,7 @@ void BotBuilding::StateUpdate() {
             StateMachine->SetState(States::Walking);
         }
     }
-    buildTime += Engine::Time::DeltaTime();
+    buildTime += Engine::Time::GetDeltaTime();
 }
 
 void BotBuilding::StateExit() {

@@ -22,7 +22,7 @@ constexpr float kTurnRate = 5.0f;
 }  // namespace
 
 void BotState::StateEnter() {
-    BotStateTrace::Entered(gameObject(), StateMachine->ActiveStateName());
+    BotStateTrace::Entered(GetGameObject(), StateMachine->ActiveStateName());
     Enter();
 }
 
@@ -46,18 +46,18 @@ void BotState::TurnTowards(glm::vec3 direction, float offsetDegrees, bool keepTi
     if (direction.x * direction.x + direction.z * direction.z <= 1e-12f) {
         return;
     }
-    Engine::Transform& self = transform();
-    const glm::vec3 own = self.eulerAngles();
+    Engine::Transform& self = GetTransform();
+    const glm::vec3 own = self.GetEulerAngles();
     const float yaw = glm::degrees(std::atan2(direction.x, direction.z)) + offsetDegrees;
     const glm::vec3 wanted = keepTilt ? glm::vec3(own.x, yaw, own.z) : glm::vec3(0.0f, yaw, 0.0f);
-    const float share = std::clamp(Engine::Time::DeltaTime() * kTurnRate, 0.0f, 1.0f);
+    const float share = std::clamp(Engine::Time::GetDeltaTime() * kTurnRate, 0.0f, 1.0f);
     self.SetRotation(
-        glm::slerp(self.rotation(), Engine::Transform::FromEulerAngles(wanted), share));
+        glm::slerp(self.GetRotation(), Engine::Transform::FromEulerAngles(wanted), share));
 }
 
 void BotState::SetPartActive(const Engine::Component* part, bool active) {
     if (part != nullptr && part->IsAlive()) {
-        part->gameObject().SetActive(active);
+        part->GetGameObject().SetActive(active);
     }
 }
 

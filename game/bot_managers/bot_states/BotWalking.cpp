@@ -35,7 +35,7 @@ void BotWalking::Enter() {
 }
 
 void BotWalking::StateUpdate() {
-    if (Agent->remainingDistance() < kArrivalDistance && arrivalEnabled) {
+    if (Agent->GetRemainingDistance() < kArrivalDistance && arrivalEnabled) {
         StateMachine->SetState(States::Looking);
     }
 }

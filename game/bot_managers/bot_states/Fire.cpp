@@ -14,12 +14,12 @@ void Fire::Enter() {
     Agent->isStopped = true;
     SetAnimation(AnimationState::Fire);
     WaitSystem->WaitRoutine(1.0f, this, [this] { SetAnimation(AnimationState::Fire); });
-    camera = Engine::Camera::Main();
+    camera = Engine::Camera::GetMain();
 }
 
 void Fire::StateUpdate() {
     if (const Engine::Camera* view = camera.Get()) {
-        const glm::vec3 d = view->transform().position() - transform().position();
+        const glm::vec3 d = view->GetTransform().GetPosition() - GetTransform().GetPosition();
         TurnTowards(glm::vec3(d.x, 0.0f, d.z), kHeadingOffsetDegrees, false);
     }
     if (fireTime > kShotInterval) {
@@ -28,7 +28,7 @@ void Fire::StateUpdate() {
         }
         fireTime = 0.0f;
     }
-    fireTime += Engine::Time::DeltaTime();
+    fireTime += Engine::Time::GetDeltaTime();
 }
 
 void Fire::StateExit() {

@@ -26,7 +26,7 @@ void GoToBuild::StateUpdate() {
     if (GetAssignment() && GetAssignment() != heading) {
         RunTo(GetAssignment());
     }
-    if (Agent->remainingDistance() < kArrivalDistance) {
+    if (Agent->GetRemainingDistance() < kArrivalDistance) {
         StateMachine->SetState(States::Building);
     }
 }
@@ -34,7 +34,7 @@ void GoToBuild::StateUpdate() {
 void GoToBuild::RunTo(const std::shared_ptr<ReparableObjectData>& data) {
     heading = data;
     if (const Engine::GameObject* point = data->Point.Get()) {
-        Agent->SetDestination(point->transform().position());
+        Agent->SetDestination(point->GetTransform().GetPosition());
     }
 }
 

@@ -100,7 +100,7 @@ public:
         Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
                               layout.finishedScenes);
         BotStateTrace::Set([this](const Engine::GameObject& bot, std::string_view state) {
-            trace.push_back({rt.clock().gameTime, bot.name(), std::string(state)});
+            trace.push_back({rt.GetClock().gameTime, bot.GetName(), std::string(state)});
         });
         const GameAssets& assets = GameAssets::GetShared();
         {
@@ -122,7 +122,7 @@ public:
 
             Engine::GameObject& camera = scene.CreateObject("Main Camera");
             camera.SetTag(Engine::Camera::kMainCameraTag);
-            camera.transform().SetPosition({0.0f, 4.0f, -10.0f});
+            camera.GetTransform().SetPosition({0.0f, 4.0f, -10.0f});
             camera.AddComponent<Engine::Camera>();
 
             Engine::GameObject& ground = scene.CreateObject("Ground");
@@ -133,15 +133,15 @@ public:
             waypoints = &waypointsObject.AddComponent<WayPointsSystem>();
             for (std::size_t i = 0; i < layout.waypoints.size(); ++i) {
                 Engine::GameObject& w = scene.CreateObject("Waypoint " + std::to_string(i + 1),
-                                                           &waypointsObject.transform());
-                w.transform().SetPosition(layout.waypoints[i]);
+                                                           &waypointsObject.GetTransform());
+                w.GetTransform().SetPosition(layout.waypoints[i]);
                 waypoints->waypoints.emplace_back(w);
             }
             Engine::GameObject& pointsObject = scene.CreateObject("Repair Points");
             for (std::size_t i = 0; i < layout.points.size(); ++i) {
-                Engine::GameObject& p =
-                    scene.CreateObject("Point " + std::to_string(i + 1), &pointsObject.transform());
-                p.transform().SetPosition(layout.points[i]);
+                Engine::GameObject& p = scene.CreateObject("Point " + std::to_string(i + 1),
+                                                           &pointsObject.GetTransform());
+                p.GetTransform().SetPosition(layout.points[i]);
                 points.push_back(&p);
             }
             for (std::size_t i = 0; i < layout.bots.size(); ++i) {
@@ -168,19 +168,19 @@ public:
     // A broken piece at `position`, reported at repair point `point` (0-based) as the wall does.
     ReparableObject& Break(std::size_t point, glm::vec3 position) {
         Engine::GameObject& object =
-            scene.CreateObject("Piece " + std::to_string(++pieceCount), &pieces->transform());
-        object.transform().SetPosition(position);
+            scene.CreateObject("Piece " + std::to_string(++pieceCount), &pieces->GetTransform());
+        object.GetTransform().SetPosition(position);
         ReparableObject& piece = object.AddComponent<ReparableObject>();
         object.SetActive(false);
         Engine::Handle<ReparableObject> handle(piece);
         manager->AddDestroyed(
             points.at(point), handle,
             [this](Engine::Handle<ReparableObject> p) {
-                wall.push_back({rt.clock().gameTime, "repair", p->gameObject().name()});
-                p->gameObject().SetActive(true);
+                wall.push_back({rt.GetClock().gameTime, "repair", p->GetGameObject().GetName()});
+                p->GetGameObject().SetActive(true);
             },
             [this](Engine::Handle<ReparableObject> p) {
-                wall.push_back({rt.clock().gameTime, "start", p->gameObject().name()});
+                wall.push_back({rt.GetClock().gameTime, "start", p->GetGameObject().GetName()});
             });
         return piece;
     }
@@ -189,9 +189,9 @@ public:
     // Steps until `done` holds or `limit` seconds have passed; false on the limit.
     template <class F>
     bool RunUntil(F done, double limit = 30.0) {
-        const double end = rt.clock().gameTime + limit;
+        const double end = rt.GetClock().gameTime + limit;
         while (!done()) {
-            if (rt.clock().gameTime >= end) {
+            if (rt.GetClock().gameTime >= end) {
                 return false;
             }
             rt.Step(kDt);
@@ -216,7 +216,7 @@ public:
     [[nodiscard]] std::vector<std::string> GetStatesOf(std::size_t i) const {
         std::vector<std::string> out;
         for (const StateChange& c : trace) {
-            if (c.bot == bots.at(i)->name()) {
+            if (c.bot == bots.at(i)->GetName()) {
                 out.push_back(c.state);
             }
         }
@@ -226,7 +226,7 @@ public:
     [[nodiscard]] double GetEntryTime(std::size_t i, const std::string& state,
                                       double from = 0.0) const {
         for (const StateChange& c : trace) {
-            if (c.bot == bots.at(i)->name() && c.state == state && c.t >= from) {
+            if (c.bot == bots.at(i)->GetName() && c.state == state && c.t >= from) {
                 return c.t;
             }
         }
@@ -246,7 +246,7 @@ public:
         std::vector<std::string> out;
         for (const auto& entry : manager->GetQueuedBots()) {
             const auto* state = dynamic_cast<const Engine::Component*>(entry.receiver.Get());
-            out.push_back(state != nullptr ? state->gameObject().name() : "(gone)");
+            out.push_back(state != nullptr ? state->GetGameObject().GetName() : "(gone)");
         }
         return out;
     }
@@ -265,9 +265,9 @@ public:
     }
     // Degrees between where bot i faces and the horizontal direction to `target`.
     [[nodiscard]] float GetHeadingError(std::size_t i, glm::vec3 target) const {
-        const Engine::Transform& t = bots.at(i)->transform();
-        const glm::vec3 forward = t.forward();
-        const glm::vec3 to = target - t.position();
+        const Engine::Transform& t = bots.at(i)->GetTransform();
+        const glm::vec3 forward = t.GetForward();
+        const glm::vec3 to = target - t.GetPosition();
         const float a = std::atan2(forward.x, forward.z) - std::atan2(to.x, to.z);
         return std::abs(glm::degrees(std::remainder(a, 2.0f * 3.14159265f)));
     }

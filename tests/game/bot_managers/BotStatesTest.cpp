@@ -26,9 +26,9 @@ bool IsNear(float a, float b) {
 }
 
 bool IsChildActive(const Engine::GameObject& bot, const char* child) {
-    for (const Engine::Transform* t : bot.transform().children()) {
-        if (t->gameObject().name() == child) {
-            return t->gameObject().activeSelf();
+    for (const Engine::Transform* t : bot.GetTransform().GetChildren()) {
+        if (t->GetGameObject().GetName() == child) {
+            return t->GetGameObject().IsActiveSelf();
         }
     }
     ADD_FAILURE() << "the bot has no " << child;
@@ -62,8 +62,8 @@ TEST(BotStates, BotsOfTheTwoTutorialLevelsStayInactiveAndRebuildNothing) {
         s.Break(0, {0.0f, 0.5f, 4.0f});
         s.Run(6.0);
 
-        EXPECT_EQ(s.GetBot(0).activeSelf(), c.active);
-        EXPECT_EQ(s.GetBot(1).activeSelf(), c.active);
+        EXPECT_EQ(s.GetBot(0).IsActiveSelf(), c.active);
+        EXPECT_EQ(s.GetBot(1).IsActiveSelf(), c.active);
         EXPECT_EQ(s.trace.empty(), !c.active);
         EXPECT_EQ(s.GetWallCalls("repair").empty(), !c.active);
         if (!c.active) {
@@ -130,21 +130,22 @@ TEST(BotStates, ABuildingBotHammersFacingItsPieceAndReusesItsFragments) {
     EXPECT_LT(s.GetHeadingError(0, piece), 5.0f) << "turned to the piece it builds";
     Engine::GameObject* fragments = s.scene.FindByName("BotFragments");
     ASSERT_NE(fragments, nullptr);
-    EXPECT_TRUE(fragments->activeSelf());
-    EXPECT_LE(glm::distance(fragments->transform().position(), s.points[0]->transform().position()),
+    EXPECT_TRUE(fragments->IsActiveSelf());
+    EXPECT_LE(glm::distance(fragments->GetTransform().GetPosition(),
+                            s.points[0]->GetTransform().GetPosition()),
               1.0f)
         << "where the bot began to build, within a metre of its point";
 
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Walking"; }));
     EXPECT_FALSE(IsChildActive(s.GetBot(0), "Hammer"));
-    EXPECT_FALSE(fragments->activeSelf());
+    EXPECT_FALSE(fragments->IsActiveSelf());
     EXPECT_EQ(s.GetData(0).ReparableData, nullptr);
 
     s.Break(0, piece + glm::vec3(-1.0f, 0.0f, 0.0f));
     ASSERT_TRUE(s.RunUntil([&] { return s.GetWallCalls("repair").size() == 2; }));
     std::size_t copies = 0;
-    for (Engine::GameObject* root : s.scene.rootObjects()) {
-        copies += root->name() == "BotFragments" ? 1 : 0;
+    for (Engine::GameObject* root : s.scene.GetRootObjects()) {
+        copies += root->GetName() == "BotFragments" ? 1 : 0;
     }
     EXPECT_EQ(copies, 1u) << "the second build reuses the first one's fragments";
 }
@@ -162,15 +163,16 @@ TEST(BotStates, ALookDirectionOfNoLengthKeepsTheBotsRotation) {
         if (std::string(state) == "Fire") {
             s.Finish(false, false);
         }
-        Engine::Transform& bot = s.GetBot(0).transform();
-        Engine::Transform& target =
-            std::string(state) == "Fire" ? Engine::Camera::Main()->transform() : piece.transform();
-        const glm::quat before = bot.rotation();
+        Engine::Transform& bot = s.GetBot(0).GetTransform();
+        Engine::Transform& target = std::string(state) == "Fire"
+                                        ? Engine::Camera::GetMain()->GetTransform()
+                                        : piece.GetTransform();
+        const glm::quat before = bot.GetRotation();
         for (int frame = 0; frame < 30; ++frame) {
-            target.SetPosition(bot.position() + glm::vec3(0.0f, 6.0f, 0.0f));
+            target.SetPosition(bot.GetPosition() + glm::vec3(0.0f, 6.0f, 0.0f));
             s.rt.Step(kDt);
         }
-        const glm::quat after = bot.rotation();
+        const glm::quat after = bot.GetRotation();
         EXPECT_FALSE(std::isnan(after.w));
         EXPECT_NEAR(glm::dot(before, after), 1.0f, 1e-5f);
     }
@@ -215,9 +217,10 @@ TEST(BotStates, TheEndOfTheLevelSendsEveryBotToItsEndState) {
             })) << pose;
             EXPECT_EQ(IsChildActive(s.GetBot(b), "Gun"), c.gun);
         }
-        const glm::vec3 at = s.GetBot(0).transform().position();
+        const glm::vec3 at = s.GetBot(0).GetTransform().GetPosition();
         s.Run(2.0);
-        EXPECT_LT(glm::distance(at, s.GetBot(0).transform().position()), 1e-3f) << "it stands";
+        EXPECT_LT(glm::distance(at, s.GetBot(0).GetTransform().GetPosition()), 1e-3f)
+            << "it stands";
     }
 }
 
@@ -228,11 +231,11 @@ TEST(BotStates, AfterTheLevelAServedEntryRunsTheBotOnTheSpot) {
     s.Run(0.3);
     s.Finish(false, false);
     s.Break(0, {0.0f, 0.5f, 7.0f});
-    const glm::vec3 at = s.GetBot(0).transform().position();
+    const glm::vec3 at = s.GetBot(0).GetTransform().GetPosition();
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "GoToBuild"; }, 1.5));
     s.Run(2.0);
     EXPECT_EQ(s.GetStateOf(0), "GoToBuild");
-    EXPECT_LT(glm::distance(at, s.GetBot(0).transform().position()), 1e-3f)
+    EXPECT_LT(glm::distance(at, s.GetBot(0).GetTransform().GetPosition()), 1e-3f)
         << "the agent stays stopped";
     EXPECT_EQ(s.GetStatesOf(0), (Strings{"Idle", "Walking", "Fire", "GoToBuild"}));
 }
@@ -250,8 +253,9 @@ TEST(BotStates, WithoutWaypointsABotStaysWhereItIsAndLooksAround) {
         layout.waypoints = c.waypoints;
         BotScene s(layout);
         s.Run(8.0);
-        EXPECT_LT(glm::distance(s.GetBot(0).transform().position(), glm::vec3(2.0f, 0.0f, 1.0f)),
-                  0.1f);
+        EXPECT_LT(
+            glm::distance(s.GetBot(0).GetTransform().GetPosition(), glm::vec3(2.0f, 0.0f, 1.0f)),
+            0.1f);
         EXPECT_EQ(s.GetStatesOf(0), (Strings{"Idle", "Walking", "Looking", "Walking", "Looking"}));
     }
 }

@@ -22,9 +22,9 @@ TEST(RepairAssignment, TheFirstRegisteredPointIsServedFirstWhateverTheDistance) 
 
     ASSERT_TRUE(s.RunUntil([&] { return s.wall.size() >= 2; }));
     EXPECT_EQ(s.GetWallCalls("start"), Strings{"Piece 2"});
-    EXPECT_LT(
-        glm::distance(s.GetBot(0).transform().position(), s.points[0]->transform().position()),
-        1.0f);
+    EXPECT_LT(glm::distance(s.GetBot(0).GetTransform().GetPosition(),
+                            s.points[0]->GetTransform().GetPosition()),
+              1.0f);
 
     ASSERT_TRUE(s.RunUntil([&] { return s.GetWallCalls("repair").size() == 2; }));
     EXPECT_EQ(s.GetWallCalls("start"), (Strings{"Piece 2", "Piece 1"}))
@@ -38,7 +38,7 @@ TEST(RepairAssignment, QueuedBotsAreSentOneASecondOldestFirstEachToItsOwnPoint) 
     BotScene s(layout);
     s.Run(0.1);
     for (std::size_t p = 0; p < 3; ++p) {
-        s.Break(p, s.points[p]->transform().position() + glm::vec3(0.0f, 0.5f, 1.0f));
+        s.Break(p, s.points[p]->GetTransform().GetPosition() + glm::vec3(0.0f, 0.5f, 1.0f));
     }
     ASSERT_TRUE(s.RunUntil([&] { return s.GetEntryTime(2, "GoToBuild") > 0.0; }, 5.0));
 
@@ -121,9 +121,9 @@ TEST(RepairAssignment, APieceBrokenWhileNoBotWaitsGoesToTheNextBotThatQueues) {
     EXPECT_FALSE(s.IsClaimed(1)) << "nothing is claimed while no bot waits";
 
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "Walking"; }));
-    const double queued = s.rt.clock().gameTime;
+    const double queued = s.rt.GetClock().gameTime;
     ASSERT_TRUE(s.RunUntil([&] { return s.GetStateOf(0) == "GoToBuild"; }, 1.1));
-    EXPECT_LE(s.rt.clock().gameTime - queued, 1.0 + BotTest::kDt) << "sent at the next check";
+    EXPECT_LE(s.rt.GetClock().gameTime - queued, 1.0 + BotTest::kDt) << "sent at the next check";
     EXPECT_TRUE(s.IsClaimed(1));
 }
 

@@ -38,8 +38,8 @@ struct Waypoints {
                 system->waypoints.emplace_back();
                 continue;
             }
-            Engine::GameObject& w = scene.CreateObject("W", &object.transform());
-            w.transform().SetPosition({x, 0.0f, 0.0f});
+            Engine::GameObject& w = scene.CreateObject("W", &object.GetTransform());
+            w.GetTransform().SetPosition({x, 0.0f, 0.0f});
             system->waypoints.emplace_back(w);
         }
     }
