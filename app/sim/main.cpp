@@ -57,7 +57,7 @@ public:
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const fs::path& path() const noexcept { return _path; }
+    [[nodiscard]] const fs::path& GetPath() const noexcept { return _path; }
 
 private:
     fs::path _path;
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     }
     const Wallsmash::SimOptions& o = parsed.options;
     if (o.help) {
-        std::cout << Wallsmash::SimOptions::Usage();
+        std::cout << Wallsmash::SimOptions::GetUsage();
         return 0;
     }
     if (!fs::is_directory(o.assets)) {
@@ -96,10 +96,10 @@ int main(int argc, char** argv) {
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) {
         temporary.emplace();
-        if (temporary->path().empty()) {
+        if (temporary->GetPath().empty()) {
             return Fail("cannot make a temporary data folder");
         }
-        dataDir = temporary->path();
+        dataDir = temporary->GetPath();
     } else {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     Engine::Runtime runtime;
     Wallsmash::SimOutput out(std::cout);
     auto emit = [&](const nlohmann::ordered_json& line) {
-        out.Write(runtime.clock().gameTime, runtime.clock().frameCount, line);
+        out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
     int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
         if (l.level != Engine::LogLevel::Info) {
@@ -151,15 +151,15 @@ int main(int argc, char** argv) {
         [&](const Template::Scripts::Signal::FiredSignal& s) {
             emit({{"kind", "signal"}, {"type", s.type}, {"fields", s.fields}});
             if (s.type == "FinishSignal" && !finishedAt) {
-                finishedAt = runtime.clock().gameTime;
+                finishedAt = runtime.GetClock().gameTime;
             }
         });
-    Engine::AnalyticsSdk::Instance().log().SetListener(
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
-    Engine::AttributionSdk::Instance().log().SetListener(
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
     runtime.onSceneLoaded = [&](const Engine::Scene& s) {
-        emit({{"kind", "scene"}, {"index", s.buildIndex()}});
+        emit({{"kind", "scene"}, {"index", s.GetBuildIndex()}});
     };
 
     std::unique_ptr<Engine::InputBackend> input;
@@ -180,10 +180,10 @@ int main(int argc, char** argv) {
         if (o.frames && frames >= *o.frames) {
             break;
         }
-        if (runtime.clock().gameTime + 1e-9 >= secondsLimit) {
+        if (runtime.GetClock().gameTime + 1e-9 >= secondsLimit) {
             break;
         }
-        if (finishedAt && runtime.clock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
+        if (finishedAt && runtime.GetClock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
             break;
         }
         runtime.Step(o.dt);
@@ -191,18 +191,18 @@ int main(int argc, char** argv) {
     }
 
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : Engine::Prefs::All()) {
+    for (const auto& [key, value] : Engine::Prefs::GetAll()) {
         prefs[key] = value;
     }
     emit({{"kind", "summary"},
           {"frames", frames},
-          {"scene", runtime.activeScene().buildIndex()},
+          {"scene", runtime.GetActiveScene().GetBuildIndex()},
           {"prefs", prefs}});
     std::cout.flush();
 
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
-    Engine::AnalyticsSdk::Instance().log().SetListener(nullptr);
-    Engine::AttributionSdk::Instance().log().SetListener(nullptr);
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
     Engine::Log::RemoveSink(logSink);
     Engine::Prefs::Close();

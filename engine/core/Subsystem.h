@@ -11,7 +11,7 @@ public:
     // Start of the frame, before any hook: input backends fill the input state here.
     virtual void OnFrameBegin() {}
     // Inside each physics step, after the physics-step hooks.
-    virtual void OnFixedStep(float /*stepSeconds*/) {}
+    virtual void OnFixedUpdate(float /*stepSeconds*/) {}
     // After late updates: tweens advance here.
     virtual void OnAfterLateUpdate(float /*deltaTime*/) {}
     // The draw slot of the frame; a headless run has no drawing subsystem.

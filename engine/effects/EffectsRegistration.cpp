@@ -9,7 +9,7 @@ namespace {
 // A field of the effect's settings, which live behind settings() rather than in members.
 template <class V>
 auto Setting(V ParticleSettings::*member) {
-    return [member](ParticleEffect& e, V v) { e.settings().*member = v; };
+    return [member](ParticleEffect& e, V v) { e.GetSettings().*member = v; };
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void OnFixedStep(float stepSeconds) override;
+    void OnFixedUpdate(float stepSeconds) override;
 
-    [[nodiscard]] glm::vec3 gravity() const noexcept { return _gravity; }
+    [[nodiscard]] glm::vec3 GetGravity() const noexcept { return _gravity; }
     void SetGravity(glm::vec3 gravity);
 
     // The first collider along the ray within maxDistance; a collider that holds the ray's start

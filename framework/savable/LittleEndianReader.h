@@ -14,8 +14,8 @@ class LittleEndianReader {
 public:
     explicit LittleEndianReader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
 
-    [[nodiscard]] std::size_t Remaining() const { return _bytes.size() - _position; }
-    [[nodiscard]] std::size_t Position() const { return _position; }
+    [[nodiscard]] std::size_t GetRemaining() const { return _bytes.size() - _position; }
+    [[nodiscard]] std::size_t GetPosition() const { return _position; }
 
     // The next number of T's size, little-endian. Precondition: Remaining() >= sizeof(T).
     template <typename T>

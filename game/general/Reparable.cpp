@@ -18,7 +18,7 @@ void Reparable::DeclareFields(Template::Scripts::DI::FieldList& fields) {
 }
 
 void Reparable::OnSyncStart() {
-    for (ReparableObject* piece : gameObject().GetComponentsInChildren<ReparableObject>()) {
+    for (ReparableObject* piece : GetGameObject().GetComponentsInChildren<ReparableObject>()) {
         reparableObjects.emplace_back(piece);
     }
 }

@@ -39,11 +39,11 @@ public:
     // The repair point nearest to a world position; the earliest of equally near ones.
     [[nodiscard]] Engine::Handle<Engine::GameObject> GetClosest(glm::vec3 repPosition) const;
 
-    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& DestroyedObjects()
+    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& GetDestroyedObjects()
         const noexcept {
         return destroyedObjects;
     }
-    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& ReparableObjects()
+    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& GetReparableObjects()
         const noexcept {
         return reparableObjects;
     }

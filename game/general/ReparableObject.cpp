@@ -11,7 +11,7 @@ void ReparableObject::DeclareFields(Template::Scripts::DI::FieldList& fields) {
 }
 
 void ReparableObject::OnSyncStart() {
-    _reparable = gameObject().GetComponentInParent<Reparable>();
+    _reparable = GetGameObject().GetComponentInParent<Reparable>();
     curH = totalHl;
 }
 

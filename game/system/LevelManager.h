@@ -22,8 +22,8 @@ public:
     // A piece was rebuilt.
     void Repair();
 
-    [[nodiscard]] float Total() const noexcept { return total; }
-    [[nodiscard]] float Destroyed() const noexcept { return destroyed; }
+    [[nodiscard]] float GetTotal() const noexcept { return total; }
+    [[nodiscard]] float GetDestroyed() const noexcept { return destroyed; }
     [[nodiscard]] bool IsFinished() const noexcept { return finish; }
 
 protected:

@@ -83,7 +83,7 @@ void PlayerInput::Release() {
         cell->Reset();
     } else {
         const std::string name = cell->GetName();
-        _signalBus->Fire(General::OnFireData{Engine::Input::mousePosition(), name});
+        _signalBus->Fire(General::OnFireData{Engine::Input::GetMousePosition(), name});
         _signalBus->Fire(OnFire{name});
         cell->Clear();
     }

@@ -28,7 +28,7 @@ void RegisterSystemComponents(Engine::ComponentRegistry& registry) {
             if (c.GetWeaponInfo(level->weaponToAdd->Name) == nullptr) {
                 report.Problem("levelConfig", "its weaponToAdd \"" + level->weaponToAdd->Name +
                                                   "\" is not in the weapon list \"" +
-                                                  c.configList->name() + "\"");
+                                                  c.configList->GetName() + "\"");
             }
         });
     registry.Register<Saves>("Saves")
@@ -52,8 +52,8 @@ void RegisterSystemConfigs(Engine::ConfigRegistry& registry) {
         .Field("Prefab", &WeaponCreate::Prefab)
         .Check([](const WeaponCreate& w, Engine::CheckReport& report) {
             // Merging looks weapons up by asset name and hands the result on as a Name.
-            if (w.Name != w.name()) {
-                report.Problem("Name", "must be the asset's own name \"" + w.name() + "\"");
+            if (w.Name != w.GetName()) {
+                report.Problem("Name", "must be the asset's own name \"" + w.GetName() + "\"");
             }
         });
     registry.Register<Data::WeaponsList>("WeaponsList")

@@ -15,7 +15,7 @@ void BackUiColor::OnSyncStart() {
     if (Engine::Image* image = _image.Get()) {
         image->color.a = 0.0f;
     } else {
-        Engine::Log::Error("BackUiColor \"" + gameObject().name() +
+        Engine::Log::Error("BackUiColor \"" + GetGameObject().GetName() +
                            "\": no Image on its object to fade");
     }
     _signalBus->Sub(*this, &BackUiColor::StartBack);

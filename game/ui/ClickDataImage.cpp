@@ -13,13 +13,14 @@ namespace {
 // the layout rectangles between the canvas and the element.
 glm::vec2 ParentScale(const Engine::GameObject& object) {
     glm::vec2 scale(1.0f);
-    for (const Engine::Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-        const Engine::GameObject& ancestor = t->gameObject();
+    for (const Engine::Transform* t = object.GetTransform().GetParent(); t != nullptr;
+         t = t->GetParent()) {
+        const Engine::GameObject& ancestor = t->GetGameObject();
         if (const auto* canvas = ancestor.GetComponent<Engine::Canvas>()) {
-            return scale * canvas->scaleFactor();
+            return scale * canvas->GetScaleFactor();
         }
         if (ancestor.GetComponent<Engine::RectTransform>() != nullptr) {
-            const glm::vec3 own = ancestor.transform().localScale();
+            const glm::vec3 own = ancestor.GetTransform().GetLocalScale();
             scale *= glm::vec2(own.x, own.y);
         }
     }
@@ -31,10 +32,10 @@ glm::vec2 ParentScale(const Engine::GameObject& object) {
 std::optional<glm::vec2> ScreenPointOf(const Engine::GameObject& object) {
     if (const auto* layout = object.GetComponent<Engine::RectTransform>()) {
         const Engine::Rect rect = layout->GetScreenRect();
-        return rect.min() + layout->pivot * rect.size();
+        return rect.GetMin() + layout->pivot * rect.GetSize();
     }
-    if (const Engine::Camera* camera = Engine::Camera::Main()) {
-        const glm::vec3 point = camera->WorldToScreenPoint(object.transform().position());
+    if (const Engine::Camera* camera = Engine::Camera::GetMain()) {
+        const glm::vec3 point = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
         return glm::vec2(point.x, point.y);
     }
     return std::nullopt;
@@ -59,7 +60,7 @@ void ClickDataImage::SetImageData(OnSetClickImageData obj) {
         Show(img, true);
         // Without a picture the element keeps the size it had.
         if (obj.Sprite != nullptr && rectTr) {
-            rectTr->sizeDelta = glm::vec2(obj.Sprite->size());
+            rectTr->sizeDelta = glm::vec2(obj.Sprite->GetSize());
         }
         if (Engine::Image* image = img.Get()) {
             image->picture = obj.Sprite;
@@ -77,7 +78,7 @@ void ClickDataImage::SetImageData(OnSetClickImageData obj) {
 
 Engine::Routine ClickDataImage::FollowMouse() {
     while (true) {
-        PlaceAt(Engine::Input::mousePosition());
+        PlaceAt(Engine::Input::GetMousePosition());
         co_await Engine::NextFrame{};
     }
 }
@@ -94,16 +95,16 @@ Engine::Routine ClickDataImage::FollowTarget(Engine::Handle<Engine::GameObject> 
 }
 
 void ClickDataImage::PlaceAt(glm::vec2 screenPoint) const {
-    auto* layout = gameObject().GetComponent<Engine::RectTransform>();
+    auto* layout = GetGameObject().GetComponent<Engine::RectTransform>();
     if (layout == nullptr) {
         return;
     }
-    const glm::vec2 scale = ParentScale(gameObject());
+    const glm::vec2 scale = ParentScale(GetGameObject());
     if (scale.x == 0.0f || scale.y == 0.0f) {
         return;
     }
     const Engine::Rect rect = layout->GetScreenRect();
-    const glm::vec2 pivot = rect.min() + layout->pivot * rect.size();
+    const glm::vec2 pivot = rect.GetMin() + layout->pivot * rect.GetSize();
     layout->anchoredPosition += (screenPoint - pivot) / scale;
 }
 

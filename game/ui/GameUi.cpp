@@ -60,8 +60,8 @@ void GameUi::OnStartAddWeapon(Template::Scripts::UI::StartMenu::StartMenu::OnSta
 }
 
 void GameUi::StartMergeTutorial() {
-    const std::string& panel = gameObject().name();
-    tutorial = gameObject().GetComponent<Tutorial>();
+    const std::string& panel = GetGameObject().GetName();
+    tutorial = GetGameObject().GetComponent<Tutorial>();
     const Data::WeaponCreate* weapon = WeaponToAdd();
     if (weapon == nullptr) {
         return;
@@ -103,7 +103,7 @@ const Data::WeaponCreate* GameUi::WeaponToAdd() const {
     if (configs != nullptr && configs->levelConfig && configs->levelConfig->weaponToAdd) {
         return configs->levelConfig->weaponToAdd.get();
     }
-    Engine::Log::Error("GameUi \"" + gameObject().name() +
+    Engine::Log::Error("GameUi \"" + GetGameObject().GetName() +
                        "\": the level's configuration names no weapon to supply");
     return nullptr;
 }
@@ -123,7 +123,7 @@ void GameUi::OnHideGameUi(General::OnFinishLevel) {
         panel->SetActive(false);
         return;
     }
-    Engine::Log::Error("GameUi \"" + gameObject().name() +
+    Engine::Log::Error("GameUi \"" + GetGameObject().GetName() +
                        "\": no view to hide at the level's end");
 }
 

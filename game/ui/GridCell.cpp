@@ -25,8 +25,8 @@ void ShowBadge(const Engine::Handle<Engine::Text>& level, bool shown) {
     if (text == nullptr) {
         return;
     }
-    Engine::Transform* parent = text->transform().parent();
-    (parent != nullptr ? parent->gameObject() : text->gameObject()).SetActive(shown);
+    Engine::Transform* parent = text->GetTransform().GetParent();
+    (parent != nullptr ? parent->GetGameObject() : text->GetGameObject()).SetActive(shown);
 }
 
 // The picture at its own size, then larger by the cell's scale; without a picture the image keeps
@@ -43,9 +43,9 @@ void ShowPicture(const Engine::Handle<Engine::Image>& image,
         return;
     }
     i->SetNativeSize();
-    Engine::RectTransform* rect = layout.Get() != nullptr ? layout.Get() : i->rectTransform();
+    Engine::RectTransform* rect = layout.Get() != nullptr ? layout.Get() : i->GetRectTransform();
     if (rect != nullptr) {
-        rect->SetSize(rect->rect().size() * kPictureScale);
+        rect->SetSize(rect->GetRect().GetSize() * kPictureScale);
     }
 }
 
@@ -57,16 +57,16 @@ void GridCell::DeclareFields(Template::Scripts::DI::FieldList& fields) {
 }
 
 void GridCell::OnSyncStart() {
-    bgSpriteR = bGSprite ? bGSprite->rectTransform() : nullptr;
-    fSpriteR = fSprite ? fSprite->rectTransform() : nullptr;
+    bgSpriteR = bGSprite ? bGSprite->GetRectTransform() : nullptr;
+    fSpriteR = fSprite ? fSprite->GetRectTransform() : nullptr;
 }
 
 void GridCell::SetWeapon(const std::string& index, bool first) {
     StopFillUp();
     const auto weapon = configs ? configs->GetWeaponInfo(index) : nullptr;
     if (weapon == nullptr) {
-        Engine::Log::Error("GridCell \"" + gameObject().name() + "\": no weapon named \"" + index +
-                           "\" in the level's weapon list; the cell is cleared");
+        Engine::Log::Error("GridCell \"" + GetGameObject().GetName() + "\": no weapon named \"" +
+                           index + "\" in the level's weapon list; the cell is cleared");
         Clear();
         return;
     }
@@ -115,7 +115,7 @@ Engine::Routine GridCell::EnableAfterTime(bool first) {
     }
     float remaining = WeaponInterval();
     while (remaining > 0.0f) {
-        remaining -= Engine::Time::DeltaTime();
+        remaining -= Engine::Time::GetDeltaTime();
         SetFills(1.0f - remaining / WeaponInterval());
         co_await Engine::NextFrame{};
     }

@@ -41,7 +41,7 @@ TEST_F(ClickDataImageTest, APickUpShowsThePictureAtItsSizeUnderThePointerEveryFr
     sender->Fire(Set(sprite));
     EXPECT_TRUE(Shown());
     EXPECT_EQ(dragPicture->picture, sprite);
-    EXPECT_EQ(dragPictureRect->rect().size(), glm::vec2(64.0f, 48.0f));
+    EXPECT_EQ(dragPictureRect->GetRect().GetSize(), glm::vec2(64.0f, 48.0f));
     EXPECT_EQ(Where(), glm::vec2(300.0f, 400.0f)) << "placed at once";
     for (glm::vec2 at : {glm::vec2(310.0f, 420.0f), glm::vec2(700.0f, 1500.0f)}) {
         MoveTo(at);
@@ -76,7 +76,7 @@ TEST_F(ClickDataImageTest, TwoPickUpsWithoutALetGoLeaveOneFollowerThatALetGoStop
     MoveTo({200.0f, 200.0f});
     sender->Fire(Set(second));
     EXPECT_EQ(dragPicture->picture, second);
-    EXPECT_EQ(dragPictureRect->rect().size(), glm::vec2(20.0f, 30.0f));
+    EXPECT_EQ(dragPictureRect->GetRect().GetSize(), glm::vec2(20.0f, 30.0f));
     MoveTo({250.0f, 260.0f});
     EXPECT_EQ(Where(), glm::vec2(250.0f, 260.0f));
     sender->Fire(Clear());
@@ -89,13 +89,13 @@ TEST_F(ClickDataImageTest, APickUpWithoutAPictureKeepsTheImagesSize) {
     sender->Fire(Set(nullptr));
     EXPECT_TRUE(Shown());
     EXPECT_EQ(dragPicture->picture, nullptr);
-    EXPECT_EQ(dragPictureRect->rect().size(), glm::vec2(64.0f, 48.0f));
+    EXPECT_EQ(dragPictureRect->GetRect().GetSize(), glm::vec2(64.0f, 48.0f));
 }
 
 TEST_F(ClickDataImageTest, ATutorialImageFollowsItsTargetOrThePointerWhenItHasNone) {
     OnSetClickImageData hint = Set(sprite);
     hint.Tutorial = true;
-    hint.PositionTarget = cells[2]->gameObject();
+    hint.PositionTarget = cells[2]->GetGameObject();
     MoveTo({100.0f, 100.0f});
     sender->Fire(hint);
     EXPECT_EQ(Where(), CellAt(2));

@@ -111,7 +111,7 @@ TEST_F(GameUiTest, TheEndOfTheLevelHidesThePanelAndStopsTheSupply) {
     TapToStart();
     // Even the first stage of a loss, which is not yet final, ends the supply.
     sender->Fire(Project::Scripts::General::OnFinishLevel{false, false});
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
     EXPECT_FALSE(panel->IsSupplying());
     Step(kIntervalFrames * 3);
     EXPECT_EQ(Grid().substr(1), "---") << "the turns after the end supply nothing";

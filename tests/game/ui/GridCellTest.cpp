@@ -25,9 +25,9 @@ protected:
         return {frames[i]->enabled, backgrounds[i]->enabled, pictures[i]->enabled, BadgeShown(i)};
     }
     [[nodiscard]] float Fill(int i) const {
-        EXPECT_EQ(frames[i]->fillAmount(), pictures[i]->fillAmount())
+        EXPECT_EQ(frames[i]->GetFillAmount(), pictures[i]->GetFillAmount())
             << "the frame and the picture fill together";
-        return frames[i]->fillAmount();
+        return frames[i]->GetFillAmount();
     }
 };
 
@@ -55,24 +55,24 @@ TEST_F(GridCellTest, AWeaponGivenDirectlyIsReadyWhenTheCallReturns) {
 
 TEST_F(GridCellTest, PicturesAreShownAtTheirOwnSizeTimesOnePointFour) {
     cells[0]->SetWeapon("C", false);
-    const auto picture = pictures[0]->rectTransform()->rect().size();
+    const auto picture = pictures[0]->GetRectTransform()->GetRect().GetSize();
     EXPECT_FLOAT_EQ(picture.x, 80.0f * 1.4f);
     EXPECT_FLOAT_EQ(picture.y, 40.0f * 1.4f);
-    const auto background = backgrounds[0]->rectTransform()->rect().size();
+    const auto background = backgrounds[0]->GetRectTransform()->GetRect().GetSize();
     EXPECT_FLOAT_EQ(background.x, 140.0f);
     EXPECT_FLOAT_EQ(background.y, 140.0f);
 
     cells[0]->SetWeapon("C", false);
-    EXPECT_FLOAT_EQ(pictures[0]->rectTransform()->rect().size().x, 80.0f * 1.4f)
+    EXPECT_FLOAT_EQ(pictures[0]->GetRectTransform()->GetRect().GetSize().x, 80.0f * 1.4f)
         << "a second fill starts from the picture's size again";
 }
 
 TEST_F(GridCellTest, AWeaponWithoutAPictureLeavesTheImageItsSize) {
     b->Sprite = nullptr;
-    const auto before = pictures[0]->rectTransform()->rect().size();
+    const auto before = pictures[0]->GetRectTransform()->GetRect().GetSize();
     cells[0]->SetWeapon("B", false);
     cells[0]->SetWeapon("B", false);
-    EXPECT_EQ(pictures[0]->rectTransform()->rect().size(), before);
+    EXPECT_EQ(pictures[0]->GetRectTransform()->GetRect().GetSize(), before);
     EXPECT_TRUE(cells[0]->IsReady());
 }
 

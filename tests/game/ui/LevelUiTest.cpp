@@ -35,7 +35,7 @@ protected:
         Engine::Screen::SetSize(1080, 1920);
         runtime.AddSubsystem<Engine::Input>();
         auto entry = Engine::DataLoader(WALLSMASH_SOURCE_DIR "/assets").LoadScene(GetParam());
-        EXPECT_TRUE(entry.ok());
+        EXPECT_TRUE(entry.IsOk());
         runtime.SetBuildList({*entry.value});
         runtime.OpenScene(0);
         runtime.Step(1.0f / 60.0f);
@@ -55,25 +55,25 @@ protected:
         return nullptr;
     }
     static glm::vec2 CenterOf(const Engine::Component& c) {
-        return c.gameObject().GetComponent<Engine::RectTransform>()->GetScreenRect().center();
+        return c.GetGameObject().GetComponent<Engine::RectTransform>()->GetScreenRect().GetCenter();
     }
 
-    glm::ivec2 _screen{Engine::Screen::width(), Engine::Screen::height()};
+    glm::ivec2 _screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
     Engine::Runtime runtime;
 };
 
 }  // namespace
 
 TEST_P(LevelUiTest, EveryCellOfThePanelCatchesTheFingerEvenWhenEmpty) {
-    const auto panels = runtime.activeScene().FindObjectsOfType<Project::Scripts::UI::GameUi>();
+    const auto panels = runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::UI::GameUi>();
     ASSERT_EQ(panels.size(), 1u);
     ASSERT_EQ(panels[0]->_gridCells.size(), 8u);
     for (const auto& handle : panels[0]->_gridCells) {
         const GridCell* cell = handle.Get();
         ASSERT_NE(cell, nullptr);
-        SCOPED_TRACE(cell->gameObject().name());
+        SCOPED_TRACE(cell->GetGameObject().GetName());
         EXPECT_TRUE(cell->IsFree());
-        EXPECT_EQ(FirstTagged(CenterOf(*cell), "Weapon"), &cell->gameObject());
+        EXPECT_EQ(FirstTagged(CenterOf(*cell), "Weapon"), &cell->GetGameObject());
         EXPECT_NE(FirstTagged(CenterOf(*cell), "Grid"), nullptr) << "cells lie on the grid";
     }
     const glm::vec2 between =
@@ -84,7 +84,7 @@ TEST_P(LevelUiTest, EveryCellOfThePanelCatchesTheFingerEvenWhenEmpty) {
 
 TEST_P(LevelUiTest, TheDraggedPictureIsNoTargetOfTheFinger) {
     const auto images =
-        runtime.activeScene().FindObjectsOfType<Project::Scripts::UI::ClickDataImage>();
+        runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::UI::ClickDataImage>();
     ASSERT_EQ(images.size(), 1u);
     for (const auto* image : {images[0]->img.Get(), images[0]->clickDrag.Get()}) {
         ASSERT_NE(image, nullptr);
@@ -95,7 +95,7 @@ TEST_P(LevelUiTest, TheDraggedPictureIsNoTargetOfTheFinger) {
 
 TEST_P(LevelUiTest, ThePlayersInputHoldsTheCamera) {
     const auto inputs =
-        runtime.activeScene().FindObjectsOfType<Project::Scripts::System::PlayerInput>();
+        runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::System::PlayerInput>();
     ASSERT_EQ(inputs.size(), 1u);
     EXPECT_TRUE(inputs[0]->cameraMove);
 }

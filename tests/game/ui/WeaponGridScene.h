@@ -123,7 +123,7 @@ protected:
             camera->controlActivated = true;
             Engine::GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<Engine::Canvas>();
-            scene.CreateObject("StartMenu", &canvas.transform())
+            scene.CreateObject("StartMenu", &canvas.GetTransform())
                 .AddComponent<Template::Scripts::UI::StartMenu::StartMenu>();
             MakePanel(canvas, options);
             MakeDragImage(canvas);
@@ -164,7 +164,10 @@ protected:
     }
 
     [[nodiscard]] static glm::vec2 CenterOf(const Engine::Component& element) {
-        return element.gameObject().GetComponent<Engine::RectTransform>()->GetScreenRect().center();
+        return element.GetGameObject()
+            .GetComponent<Engine::RectTransform>()
+            ->GetScreenRect()
+            .GetCenter();
     }
     [[nodiscard]] glm::vec2 CellAt(int index) const { return CenterOf(*cells[index]); }
     // On the grid's panel, between the first two cells.
@@ -172,7 +175,7 @@ protected:
 
     [[nodiscard]] std::string BadgeOf(int index) const { return levels[index]->text; }
     [[nodiscard]] bool BadgeShown(int index) const {
-        return levels[index]->gameObject().activeInHierarchy();
+        return levels[index]->GetGameObject().IsActiveInHierarchy();
     }
 
     static constexpr glm::vec2 kSky{540.0f, 1700.0f};
@@ -256,18 +259,18 @@ private:
     }
 
     void MakePanel(Engine::GameObject& canvas, const Options& options) {
-        Engine::GameObject& panelObject = scene.CreateObject("GamePanel", &canvas.transform());
+        Engine::GameObject& panelObject = scene.CreateObject("GamePanel", &canvas.GetTransform());
         Layout(panelObject, {0.5f, 0.0f}, {0.0f, 300.0f}, {1000.0f, 500.0f});
         panel = &panelObject.AddComponent<Project::Scripts::UI::GameUi>();
         if (options.withTutorial) {
             tutorial = &panelObject.AddComponent<Project::Scripts::UI::Tutorial>();
         }
-        view = &scene.CreateObject("View", &panelObject.transform());
+        view = &scene.CreateObject("View", &panelObject.GetTransform());
         Layout(*view, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 500.0f});
         if (options.withView) {
             panel->view = *view;
         }
-        grid = &scene.CreateObject("Grid", &view->transform());
+        grid = &scene.CreateObject("Grid", &view->GetTransform());
         grid->SetTag("Grid");
         Layout(*grid, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 500.0f});
         grid->AddComponent<Engine::Image>();
@@ -281,23 +284,23 @@ private:
         const glm::vec2 at(-375.0f + 250.0f * static_cast<float>(index % 4),
                            125.0f - 250.0f * static_cast<float>(index / 4));
         Engine::GameObject& cell =
-            scene.CreateObject("Cell" + std::to_string(index + 1), &grid->transform());
+            scene.CreateObject("Cell" + std::to_string(index + 1), &grid->GetTransform());
         cell.SetTag("Weapon");
         Layout(cell, {0.5f, 0.5f}, at, glm::vec2(kCellSize));
         cell.AddComponent<Engine::Image>();
         GridCell& gridCell = cell.AddComponent<GridCell>();
         auto part = [&](const char* name) -> Engine::Image& {
-            Engine::GameObject& object = scene.CreateObject(name, &cell.transform());
+            Engine::GameObject& object = scene.CreateObject(name, &cell.GetTransform());
             Layout(object, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kCellSize));
             return Picture(object);
         };
         Engine::Image& frame = part("Frame");
         Engine::Image& background = part("Background");
         Engine::Image& picture = part("Weapon");
-        Engine::GameObject& badge = scene.CreateObject("Badge", &cell.transform());
+        Engine::GameObject& badge = scene.CreateObject("Badge", &cell.GetTransform());
         Layout(badge, {0.0f, 1.0f}, {30.0f, -30.0f}, {60.0f, 60.0f});
         Picture(badge);
-        Engine::GameObject& number = scene.CreateObject("Level", &badge.transform());
+        Engine::GameObject& number = scene.CreateObject("Level", &badge.GetTransform());
         Layout(number, {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 60.0f});
         auto& text = number.AddComponent<Engine::Text>();
         text.raycastTarget = false;
@@ -314,14 +317,14 @@ private:
     }
 
     void MakeDragImage(Engine::GameObject& canvas) {
-        Engine::GameObject& object = scene.CreateObject("DragImage", &canvas.transform());
+        Engine::GameObject& object = scene.CreateObject("DragImage", &canvas.GetTransform());
         dragElement = &Layout(object, {0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
         dragImage = &object.AddComponent<Project::Scripts::UI::ClickDataImage>();
-        Engine::GameObject& glow = scene.CreateObject("Glow", &object.transform());
+        Engine::GameObject& glow = scene.CreateObject("Glow", &object.GetTransform());
         Layout(glow, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
         dragGlow = &Picture(glow);
         dragGlow->enabled = false;
-        Engine::GameObject& picture = scene.CreateObject("Picture", &object.transform());
+        Engine::GameObject& picture = scene.CreateObject("Picture", &object.GetTransform());
         dragPictureRect = &Layout(picture, {0.5f, 0.5f}, {0.0f, 0.0f}, {33.0f, 33.0f});
         dragPicture = &Picture(picture);
         dragPicture->enabled = false;
@@ -331,7 +334,7 @@ private:
     }
 
     void MakeFade(Engine::GameObject& canvas) {
-        Engine::GameObject& object = scene.CreateObject("BackFade", &canvas.transform());
+        Engine::GameObject& object = scene.CreateObject("BackFade", &canvas.GetTransform());
         Layout(object, {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
         fade = &Picture(object);
         fade->color = {0.2f, 0.3f, 0.4f, 1.0f};
@@ -339,7 +342,7 @@ private:
     }
 
     std::shared_ptr<const Project::Scripts::Data::WeaponsList> _list;
-    glm::ivec2 _screen{Engine::Screen::width(), Engine::Screen::height()};
+    glm::ivec2 _screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
 };
 
 }  // namespace WeaponGrid
