@@ -1,5 +1,5 @@
 // Costs of the physics world against a wall of 10,000 pieces: a ray cast, a sphere overlap and
-// a physics step with 200 moving bodies.
+// a fixed update with 200 moving bodies.
 
 #include <random>
 #include <vector>

@@ -99,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt.SetBuildList(std::move(*list.value));
     rt.OpenScene(0);
     rt.Step(1.0f / 60.0f);
-    rt.Step(1.0f / 60.0f);  // by now a fixed step has run too (every 0.02 s)
+    rt.Step(1.0f / 60.0f);  // by now a fixed update has run too (every 0.02 s)
     return 0;
 }

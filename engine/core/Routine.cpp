@@ -42,7 +42,7 @@ Routine::~Routine() {
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Seconds;
-    // Measured from the frame's time, also when the wait begins inside a physics step.
+    // Measured from the frame's time, also when the wait begins inside a fixed update.
     Runtime* runtime = Runtime::TryGetCurrent();
     p.resumeAt = (runtime ? runtime->GetClock().gameTime : 0.0) + static_cast<double>(seconds);
     p.waitFrame = Time::GetFrameCount();

@@ -10,7 +10,7 @@ public:
     virtual ~Subsystem() = default;
     // Start of the frame, before any hook: input backends fill the input state here.
     virtual void OnFrameBegin() {}
-    // Inside each physics step, after the physics-step hooks.
+    // Inside each fixed update (the physics step), after the components' FixedUpdate hooks.
     virtual void OnFixedUpdate(float /*stepSeconds*/) {}
     // After late updates: tweens advance here.
     virtual void OnAfterLateUpdate(float /*deltaTime*/) {}

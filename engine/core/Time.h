@@ -19,7 +19,7 @@ struct FrameClock {
 };
 
 namespace Time {
-// Inside a physics step these give the step's values, as physics-step hooks expect.
+// Inside a fixed update these give its values, as FixedUpdate hooks expect.
 [[nodiscard]] double GetGameTime() noexcept;
 [[nodiscard]] float GetDeltaTime() noexcept;
 [[nodiscard]] float GetUnscaledDeltaTime() noexcept;

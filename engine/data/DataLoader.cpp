@@ -353,14 +353,17 @@ private:
         struct Walk {
             static void Run(const GameObject& object, const ComponentRegistry& registry,
                             const std::string& file, std::vector<DataProblem>& problems) {
-                for (const auto& component : object.GetAllComponents()) {
-                    auto info = registry.FindByType(std::type_index(typeid(*component)));
+                for (const auto& owned : object.GetAllComponents()) {
+                    // typeid on a reference: on the dereferenced pointer clang warns of side
+                    // effects.
+                    const Component& component = *owned;
+                    auto info = registry.FindByType(std::type_index(typeid(component)));
                     if (!info || info->checks.empty()) {
                         continue;
                     }
                     CheckReport report(file, CheckReport::PathOf(object), problems);
                     for (const auto& check : info->checks) {
-                        RunCheck(report, [&] { check(*component, report); });
+                        RunCheck(report, [&] { check(component, report); });
                     }
                 }
                 for (const Transform* child : object.GetTransform().GetChildren()) {

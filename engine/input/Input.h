@@ -51,7 +51,7 @@ public:
     [[nodiscard]] static glm::vec2 GetMouseScrollDelta() noexcept;
 
     [[nodiscard]] static int GetTouchCount() noexcept;
-    // Throws std::out_of_range outside 0..touchCount()-1.
+    // Throws std::out_of_range outside 0..GetTouchCount()-1.
     [[nodiscard]] static Touch GetTouch(int index);
     [[nodiscard]] static const std::vector<Touch>& GetTouches() noexcept;
 

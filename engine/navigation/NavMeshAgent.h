@@ -14,7 +14,7 @@ class Navigation;
 // agents, and turns it to face where it goes. The Navigation subsystem moves it once a frame.
 class NavMeshAgent : public Component {
 public:
-    // What remainingDistance() gives while the path is still being searched or none was found.
+    // What GetRemainingDistance() gives while the path is still being searched or none was found.
     static constexpr float kUnknownDistance = std::numeric_limits<float>::infinity();
 
     float speed = 3.5f;           // metres per second at most

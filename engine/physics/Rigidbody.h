@@ -23,7 +23,7 @@ class Collider;
 class PhysicsWorld;
 
 // Puts its object under the physics world's control: gravity, velocity, pushes and contacts move
-// it, and the world writes its pose back to the transform after every physics step. Colliders on
+// it, and the world writes its pose back to the transform after every fixed update. Colliders on
 // the object and its descendants make up its shape. A kinematic body is moved only by code, and
 // touches only dynamic bodies. Setters refuse bad values with std::invalid_argument.
 class Rigidbody : public Component {
@@ -37,7 +37,7 @@ public:
     void SetUseGravity(bool useGravity);
     [[nodiscard]] bool IsKinematic() const noexcept { return _kinematic; }
     void SetIsKinematic(bool kinematic);
-    // Each physics step the velocity loses drag × step length of itself (0 for none).
+    // Each fixed update the velocity loses drag × update length of itself (0 for none).
     [[nodiscard]] float GetDrag() const noexcept { return _drag; }
     void SetDrag(float drag);
     [[nodiscard]] float GetAngularDrag() const noexcept { return _angularDrag; }
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] glm::vec3 GetAngularVelocity() const noexcept;
     void SetAngularVelocity(glm::vec3 angularVelocity);
 
-    // The body's pose in the physics world, as of the last physics step; the transform's until
+    // The body's pose in the physics world, as of the last fixed update; the transform's until
     // the body has entered the world.
     [[nodiscard]] glm::vec3 GetPosition() const noexcept;
     [[nodiscard]] glm::quat GetRotation() const noexcept;
@@ -60,7 +60,7 @@ public:
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
 
-    // Moves the body at the next physics step; a kinematic body sweeps there and pushes dynamic
+    // Moves the body at the next fixed update; a kinematic body sweeps there and pushes dynamic
     // bodies on its way, a dynamic one is placed there.
     void MovePosition(glm::vec3 position);
     void MoveRotation(glm::quat rotation);

@@ -172,7 +172,7 @@ TEST(Lifecycle, DelayedRemovalHappensAtTheEndOfTheFirstFrameAfterTheDelay) {
     EXPECT_TRUE(h.IsNone()) << "removed after 5 seconds";
 }
 
-TEST(Lifecycle, FixedStepsComeFromAnAccumulatorOfTwentyMilliseconds) {
+TEST(Lifecycle, FixedUpdatesComeFromAnAccumulatorOfTwentyMilliseconds) {
     struct Case {
         float dt;
         int frames;

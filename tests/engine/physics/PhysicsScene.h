@@ -1,5 +1,5 @@
 #pragma once
-// A small scene with a physics world, stepped one physics step per frame.
+// A small scene with a physics world, stepped one fixed update per frame.
 
 #include <string>
 #include <vector>
