@@ -5,6 +5,7 @@
 #include "game/system/Configs.h"
 #include "game/system/LevelManager.h"
 #include "game/system/Saves.h"
+#include "game/weapon/Weapon.h"
 
 namespace Project::Scripts::System {
 
@@ -31,7 +32,8 @@ void RegisterSystemConfigs(Engine::ConfigRegistry& registry) {
         .Field("Explosion", &WeaponCreate::Explosion)
         .Field("Sprite", &WeaponCreate::Sprite)
         .Field("BGSprite", &WeaponCreate::BGSprite)
-        .Field("Prefab", &WeaponCreate::Prefab);
+        .Field("Prefab", &WeaponCreate::Prefab)
+        .Check(Weapon::CheckProjectileTemplate);
     registry.Register<Data::WeaponsList>("WeaponsList")
         .Field("weaponsList", &Data::WeaponsList::weaponsList);
     registry.Register<Data::Configs>("Configs")
