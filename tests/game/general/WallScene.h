@@ -60,6 +60,7 @@ struct Seen {
     std::string text;
     std::uint64_t frame;
     double time;
+    bool inPhysicsStep;
 };
 
 // Writes down the level's signals in the order they are fired.
@@ -104,7 +105,7 @@ protected:
 private:
     void Note(std::string text) {
         const auto& clock = Engine::Runtime::Current().clock();
-        seen.push_back({std::move(text), clock.frameCount, clock.gameTime});
+        seen.push_back({std::move(text), clock.frameCount, clock.gameTime, clock.inFixedStep});
     }
     void OnWall(WallDataR d) {
         Note(d.Add ? "Add " + std::to_string(d.pieces)
@@ -239,6 +240,9 @@ public:
     }
 
     void Build() {
+        pieces.clear();
+        points.clear();
+        Engine::Haptics::Shared().ClearPlayed();
         Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
                               levelNumber);
         scene = &rt.OpenEmptyScene("Level");
