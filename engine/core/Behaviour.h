@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// A scripted component with its own enabled flag.
+// A component with its own enabled flag; scripted, unless a built-in type says otherwise.
 class Behaviour : public Component {
 public:
     [[nodiscard]] bool IsScripted() const noexcept override { return true; }

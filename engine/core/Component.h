@@ -24,9 +24,9 @@ public:
     [[nodiscard]] Scene& scene() const noexcept;
 
     // Scripted components carry game behaviour of their own; built-in ones (cameras, colliders,
-    // UI elements) do not. Only scripted components are Behaviours.
+    // UI elements, animators) do not. Scripted components are Behaviours.
     [[nodiscard]] virtual bool IsScripted() const noexcept { return false; }
-    // Built-in components are always enabled; a Behaviour has its own flag.
+    // Always enabled, unless a Behaviour (scripted, or the built-in Animator) with its own flag.
     [[nodiscard]] virtual bool IsEnabledSelf() const noexcept { return true; }
     [[nodiscard]] bool isActiveAndEnabled() const noexcept;
 

@@ -8,13 +8,16 @@ namespace Template::Scripts::TimeServices {
 
 MissingDetector::MissingDetector(Savable::SavableAPI& savableApi, TimeService& timeService,
                                  std::uint16_t saveId, const IClock& clock)
-    : _savableApi(savableApi), _timeService(timeService), _id(saveId), _clock(clock) {
-    _timeService.Register(*this);
+    : _savableApi(savableApi), _timeService(timeService.Watch()), _id(saveId), _clock(clock) {
+    timeService.Register(*this);
 }
 
-// The service would otherwise keep calling a destroyed detector.
+// The service would otherwise keep calling a destroyed detector; a service that is gone already
+// calls nobody.
 MissingDetector::~MissingDetector() {
-    _timeService.UnRegister(*this);
+    if (const auto service = _timeService.lock()) {
+        (*service)->UnRegister(*this);
+    }
 }
 
 void MissingDetector::Register(IMissingHandler& handler) {

@@ -9,9 +9,9 @@ namespace Template::Scripts::Utils {
 
 void BasicCameraController::Start() {
     _tr = &transform();
-    // In screen fractions like every later reading, so a pointer already held at the start does
-    // not turn a pixel position into a drag.
-    _previousPos = GetMousePos();
+    // In pixels, unlike every later reading: a pointer held since before the start takes one
+    // step against the difference in its first held frame. A press sets it again in fractions.
+    _previousPos = Engine::Input::mousePosition();
 }
 
 void BasicCameraController::Update() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Gui.h"
 #include "framework/utils/DecimalDigits.h"
 
 namespace Template::Scripts::Utils {
@@ -45,6 +46,7 @@ void FPSDisplay::OnGui() {
     _labelRect = Engine::Rect{0.0f, static_cast<float>(h - _fontSize), static_cast<float>(w),
                               static_cast<float>(_fontSize)};
     _label = FormatLabel(deltaTime);
+    Engine::Gui::Label(_labelRect, _label, kLabelColor, static_cast<float>(_fontSize));
 }
 
 std::string FPSDisplay::FormatLabel(float deltaTime) {

@@ -19,7 +19,7 @@ public:
 
     void Start() override;
     void Update() override;
-    // Lays the label out for this frame's screen; the immediate-mode UI draws what it holds.
+    // Lays the label out for this frame's screen and asks the immediate-mode UI to draw it.
     void OnGui() override;
 
     // As of the last UI pass; empty before the first.

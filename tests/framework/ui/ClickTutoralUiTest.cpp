@@ -43,18 +43,20 @@ protected:
         layout = &view->AddComponent<Engine::RectTransform>();
         view->AddComponent<Engine::Image>();
         pointer = &scene.CreateObject("Hand", &canvas.transform());
-        Engine::Animator& animator = pointer->AddComponent<Engine::Animator>();
+        animator = &pointer->AddComponent<Engine::Animator>();
         overlay = &scene.CreateObject("ClickTutorial").AddComponent<ClickTutoralUi>();
         overlay->SetView(*layout);
-        overlay->SetAnimator(animator);
+        overlay->SetAnimator(*animator);
     }
 
     void Step(int frames = 1) { runtime.RunFrames(frames, kFrame); }
+    // The pointer's object is active and its animation enabled.
+    [[nodiscard]] bool Animating() const { return pointer->activeSelf() && animator->enabled(); }
     // Frames until the pointer animates, up to a limit; -1 when it never does.
     int FramesUntilAnimating(int limit = 120) {
         for (int frame = 1; frame <= limit; ++frame) {
             Step();
-            if (pointer->activeSelf()) {
+            if (Animating()) {
                 return frame;
             }
         }
@@ -68,6 +70,7 @@ protected:
     Engine::GameObject* view = nullptr;
     Engine::RectTransform* layout = nullptr;
     Engine::GameObject* pointer = nullptr;
+    Engine::Animator* animator = nullptr;
     ClickTutoralUi* overlay = nullptr;
 };
 
@@ -77,6 +80,7 @@ TEST_F(ClickTutorialScene, IsHiddenFromTheFirstStartPass) {
     Step();
     EXPECT_FALSE(view->activeSelf());
     EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(animator->enabled());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
@@ -85,12 +89,15 @@ TEST_F(ClickTutorialScene, ShowsTheViewAtOnceAndAnimatesThePointerHalfASecondLat
     overlay->Show(true);
     EXPECT_TRUE(view->activeSelf());
     EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(animator->enabled());
     EXPECT_EQ(FramesUntilAnimating(), 30);
     EXPECT_TRUE(view->activeSelf());
+    EXPECT_TRUE(animator->isActiveAndEnabled());
 
     overlay->Show(false);
     EXPECT_FALSE(view->activeSelf());
     EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(animator->enabled());
 }
 
 TEST_F(ClickTutorialScene, RepeatedStartsAnimateHalfASecondAfterTheLastOne) {
@@ -107,6 +114,8 @@ TEST_F(ClickTutorialScene, AStopBeforeTheAnimationBeginsKeepsThePointerHidden) {
     overlay->Show(true);
     Step(10);
     overlay->Show(false);
+    EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(animator->enabled());
     EXPECT_EQ(FramesUntilAnimating(60), -1);
     EXPECT_FALSE(view->activeSelf());
 }

@@ -52,3 +52,17 @@ TEST_F(CameraPan, ADragUpOnACameraLookingDownMovesItBackAlongTheGround) {
     // The camera's up axis is world forward here; half a second at 2 units per second.
     ExpectAt({0.0f, 0.0f, -1.0f});
 }
+
+TEST_F(CameraPan, APointerHeldWhenItStartsIsMeasuredFromItsPixelPosition) {
+    script.PointerDown({540, 960});
+    runtime.Step(kFrame);
+    Engine::GameObject& late = scene.CreateObject("LateEye");
+    late.AddComponent<BasicCameraController>();
+    // The start keeps the pointer in pixels and the first held frame reads it in screen
+    // fractions: one frame's step against that difference, to the right, then no more.
+    runtime.RunFrames(10, kFrame);
+    const glm::vec3 p = late.transform().position();
+    EXPECT_NEAR(p.x, kFrame, 1e-5f);
+    EXPECT_NEAR(p.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+}

@@ -1,16 +1,22 @@
 #include "framework/utils/FPSDisplay.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Gui.h"
 
 using Template::Scripts::Utils::FPSDisplay;
 
 namespace {
 class FPSDisplayScene : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Screen::SetSize(1080, 1920); }
+    void SetUp() override {
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::Gui::Clear();
+    }
     void TearDown() override { Engine::Screen::SetSize(_width, _height); }
 
     Engine::Runtime runtime;
@@ -46,6 +52,7 @@ TEST_F(FPSDisplayScene, StaysOffUntilEnabled) {
     EXPECT_FALSE(display.enabled());
     EXPECT_EQ(display.deltaTime, 0.0f);
     EXPECT_EQ(display.Label(), "");
+    EXPECT_TRUE(Engine::Gui::Labels().empty());
 }
 
 TEST_F(FPSDisplayScene, SmoothsTheUnscaledFrameTimeOnceEnabled) {
@@ -67,4 +74,16 @@ TEST_F(FPSDisplayScene, LaysTheLabelOutAlongTheTopOfTheScreen) {
     EXPECT_EQ(display.FontSize(), 38);
     EXPECT_EQ(display.LabelRect(), (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));
     EXPECT_EQ(FPSDisplay::kLabelColor, glm::vec4(0.0f, 0.0f, 0.5f, 1.0f));
+}
+
+TEST_F(FPSDisplayScene, AsksForItsLabelInTheFramesUiPass) {
+    runtime.Step(1.0f / 60.0f);
+    display.SetEnabled(true);
+    runtime.Step(0.1f);
+    const std::vector<Engine::GuiLabel>& labels = Engine::Gui::Labels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "10.0 ms (100 fps)");
+    EXPECT_EQ(labels[0].rect, (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));
+    EXPECT_EQ(labels[0].color, glm::vec4(0.0f, 0.0f, 0.5f, 1.0f));
+    EXPECT_EQ(labels[0].fontSize, 38.0f);
 }
