@@ -46,9 +46,9 @@ std::shared_ptr<const Engine::Template> Burst(const std::string& name) {
     auto part = [](int count) {
         return [count](Engine::GameObject& o) -> Engine::Component& {
             auto& e = o.AddComponent<Engine::ParticleEffect>();
-            e.settings().looping = false;
-            e.settings().emissionRate = 0;
-            e.settings().burstCount = count;
+            e.GetSettings().looping = false;
+            e.GetSettings().emissionRate = 0;
+            e.GetSettings().burstCount = count;
             return e;
         };
     };
@@ -85,23 +85,23 @@ struct BlastFixture {
 
             Engine::GameObject& camera = scene->CreateObject("Main Camera");
             camera.SetTag(Engine::Camera::kMainCameraTag);
-            camera.transform().SetPosition({0, 50, -120});
+            camera.GetTransform().SetPosition({0, 50, -120});
             camera.AddComponent<Engine::Camera>();
 
             Engine::GameObject& wallObject = scene->CreateObject("Wall");
             wall = &wallObject.AddComponent<Reparable>();
             for (int i = 0; i < 3; ++i) {
                 Engine::GameObject& point = scene->CreateObject("Repair Point");
-                point.transform().SetPosition({-30.0f + 30.0f * static_cast<float>(i), 0, -3});
+                point.GetTransform().SetPosition({-30.0f + 30.0f * static_cast<float>(i), 0, -3});
                 points.emplace_back(point);
                 wall->repairPoints.emplace_back(point);
             }
             for (int y = 0; y < kSide; ++y) {
-                Engine::GameObject& row = scene->CreateObject("Row", &wallObject.transform());
-                row.transform().SetLocalPosition({0, static_cast<float>(y) + 0.5f, 0});
+                Engine::GameObject& row = scene->CreateObject("Row", &wallObject.GetTransform());
+                row.GetTransform().SetLocalPosition({0, static_cast<float>(y) + 0.5f, 0});
                 for (int x = 0; x < kSide; ++x) {
-                    Engine::GameObject& piece = scene->CreateObject("Piece", &row.transform());
-                    piece.transform().SetLocalPosition(
+                    Engine::GameObject& piece = scene->CreateObject("Piece", &row.GetTransform());
+                    piece.GetTransform().SetLocalPosition(
                         {static_cast<float>(x - kSide / 2) + 0.5f, 0, 0});
                     piece.AddComponent<Engine::BoxCollider>(glm::vec3(1.0f));
                     piece.AddComponent<ReparableObject>();
@@ -116,7 +116,7 @@ struct BlastFixture {
             // The projectile as it touches the wall's face near the middle, a little off the
             // pieces' corners so that one sphere takes in exactly the pieces asked for.
             Engine::GameObject& projectile = scene->CreateObject("Projectile");
-            projectile.transform().SetPosition({0.2f, 50.2f, -0.8f});
+            projectile.GetTransform().SetPosition({0.2f, 50.2f, -0.8f});
             weapon = &projectile.AddComponent<Project::Scripts::Weapon::Weapon>();
             weapon->Explosion = Burst("Blast");
             weapon->Damage = 1000;
@@ -124,13 +124,13 @@ struct BlastFixture {
             projectile.AddComponent<Engine::SphereCollider>(0.3f);
         }
         rt.Step(1.0f / 60.0f);
-        weapon->Radius = RadiusThatReaches(kBroken);
+        weapon->Radius = FindRadiusThatReaches(kBroken);
         struck = scene->FindObjectsOfType<ReparableObject>().at(kSide / 2 * kSide + kSide / 2);
     }
 
     // The sphere's radius around the projectile that takes in exactly `count` pieces.
-    float RadiusThatReaches(std::size_t count) const {
-        const glm::vec3 at = weapon->transform().position();
+    float FindRadiusThatReaches(std::size_t count) const {
+        const glm::vec3 at = weapon->GetTransform().GetPosition();
         float low = 0.0f;
         float high = 20.0f;
         for (int i = 0; i < 40; ++i) {
@@ -156,12 +156,12 @@ struct BlastFixture {
                 bots->Repair(data);
             }
         }
-        for (Engine::GameObject* root : scene->rootObjects()) {
+        for (Engine::GameObject* root : scene->GetRootObjects()) {
             if (root->GetComponent<Engine::ParticleEffect>() != nullptr) {
                 scene->Destroy(*root);
             }
         }
-        weapon->gameObject().SetActive(true);
+        weapon->GetGameObject().SetActive(true);
         rt.Step(0.001f);
         // Rebuilt pieces enter the physics world now, not inside the next blast.
         (void)Engine::Physics::OverlapSphere({0, -100, 0}, 0.1f);
@@ -178,15 +178,15 @@ struct BlastFixture {
 
 void BM_BlastBreaks100Of10000Pieces(benchmark::State& state) {
     BlastFixture f;
-    const Engine::Contact contact{f.struck->gameObject(),
-                                  f.struck->gameObject().GetComponent<Engine::BoxCollider>(),
-                                  f.weapon->transform().position(),
+    const Engine::Contact contact{f.struck->GetGameObject(),
+                                  f.struck->GetGameObject().GetComponent<Engine::BoxCollider>(),
+                                  f.weapon->GetTransform().GetPosition(),
                                   {0, 0, -1}};
     std::size_t broken = 0;
     for (auto _ : state) {
         f.weapon->OnContactBegin(contact);
         state.PauseTiming();
-        broken = f.wall->DestroyedObjects().size();
+        broken = f.wall->GetDestroyedObjects().size();
         if (broken != kBroken) {
             state.SkipWithError("the blast did not break the pieces asked for");
             break;

@@ -29,8 +29,8 @@ void RegisterCamera(Engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterGame() {
-    Engine::ComponentRegistry& components = Engine::ComponentRegistry::Global();
-    Engine::ConfigRegistry& configs = Engine::ConfigRegistry::Global();
+    Engine::ComponentRegistry& components = Engine::ComponentRegistry::GetGlobal();
+    Engine::ConfigRegistry& configs = Engine::ConfigRegistry::GetGlobal();
     Template::Scripts::RegisterFramework();
     RegisterCamera(components);
     System::RegisterSystemComponents(components);

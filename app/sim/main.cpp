@@ -58,7 +58,7 @@ public:
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const fs::path& path() const noexcept { return _path; }
+    [[nodiscard]] const fs::path& GetPath() const noexcept { return _path; }
 
 private:
     fs::path _path;
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     }
     const Wallsmash::SimOptions& o = parsed.options;
     if (o.help) {
-        std::cout << Wallsmash::SimOptions::Usage();
+        std::cout << Wallsmash::SimOptions::GetUsage();
         return 0;
     }
     if (!fs::is_directory(o.assets)) {
@@ -121,10 +121,10 @@ int main(int argc, char** argv) {
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) {
         temporary.emplace();
-        if (temporary->path().empty()) {
+        if (temporary->GetPath().empty()) {
             return Fail("cannot make a temporary data folder");
         }
-        dataDir = temporary->path();
+        dataDir = temporary->GetPath();
     } else {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
@@ -163,18 +163,18 @@ int main(int argc, char** argv) {
     Wallsmash::SimOutput out(std::cout);
     // Haptics keep a record of what they played; each line written first prints what was played
     // since the last one, so that a haptic line stands where it happened among the others.
-    Engine::Haptics& haptics = Engine::Haptics::Shared();
+    Engine::Haptics& haptics = Engine::Haptics::GetShared();
     haptics.ClearPlayed();
     auto writeHaptics = [&] {
-        for (const Engine::PlayedHaptic& h : haptics.played()) {
-            out.Write(runtime.clock().gameTime, runtime.clock().frameCount,
+        for (const Engine::PlayedHaptic& h : haptics.GetPlayed()) {
+            out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount,
                       {{"kind", "haptic"}, {"type", HapticName(h.type)}, {"onDevice", h.onDevice}});
         }
         haptics.ClearPlayed();
     };
     auto emit = [&](const nlohmann::ordered_json& line) {
         writeHaptics();
-        out.Write(runtime.clock().gameTime, runtime.clock().frameCount, line);
+        out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
     int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
         if (l.level != Engine::LogLevel::Info) {
@@ -188,15 +188,15 @@ int main(int argc, char** argv) {
         [&](const Template::Scripts::Signal::FiredSignal& s) {
             emit({{"kind", "signal"}, {"type", s.type}, {"fields", s.fields}});
             if (s.type == "FinishSignal" && !finishedAt) {
-                finishedAt = runtime.clock().gameTime;
+                finishedAt = runtime.GetClock().gameTime;
             }
         });
-    Engine::AnalyticsSdk::Instance().log().SetListener(
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
-    Engine::AttributionSdk::Instance().log().SetListener(
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
     runtime.onSceneLoaded = [&](const Engine::Scene& s) {
-        emit({{"kind", "scene"}, {"index", s.buildIndex()}});
+        emit({{"kind", "scene"}, {"index", s.GetBuildIndex()}});
     };
 
     std::unique_ptr<Engine::InputBackend> input;
@@ -217,10 +217,10 @@ int main(int argc, char** argv) {
         if (o.frames && frames >= *o.frames) {
             break;
         }
-        if (runtime.clock().gameTime + 1e-9 >= secondsLimit) {
+        if (runtime.GetClock().gameTime + 1e-9 >= secondsLimit) {
             break;
         }
-        if (finishedAt && runtime.clock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
+        if (finishedAt && runtime.GetClock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
             break;
         }
         runtime.Step(o.dt);
@@ -229,18 +229,18 @@ int main(int argc, char** argv) {
     }
 
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : Engine::Prefs::All()) {
+    for (const auto& [key, value] : Engine::Prefs::GetAll()) {
         prefs[key] = value;
     }
     emit({{"kind", "summary"},
           {"frames", frames},
-          {"scene", runtime.activeScene().buildIndex()},
+          {"scene", runtime.GetActiveScene().GetBuildIndex()},
           {"prefs", prefs}});
     std::cout.flush();
 
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
-    Engine::AnalyticsSdk::Instance().log().SetListener(nullptr);
-    Engine::AttributionSdk::Instance().log().SetListener(nullptr);
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
     Engine::Log::RemoveSink(logSink);
     Engine::Prefs::Close();

@@ -93,7 +93,7 @@ Picture Picture::Decode(std::span<const std::byte> encoded, const std::string& n
     return Picture(width, height, std::move(rgba));
 }
 
-Picture::Pixel Picture::PixelAt(int x, int y) const {
+Picture::Pixel Picture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") is outside a " + std::to_string(_width) + "x" +

@@ -22,7 +22,7 @@ public:
         auto it = _floats.find(name);
         return it == _floats.end() ? 0.0f : it->second;
     }
-    [[nodiscard]] const std::map<std::string, float, std::less<>>& floats() const noexcept {
+    [[nodiscard]] const std::map<std::string, float, std::less<>>& GetFloats() const noexcept {
         return _floats;
     }
 

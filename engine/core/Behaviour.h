@@ -9,7 +9,7 @@ class Behaviour : public Component {
 public:
     [[nodiscard]] bool IsScripted() const noexcept override { return true; }
     [[nodiscard]] bool IsEnabledSelf() const noexcept override { return _enabled; }
-    [[nodiscard]] bool enabled() const noexcept { return _enabled; }
+    [[nodiscard]] bool IsEnabled() const noexcept { return _enabled; }
     void SetEnabled(bool enabled);
 
 private:

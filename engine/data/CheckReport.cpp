@@ -21,9 +21,9 @@ void CheckReport::Problem(const GameObject& object, std::string field, std::stri
 }
 
 std::string CheckReport::PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-        path = t->gameObject().name() + "/" + path;
+    std::string path = object.GetName();
+    for (const Transform* t = object.GetTransform().GetParent(); t != nullptr; t = t->GetParent()) {
+        path = t->GetGameObject().GetName() + "/" + path;
     }
     return path;
 }

@@ -89,7 +89,7 @@ public:
             failure = "no template named \"" + name + "\" (" + TemplateFile(name) + ")";
             return nullptr;
         }
-        if (!c.ok()) {
+        if (!c.IsOk()) {
             failure = "the template \"" + name + "\" has problems";
             return nullptr;
         }
@@ -158,7 +158,7 @@ public:
         auto data = std::make_shared<SceneData>();
         data->objects = reader.ReadScene(*json);
         reader.Resolve(data->objects);
-        if (!Close(reader.templatesUsed(), reader.configsUsed(), result.problems)) {
+        if (!Close(reader.GetTemplatesUsed(), reader.GetConfigsUsed(), result.problems)) {
             return result;
         }
         for (const PendingObject& o : data->objects) {
@@ -265,8 +265,8 @@ private:
             std::vector<PendingObject> roots;
             roots.push_back(reader.ReadTemplate(*json));
             reader.Resolve(roots);
-            c.templates = reader.templatesUsed();
-            c.configs = reader.configsUsed();
+            c.templates = reader.GetTemplatesUsed();
+            c.configs = reader.GetConfigsUsed();
             c.json = std::move(*json);
         }
         _including.pop_back();
@@ -353,22 +353,25 @@ private:
         struct Walk {
             static void Run(const GameObject& object, const ComponentRegistry& registry,
                             const std::string& file, std::vector<DataProblem>& problems) {
-                for (const auto& component : object.components()) {
-                    auto info = registry.FindByType(std::type_index(typeid(*component)));
+                for (const auto& owned : object.GetAllComponents()) {
+                    // typeid on a reference: on the dereferenced pointer clang warns of side
+                    // effects.
+                    const Component& component = *owned;
+                    auto info = registry.FindByType(std::type_index(typeid(component)));
                     if (!info || info->checks.empty()) {
                         continue;
                     }
                     CheckReport report(file, CheckReport::PathOf(object), problems);
                     for (const auto& check : info->checks) {
-                        RunCheck(report, [&] { check(*component, report); });
+                        RunCheck(report, [&] { check(component, report); });
                     }
                 }
-                for (const Transform* child : object.transform().children()) {
-                    Run(child->gameObject(), registry, file, problems);
+                for (const Transform* child : object.GetTransform().GetChildren()) {
+                    Run(child->GetGameObject(), registry, file, problems);
                 }
             }
         };
-        for (const GameObject* root : scene.rootObjects()) {
+        for (const GameObject* root : scene.GetRootObjects()) {
             Walk::Run(*root, *_components, file, problems);
         }
     }
@@ -445,7 +448,7 @@ DataLoader::DataLoader(std::filesystem::path folder, const ComponentRegistry& co
 
 DataLoader::~DataLoader() = default;
 
-const std::filesystem::path& DataLoader::folder() const noexcept {
+const std::filesystem::path& DataLoader::GetFolder() const noexcept {
     return _state->folder;
 }
 

@@ -16,7 +16,7 @@ class Material {
 public:
     explicit Material(std::string name = "Material") : _name(std::move(name)) {}
 
-    [[nodiscard]] const std::string& name() const noexcept { return _name; }
+    [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string shader = "Standard";
     // The drawing-order queue asked for, lower first; -1 leaves it to the shader.
@@ -41,10 +41,10 @@ public:
     [[nodiscard]] bool HasProperty(std::string_view name) const {
         return _vectors.contains(name) || _floats.contains(name) || _ints.contains(name);
     }
-    [[nodiscard]] const std::map<std::string, glm::vec4, std::less<>>& vectors() const noexcept {
+    [[nodiscard]] const std::map<std::string, glm::vec4, std::less<>>& GetVectors() const noexcept {
         return _vectors;
     }
-    [[nodiscard]] const std::map<std::string, float, std::less<>>& floats() const noexcept {
+    [[nodiscard]] const std::map<std::string, float, std::less<>>& GetFloats() const noexcept {
         return _floats;
     }
     [[nodiscard]] const std::map<std::string, int, std::less<>>& GetInts() const noexcept {

@@ -21,7 +21,7 @@ void LevelText::OnSyncStart() {
         const char* missing =
             text == nullptr ? (progression == nullptr ? "text and no SceneProgression" : "text")
                             : "SceneProgression";
-        Engine::Log::Error("LevelText on '" + gameObject().name() + "' has no " + missing +
+        Engine::Log::Error("LevelText on '" + GetGameObject().GetName() + "' has no " + missing +
                            ": the level is not shown");
         return;
     }

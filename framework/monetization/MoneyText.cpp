@@ -22,7 +22,7 @@ void MoneyText::OnSyncStart() {
         const char* missing = text == nullptr
                                   ? (money == nullptr ? "text and no MoneySystem" : "text")
                                   : "MoneySystem";
-        Engine::Log::Error("MoneyText on '" + gameObject().name() + "' has no " + missing +
+        Engine::Log::Error("MoneyText on '" + GetGameObject().GetName() + "' has no " + missing +
                            ": the balance is not shown");
         return;
     }

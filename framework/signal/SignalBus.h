@@ -207,7 +207,7 @@ SignalBus& SignalBus::UnSub(R& receiver, void (R::*method)(Arg)) {
 
 template <class T>
 SignalBus& SignalBus::Fire(const T& data) {
-    if (SignalObserver::active()) {
+    if (SignalObserver::IsActive()) {
         SignalObserver::Notify(data);
     }
     List<T>& list = GetList<T>();

@@ -7,20 +7,20 @@
 
 namespace Template::Scripts::Signal {
 namespace {
-SignalObserver::Callback& Current() {
+SignalObserver::Callback& GetCurrent() {
     static SignalObserver::Callback callback;
     return callback;
 }
 }  // namespace
 
 void SignalObserver::Set(Callback callback) {
-    Current() = std::move(callback);
-    _active = static_cast<bool>(Current());
+    GetCurrent() = std::move(callback);
+    _active = static_cast<bool>(GetCurrent());
 }
 
 void SignalObserver::Deliver(const FiredSignal& fired) {
-    if (Current()) {
-        Current()(fired);
+    if (GetCurrent()) {
+        GetCurrent()(fired);
     }
 }
 

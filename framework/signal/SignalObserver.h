@@ -20,7 +20,7 @@ public:
     using Callback = std::function<void(const FiredSignal&)>;
     // One observer at a time; an empty callback stops watching.
     static void Set(Callback callback);
-    [[nodiscard]] static bool active() noexcept { return _active; }
+    [[nodiscard]] static bool IsActive() noexcept { return _active; }
 
     template <class T>
     static void Notify(const T& data) {

@@ -23,7 +23,7 @@ public:
     // Joins `timeService` until destroyed; the store and the clock must outlive it. The service
     // may go first, as it does when its scene is torn down before the detector's owner.
     MissingDetector(Savable::SavableAPI& savableApi, TimeService& timeService, std::uint16_t saveId,
-                    const IClock& clock = LocalClock::Device());
+                    const IClock& clock = LocalClock::GetDevice());
     ~MissingDetector() override;
     MissingDetector(const MissingDetector&) = delete;
     MissingDetector& operator=(const MissingDetector&) = delete;

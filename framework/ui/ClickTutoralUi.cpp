@@ -12,7 +12,7 @@ constexpr float kAnimationDelay = 0.5f;
 
 void SetActive(Engine::Component* component, bool active) {
     if (component != nullptr) {
-        component->gameObject().SetActive(active);
+        component->GetGameObject().SetActive(active);
     }
 }
 

@@ -51,7 +51,7 @@ public:
         const Engine::Handle<T> handle(obj);
         PoolObj* entry = Find(id);
         if (entry == nullptr) {
-            Entries().push_back({id, {handle}});
+            GetEntries().push_back({id, {handle}});
             return;
         }
         if (std::find(entry->List.begin(), entry->List.end(), handle) == entry->List.end()) {
@@ -60,7 +60,7 @@ public:
     }
 
     // Forgets every key and every parked object without telling them.
-    static void ForceClearAll() noexcept { Entries().clear(); }
+    static void ForceClearAll() noexcept { GetEntries().clear(); }
 
 private:
     struct PoolObj {
@@ -68,13 +68,13 @@ private:
         std::deque<Engine::Handle<T>> List;
     };
 
-    static std::vector<PoolObj>& Entries() {
+    static std::vector<PoolObj>& GetEntries() {
         static std::vector<PoolObj> entries;
         return entries;
     }
     // The entry of `id` with its destroyed objects dropped, or nullptr.
     static PoolObj* Find(const Q& id) {
-        auto& entries = Entries();
+        auto& entries = GetEntries();
         auto it = std::find_if(entries.begin(), entries.end(),
                                [&id](const PoolObj& e) { return e.Id == id; });
         if (it == entries.end()) {

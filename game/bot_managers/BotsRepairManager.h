@@ -42,8 +42,8 @@ public:
     bool Repair(const std::shared_ptr<ReparableObjectData>& data);
 
     // For tests and tools.
-    [[nodiscard]] const std::vector<BotEntry>& QueuedBots() const noexcept { return bots; }
-    [[nodiscard]] const std::vector<Engine::Handle<Engine::GameObject>>& UsedPoints()
+    [[nodiscard]] const std::vector<BotEntry>& GetQueuedBots() const noexcept { return bots; }
+    [[nodiscard]] const std::vector<Engine::Handle<Engine::GameObject>>& GetUsedPoints()
         const noexcept {
         return usedPoints;
     }

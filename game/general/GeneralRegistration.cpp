@@ -14,7 +14,7 @@ namespace {
 // and only pieces may be struck under it: anything else a blast reaches would become a piece
 // that the level never counted.
 void CheckWall(const Reparable& wall, Engine::CheckReport& report) {
-    const Engine::GameObject& root = wall.gameObject();
+    const Engine::GameObject& root = wall.GetGameObject();
     if (root.GetComponentsInChildren<ReparableObject>().empty()) {
         report.Problem("", "a wall needs at least one active piece (ReparableObject) below it");
     }
@@ -26,7 +26,7 @@ void CheckWall(const Reparable& wall, Engine::CheckReport& report) {
         report.Problem("repairPoints", "a wall needs at least one repair point");
     }
     for (const Engine::Collider* collider : root.GetComponentsInChildren<Engine::Collider>(true)) {
-        const Engine::GameObject& object = collider->gameObject();
+        const Engine::GameObject& object = collider->GetGameObject();
         if (object.GetComponent<ReparableObject>() == nullptr) {
             report.Problem(object, "components",
                            "only the wall's pieces carry colliders under a wall; add a "
@@ -34,8 +34,8 @@ void CheckWall(const Reparable& wall, Engine::CheckReport& report) {
         }
     }
     for (const Engine::Rigidbody* body : root.GetComponentsInChildren<Engine::Rigidbody>(true)) {
-        if (!body->isKinematic()) {
-            report.Problem(body->gameObject(), "components",
+        if (!body->IsKinematic()) {
+            report.Problem(body->GetGameObject(), "components",
                            "a wall's pieces stand still: a Rigidbody under a wall must be "
                            "kinematic");
         }

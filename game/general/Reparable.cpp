@@ -31,13 +31,13 @@ void Reparable::DeclareFields(Template::Scripts::DI::FieldList& fields) {
 }
 
 void Reparable::OnSyncStart() {
-    for (ReparableObject* piece : gameObject().GetComponentsInChildren<ReparableObject>()) {
+    for (ReparableObject* piece : GetGameObject().GetComponentsInChildren<ReparableObject>()) {
         reparableObjects.emplace_back(piece);
     }
-    const glm::vec3 wallPosition = transform().position();
+    const glm::vec3 wallPosition = GetTransform().GetPosition();
     for (const auto& point : repairPoints) {
         if (Engine::GameObject* p = point.Get()) {
-            p->transform().LookAt(wallPosition);
+            p->GetTransform().LookAt(wallPosition);
         }
     }
 }
@@ -71,7 +71,8 @@ void Reparable::AddDestroyed(Engine::Handle<ReparableObject> reparableObject) {
     if (piece == nullptr) {
         return;
     }
-    const Engine::Handle<Engine::GameObject> point = GetClosest(piece->transform().position());
+    const Engine::Handle<Engine::GameObject> point =
+        GetClosest(piece->GetTransform().GetPosition());
     if (auto* bots = _botsRepairManager.Get()) {
         const Engine::Handle<Reparable> self(this);
         bots->AddDestroyed(
@@ -95,12 +96,12 @@ void Reparable::StartRepair(Engine::Handle<ReparableObject> reparableObject) {
         return;
     }
     if (Engine::ParticleEffect* effect = piece->ParticleSystem().Get()) {
-        effect->gameObject().SetActive(true);
+        effect->GetGameObject().SetActive(true);
         effect->Play();
-    } else if (const Engine::Template* building = BuildingEffectTemplate()) {
+    } else if (const Engine::Template* building = GetBuildingEffectTemplate()) {
         // Made once per piece and kept for every later rebuild; a fresh copy plays by itself.
-        Engine::GameObject& copy = scene().Instantiate(*building);
-        copy.transform().SetPosition(piece->transform().position());
+        Engine::GameObject& copy = GetScene().Instantiate(*building);
+        copy.GetTransform().SetPosition(piece->GetTransform().GetPosition());
         piece->SetParticleSystem(copy.GetComponentInChildren<Engine::ParticleEffect>());
     }
     if (auto* wait = _waitSystem.Get()) {
@@ -129,7 +130,7 @@ void Reparable::Repair(Engine::Handle<ReparableObject> reparableObject) {
     if (Engine::ParticleEffect* effect = piece->ParticleSystem().Get()) {
         effect->Stop();
     }
-    piece->gameObject().SetActive(true);
+    piece->GetGameObject().SetActive(true);
     piece->curH = piece->totalHl;
     destroyedObjects.erase(listed);
     WallDataR rebuilt;
@@ -148,7 +149,7 @@ Engine::Handle<Engine::GameObject> Reparable::GetClosest(glm::vec3 repPosition) 
         if (p == nullptr) {
             continue;
         }
-        const float distance = glm::distance(p->transform().position(), repPosition);
+        const float distance = glm::distance(p->GetTransform().GetPosition(), repPosition);
         if (best.IsNone() || bestDistance > distance) {
             best = point;
             bestDistance = distance;
@@ -157,7 +158,7 @@ Engine::Handle<Engine::GameObject> Reparable::GetClosest(glm::vec3 repPosition) 
     return best;
 }
 
-const Engine::Template* Reparable::BuildingEffectTemplate() const {
+const Engine::Template* Reparable::GetBuildingEffectTemplate() const {
     const System::Configs* configs = _configs.Get();
     if (configs == nullptr || !configs->GConfigs) {
         return nullptr;

@@ -40,11 +40,11 @@ public:
     // The repair point nearest to a world position; the earliest of equally near ones.
     [[nodiscard]] Engine::Handle<Engine::GameObject> GetClosest(glm::vec3 repPosition) const;
 
-    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& DestroyedObjects()
+    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& GetDestroyedObjects()
         const noexcept {
         return destroyedObjects;
     }
-    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& ReparableObjects()
+    [[nodiscard]] const std::vector<Engine::Handle<ReparableObject>>& GetReparableObjects()
         const noexcept {
         return reparableObjects;
     }
@@ -55,7 +55,7 @@ protected:
     void OnSyncAfterStart() override;
 
 private:
-    [[nodiscard]] const Engine::Template* BuildingEffectTemplate() const;
+    [[nodiscard]] const Engine::Template* GetBuildingEffectTemplate() const;
 
     Engine::Handle<BotManagers::BotsRepairManager> _botsRepairManager;
     Engine::Handle<System::LevelManager> _levelManager;

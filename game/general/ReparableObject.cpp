@@ -17,7 +17,7 @@ void ReparableObject::DeclareFields(Template::Scripts::DI::FieldList& fields) {
 }
 
 void ReparableObject::OnSyncStart() {
-    _reparable = gameObject().GetComponentInParent<Reparable>();
+    _reparable = GetGameObject().GetComponentInParent<Reparable>();
     curH = totalHl;
 }
 
@@ -33,13 +33,13 @@ void ReparableObject::AddDamage(float damage) {
     wall->AddDestroyed(Engine::Handle<ReparableObject>(this));
     const System::Configs* c = configs.Get();
     if (c != nullptr && c->GConfigs && c->GConfigs->DestroyParticles) {
-        Engine::Scene& scene = this->scene();
+        Engine::Scene& scene = this->GetScene();
         Engine::GameObject& particles =
-            scene.Instantiate(*c->GConfigs->DestroyParticles, transform().position(),
+            scene.Instantiate(*c->GConfigs->DestroyParticles, GetTransform().GetPosition(),
                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         scene.Destroy(particles, kDestroyParticlesLifetime);
     }
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void ReparableObject::Repair() {

@@ -6,8 +6,8 @@ std::string Configs::GetMergeData(std::string_view name) const {
     if (configList) {
         const auto& list = configList->weaponsList;
         for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-            if (list[i] && list[i]->name() == name) {
-                return list[i + 1] ? list[i + 1]->name() : std::string(name);
+            if (list[i] && list[i]->GetName() == name) {
+                return list[i + 1] ? list[i + 1]->GetName() : std::string(name);
             }
         }
     }

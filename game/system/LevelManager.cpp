@@ -64,8 +64,8 @@ void LevelManager::CheckLevelInfo() {
 Engine::Routine LevelManager::CheckDestroy() {
     check = false;
     float elapsed = 0.0f;
-    while (DestroyTime() > elapsed) {
-        elapsed += Engine::Time::DeltaTime();
+    while (GetDestroyTime() > elapsed) {
+        elapsed += Engine::Time::GetDeltaTime();
         co_await Engine::NextFrame{};
     }
     _signalBus->Fire(General::OnFinishLevel{false, false});
@@ -78,7 +78,7 @@ Engine::Routine LevelManager::CheckDestroy() {
     check = true;
 }
 
-float LevelManager::DestroyTime() const {
+float LevelManager::GetDestroyTime() const {
     const Configs* configs = _configs.Get();
     if (configs == nullptr || !configs->levelConfig) {
         // Without a level configuration there is no time after which a rebuilt wall wins.

@@ -24,8 +24,8 @@ public:
     // A piece was rebuilt.
     void Repair();
 
-    [[nodiscard]] float Total() const noexcept { return total; }
-    [[nodiscard]] float Destroyed() const noexcept { return destroyed; }
+    [[nodiscard]] float GetTotal() const noexcept { return total; }
+    [[nodiscard]] float GetDestroyed() const noexcept { return destroyed; }
     [[nodiscard]] bool IsFinished() const noexcept { return finish; }
 
 protected:
@@ -36,7 +36,7 @@ private:
     // The countdown to a loss once the wall stands whole again.
     Engine::Routine CheckDestroy();
     // The level's destroy time, read anew on every call.
-    [[nodiscard]] float DestroyTime() const;
+    [[nodiscard]] float GetDestroyTime() const;
     void After(float seconds, std::function<void()> call);
 
     Engine::Handle<Template::Scripts::RuntimeUtils::WaitSystem> _waitSystem;

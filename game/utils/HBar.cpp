@@ -14,7 +14,7 @@ namespace Project::Scripts::Utils {
 
 void HBar::OnSyncStart() {
     _signalBus->Sub(*this, &HBar::AddWallPieces);
-    camera = Engine::Camera::Main();
+    camera = Engine::Camera::GetMain();
     if (const Engine::SpriteRenderer* bar = barr.Get()) {
         currX = targetX = bar->size.x;
     }
@@ -26,9 +26,9 @@ void HBar::Update() {
         return;
     }
     if (const Engine::Camera* cam = camera.Get()) {
-        bar->transform().LookAt(cam->transform().position());
+        bar->GetTransform().LookAt(cam->GetTransform().GetPosition());
     }
-    const float factor = std::clamp(2.0f * Engine::Time::DeltaTime(), 0.0f, 1.0f);
+    const float factor = std::clamp(2.0f * Engine::Time::GetDeltaTime(), 0.0f, 1.0f);
     currX = glm::mix(currX, targetX, factor);
     bar->size.x = currX;
 }

@@ -23,8 +23,8 @@ public:
     void AddWallPieces(General::WallDataR wallDataR);
     void SetSliderData();
 
-    [[nodiscard]] float CurrentWidth() const noexcept { return currX; }
-    [[nodiscard]] float TargetWidth() const noexcept { return targetX; }
+    [[nodiscard]] float GetCurrentWidth() const noexcept { return currX; }
+    [[nodiscard]] float GetTargetWidth() const noexcept { return targetX; }
 
     void Update() override;
 

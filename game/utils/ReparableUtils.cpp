@@ -9,10 +9,10 @@
 namespace Project::Scripts::Utils {
 
 void ReparableUtils::SetComponents() {
-    Engine::Scene& scene = this->scene();
+    Engine::Scene& scene = this->GetScene();
     for (General::ReparableObject* piece :
-         gameObject().GetComponentsInChildren<General::ReparableObject>()) {
-        Engine::GameObject& object = piece->gameObject();
+         GetGameObject().GetComponentsInChildren<General::ReparableObject>()) {
+        Engine::GameObject& object = piece->GetGameObject();
         if (auto* body = object.GetComponent<Engine::Rigidbody>()) {
             scene.Destroy(*body);
         }

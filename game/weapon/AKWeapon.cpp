@@ -9,17 +9,18 @@ namespace Project::Scripts {
 void AKWeapon::Fire() {
     // The level checker reports a gun without muzzle or bullet; a shot without them is skipped.
     Engine::GameObject* muzzle = firePoint.Get();
-    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Camera* camera = Engine::Camera::GetMain();
     if (muzzle == nullptr || !bullet || camera == nullptr) {
         return;
     }
-    Engine::Transform& point = muzzle->transform();
-    point.LookAt(camera->transform().position());
-    Engine::GameObject& shot = scene().Instantiate(*bullet, point.position(), point.rotation());
+    Engine::Transform& point = muzzle->GetTransform();
+    point.LookAt(camera->GetTransform().GetPosition());
+    Engine::GameObject& shot =
+        GetScene().Instantiate(*bullet, point.GetPosition(), point.GetRotation());
     if (auto* body = shot.GetComponent<Engine::Rigidbody>()) {
-        body->AddForce(point.forward() * kBulletSpeed, Engine::ForceMode::VelocityChange);
+        body->AddForce(point.GetForward() * kBulletSpeed, Engine::ForceMode::VelocityChange);
     }
-    scene().Destroy(shot, kBulletLifetime);
+    GetScene().Destroy(shot, kBulletLifetime);
 }
 
 }  // namespace Project::Scripts

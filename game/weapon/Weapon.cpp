@@ -30,8 +30,8 @@ void Weapon::OnContactBegin(const Engine::Contact& contact) {
 }
 
 void Weapon::Blast() {
-    Engine::Scene& scene = this->scene();
-    const glm::vec3 position = transform().position();
+    Engine::Scene& scene = this->GetScene();
+    const glm::vec3 position = GetTransform().GetPosition();
     if (Explosion) {
         Engine::GameObject& effect =
             scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -45,10 +45,10 @@ void Weapon::Blast() {
     }
     for (const Engine::Handle<Engine::Collider>& handle : found) {
         Engine::Collider* collider = handle.Get();
-        if (collider == nullptr || &collider->gameObject() == &gameObject()) {
+        if (collider == nullptr || &collider->GetGameObject() == &GetGameObject()) {
             continue;
         }
-        Engine::GameObject& object = collider->gameObject();
+        Engine::GameObject& object = collider->GetGameObject();
         auto* piece = object.GetComponent<General::ReparableObject>();
         if (piece == nullptr) {
             // Anything the blast reaches becomes a piece; under a wall it then breaks like one.
@@ -56,7 +56,7 @@ void Weapon::Blast() {
         }
         piece->AddDamage(Damage);
     }
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void CheckProjectileTemplate(const Data::WeaponCreate& weapon, Engine::CheckReport& report) {
@@ -68,14 +68,14 @@ void CheckProjectileTemplate(const Data::WeaponCreate& weapon, Engine::CheckRepo
     bool hasWeapon = false;
     bool hasBody = false;
     int colliders = 0;
-    for (const Engine::ComponentDescription& c : weapon.Prefab->root().components) {
+    for (const Engine::ComponentDescription& c : weapon.Prefab->GetRoot().components) {
         hasWeapon = hasWeapon || c.type == "Weapon";
         hasBody = hasBody || c.type == "Rigidbody";
         if (std::find(kColliders.begin(), kColliders.end(), c.type) != kColliders.end()) {
             ++colliders;
         }
     }
-    const std::string where = "the projectile template \"" + weapon.Prefab->name() + "\"";
+    const std::string where = "the projectile template \"" + weapon.Prefab->GetName() + "\"";
     if (!hasWeapon) {
         report.Problem("Prefab", where + " has no Weapon on its root object");
     }

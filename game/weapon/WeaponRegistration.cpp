@@ -12,7 +12,7 @@ namespace Project::Scripts::Weapon {
 namespace {
 
 bool RootCarries(const Engine::Template& t, std::string_view type) {
-    for (const Engine::ComponentDescription& c : t.root().components) {
+    for (const Engine::ComponentDescription& c : t.GetRoot().components) {
         if (c.type == type) {
             return true;
         }
@@ -33,7 +33,7 @@ void RegisterWeaponComponents(Engine::ComponentRegistry& registry) {
             if (!gun.bullet) {
                 report.Problem("bullet", "a gun needs a bullet template");
             } else if (!RootCarries(*gun.bullet, "Rigidbody")) {
-                report.Problem("bullet", "the bullet template \"" + gun.bullet->name() +
+                report.Problem("bullet", "the bullet template \"" + gun.bullet->GetName() +
                                              "\" has no Rigidbody on its root object");
             }
         });

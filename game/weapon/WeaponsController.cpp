@@ -45,7 +45,7 @@ void WeaponsController::Fire(General::OnFireData data) {
         RefuseLaunch(data.name, "the weapon has no projectile template");
         return;
     }
-    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Camera* camera = Engine::Camera::GetMain();
     if (camera == nullptr) {
         RefuseLaunch(data.name, "the scene has no main camera to aim with");
         return;
@@ -56,18 +56,18 @@ void WeaponsController::Fire(General::OnFireData data) {
     // Past everything within reach, the throw still goes toward the finger.
     const glm::vec3 aim = hit ? hit->point : ray.GetPoint(kAimDistance);
 
-    Engine::GameObject& projectile = scene().Instantiate(*info->Prefab, transform().position(),
-                                                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Engine::GameObject& projectile = GetScene().Instantiate(
+        *info->Prefab, GetTransform().GetPosition(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     auto* weapon = projectile.GetComponent<Weapon>();
     auto* body = projectile.GetComponent<Engine::Rigidbody>();
     if (weapon == nullptr || body == nullptr) {
-        scene().Destroy(projectile);
-        RefuseLaunch(data.name, "its projectile template \"" + info->Prefab->name() + "\" has no " +
-                                    (weapon == nullptr ? "Weapon" : "Rigidbody") +
+        GetScene().Destroy(projectile);
+        RefuseLaunch(data.name, "its projectile template \"" + info->Prefab->GetName() +
+                                    "\" has no " + (weapon == nullptr ? "Weapon" : "Rigidbody") +
                                     " on its root object");
         return;
     }
-    projectile.transform().LookAt(aim);
+    projectile.GetTransform().LookAt(aim);
 
     weapon->Explosion = info->Explosion;
     const System::Saves* saves = _saves.Get();
@@ -83,7 +83,7 @@ void WeaponsController::Fire(General::OnFireData data) {
         weapon->Damage = info->Damage;
     }
 
-    body->AddForce(projectile.transform().forward() * kLaunchSpeed,
+    body->AddForce(projectile.GetTransform().GetForward() * kLaunchSpeed,
                    Engine::ForceMode::VelocityChange);
 }
 

@@ -39,13 +39,14 @@ struct Registries {
         components.Register<Gate>("Gate")
             .Field("pair", &Gate::pair)
             .Check([](const Gate& gate, Engine::CheckReport& report) {
-                const auto& children = gate.transform().children();
-                if (gate.gameObject().GetComponentsInChildren<Post>(true).empty()) {
+                const auto& children = gate.GetTransform().GetChildren();
+                if (gate.GetGameObject().GetComponentsInChildren<Post>(true).empty()) {
                     report.Problem("", "a gate needs at least one post below it");
                 }
                 for (const Engine::Transform* child : children) {
-                    if (child->gameObject().GetComponent<Post>() == nullptr) {
-                        report.Problem(child->gameObject(), "components", "only posts stand here");
+                    if (child->GetGameObject().GetComponent<Post>() == nullptr) {
+                        report.Problem(child->GetGameObject(), "components",
+                                       "only posts stand here");
                     }
                 }
             });

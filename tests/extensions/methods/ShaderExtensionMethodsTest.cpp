@@ -44,7 +44,7 @@ TEST(ShaderExtensionMethods, ChangeRenderModeSetsBlendingDepthWritesKeywordsAndT
         EXPECT_EQ(material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"), c.alphaPremultiply);
         EXPECT_EQ(material.renderQueue, c.renderQueue);
         // The mode is the one float; blend factors and depth writes are integers.
-        EXPECT_EQ(material.floats().size(), 1u);
+        EXPECT_EQ(material.GetFloats().size(), 1u);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(ShaderExtensionMethods, ChangeRenderModeIgnoresAnUnknownMode) {
     ShaderExtensionMethods::ChangeRenderMode(material, BlendMode::Fade);
     const Engine::Material before = material;
     ShaderExtensionMethods::ChangeRenderMode(material, static_cast<BlendMode>(4));
-    EXPECT_EQ(material.floats(), before.floats());
+    EXPECT_EQ(material.GetFloats(), before.GetFloats());
     EXPECT_EQ(material.GetInts(), before.GetInts());
     EXPECT_EQ(material.GetKeywords(), before.GetKeywords());
     EXPECT_EQ(material.renderQueue, 3000);

@@ -71,7 +71,7 @@ private:
             }
             Engine::GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<Engine::Canvas>();
-            Engine::GameObject& label = scene.CreateObject("Label", &canvas.transform());
+            Engine::GameObject& label = scene.CreateObject("Label", &canvas.GetTransform());
             text = nullptr;
             if (!missing.text) {
                 text = &label.AddComponent<Engine::Text>();

@@ -28,7 +28,7 @@ struct Note {
 struct Listener : Engine::Behaviour {
     Strings* journal = nullptr;
     void OnHit(Hit hit) {
-        journal->push_back(gameObject().name() + ":" + std::to_string(hit.value));
+        journal->push_back(GetGameObject().GetName() + ":" + std::to_string(hit.value));
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(SignalBusTest, CallsSubscribersInOrderAndGoesOnAfterAFailingOne) {
 
     EXPECT_EQ(journal, (Strings{"a:7", "c:7"}));
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    const std::string line = log.Lines().back().text;
+    const std::string line = log.GetLines().back().text;
     EXPECT_NE(line.find("the hammer broke"), std::string::npos) << line;
     EXPECT_NE(line.find("Hit"), std::string::npos) << line;
     EXPECT_NE(line.find("'b'"), std::string::npos) << line;
@@ -80,12 +80,12 @@ TEST_F(SignalBusTest, SkipsCallbacksWhoseReceiverIsDestroyedOrAbsent) {
     bus.Sub<Hit>(*loose, Record("loose"));
     bus.Sub(kept, &Listener::OnHit);
 
-    scene.Destroy(gone.gameObject());
+    scene.Destroy(gone.GetGameObject());
     loose.reset();
     bus.Fire(Hit{1});
 
     EXPECT_EQ(journal, (Strings{"kept:1"}));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.GetLines().empty());
 }
 
 TEST_F(SignalBusTest, NestedFireOfTheSameTypeCompletesBeforeTheOuterDeliveryGoesOn) {

@@ -52,7 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(MissingDetectorTest, ReportsTheTimeSinceTheStoredMomentOnceAndStoresThePresent) {
-    store.SaveLong(kId, clock.Now().AddTicks(-10 * DateTime::TicksPerSecond).Ticks());
+    store.SaveLong(kId, clock.GetNow().AddTicks(-10 * DateTime::TicksPerSecond).GetTicks());
     MissingDetector detector(store, service, kId, clock);
     detector.Register(handler);
     Frame();
@@ -60,7 +60,7 @@ TEST_F(MissingDetectorTest, ReportsTheTimeSinceTheStoredMomentOnceAndStoresThePr
     Frame();
     ASSERT_EQ(handler.seen.size(), 1u);
     EXPECT_DOUBLE_EQ(handler.seen[0], 10.0);
-    EXPECT_EQ(store.GetLong(kId), clock.Now().Ticks());
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
 }
 
 TEST_F(MissingDetectorTest, ReportsOnlyGapsOfMoreThanOneSecond) {
@@ -100,7 +100,7 @@ TEST_F(MissingDetectorTest, ReadsAStoredValueOutsideTheCalendarAsNow) {
     detector.Register(handler);
     Frame();
     EXPECT_TRUE(handler.seen.empty());
-    EXPECT_EQ(store.GetLong(kId), clock.Now().Ticks());
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
 }
 
 TEST_F(MissingDetectorTest, LeavesTheTimeServiceWhenDestroyed) {
@@ -114,10 +114,10 @@ TEST_F(MissingDetectorTest, OutlivesItsTimeServiceWhenTheSceneTearsTheServiceDow
     Engine::Scene& scene = runtime.OpenEmptyScene();
     auto& time = scene.CreateObject("Time").AddComponent<TimeServiceMono>();
     auto& owner = scene.CreateObject("Bonus").AddComponent<DetectorOwner>();
-    owner.detector.emplace(store, time.Service(), kId, clock);
+    owner.detector.emplace(store, time.GetService(), kId, clock);
     owner.detector->Register(handler);
     runtime.Step(0.02f);
-    EXPECT_EQ(store.GetLong(kId), clock.Now().Ticks());
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
     // The objects go in scene order, so the service is destroyed before the detector leaves it.
     runtime.OpenEmptyScene("Next");
     EXPECT_TRUE(handler.seen.empty());

@@ -120,7 +120,7 @@ TEST_F(PoolWithSOTest, LogsAndHandsOutNothingWhenOnMissingParksNothing) {
 TEST_F(PoolWithSOTest, DropsObjectsDestroyedWhileParked) {
     Shard& a = MakeShard();
     ShardPool::SetInPool(glass, a);
-    scene.Destroy(a.gameObject());
+    scene.Destroy(a.GetGameObject());
     runtime.Step(1.0f / 60);
     EXPECT_TRUE(Take(glass));
     EXPECT_EQ(made, 1);

@@ -19,13 +19,14 @@ TEST_F(Wall, AnnouncesItsActivePiecesAndRegistersItsPointsAtTheSecondStartPass) 
     piecePositions = {{-1, 0.5f, 10}, {0, 0.5f, 10}, {1, 0.5f, 10}, {2, 0.5f, 10}};
     inactiveAtStart = {1};
     Build();
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 3"})) << "a piece inactive at start is not counted";
-    EXPECT_EQ(level->Total(), 3.0f);
-    EXPECT_EQ(wall->ReparableObjects().size(), 3u);
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 3"}))
+        << "a piece inactive at start is not counted";
+    EXPECT_EQ(level->GetTotal(), 3.0f);
+    EXPECT_EQ(wall->GetReparableObjects().size(), 3u);
     ASSERT_NE(bots->FindPoint(points[0]), nullptr);
     ASSERT_NE(bots->FindPoint(points[1]), nullptr);
     const glm::vec3 toWall = glm::normalize(wallPosition - pointPositions[0]);
-    EXPECT_NEAR(glm::dot(points[0]->transform().forward(), toWall), 1.0f, 1e-5f)
+    EXPECT_NEAR(glm::dot(points[0]->GetTransform().GetForward(), toWall), 1.0f, 1e-5f)
         << "each repair point turns toward the wall";
 }
 
@@ -34,42 +35,43 @@ TEST_F(Wall, HitsAddUpUntilTheHealthIsUsedUp) {
     ReparableObject& piece = *pieces[0];
     piece.AddDamage(30);
     EXPECT_FLOAT_EQ(piece.curH, 20.0f);
-    EXPECT_TRUE(piece.gameObject().activeSelf()) << "health 20 left";
+    EXPECT_TRUE(piece.GetGameObject().IsActiveSelf()) << "health 20 left";
     piece.AddDamage(30);
-    EXPECT_FALSE(piece.gameObject().activeSelf());
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 3", "Destroy"}));
+    EXPECT_FALSE(piece.GetGameObject().IsActiveSelf());
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 3", "Destroy"}));
 }
 
 TEST_F(Wall, DamageEqualToTheHealthBreaksThePiece) {
     Build();
     pieces[1]->AddDamage(50);
-    EXPECT_FALSE(pieces[1]->gameObject().activeSelf());
-    ASSERT_EQ(wall->DestroyedObjects().size(), 1u);
-    EXPECT_EQ(wall->DestroyedObjects()[0].Get(), pieces[1]);
-    EXPECT_EQ(level->Destroyed(), 1.0f);
+    EXPECT_FALSE(pieces[1]->GetGameObject().IsActiveSelf());
+    ASSERT_EQ(wall->GetDestroyedObjects().size(), 1u);
+    EXPECT_EQ(wall->GetDestroyedObjects()[0].Get(), pieces[1]);
+    EXPECT_EQ(level->GetDestroyed(), 1.0f);
 }
 
 TEST_F(Wall, ABrokenPieceLeavesParticlesThatGoAfterFiveSeconds) {
     Build();
-    const glm::vec3 at = pieces[2]->transform().position();
+    const glm::vec3 at = pieces[2]->GetTransform().GetPosition();
     pieces[2]->AddDamage(100);
-    ASSERT_EQ(CopiesOf("Break"), 1);
+    ASSERT_EQ(GetCopyCount("Break"), 1);
     Engine::GameObject* particles = scene->FindByName("Break");
-    EXPECT_EQ(particles->transform().position(), at);
+    EXPECT_EQ(particles->GetTransform().GetPosition(), at);
     RunFor(4.9);
-    EXPECT_EQ(CopiesOf("Break"), 1);
+    EXPECT_EQ(GetCopyCount("Break"), 1);
     RunFor(0.2);
-    EXPECT_EQ(CopiesOf("Break"), 0);
+    EXPECT_EQ(GetCopyCount("Break"), 0);
 }
 
 TEST_F(Wall, ABrokenPieceWaitsAtItsNearestRepairPointAndTheEarlierOfTwoEqualOnes) {
     piecePositions = {{-2, 0.5f, 10}, {0, 0.5f, 10}, {2, 0.5f, 10}};
     Build();
     pieces[2]->AddDamage(50);
-    EXPECT_EQ(WaitingAt(0), 0u);
-    EXPECT_EQ(WaitingAt(1), 1u) << "the point at x = 2 is nearer";
+    EXPECT_EQ(GetWaitingCount(0), 0u);
+    EXPECT_EQ(GetWaitingCount(1), 1u) << "the point at x = 2 is nearer";
     pieces[1]->AddDamage(50);
-    EXPECT_EQ(WaitingAt(0), 1u) << "x = 0 is as far from both points: the first of the list wins";
+    EXPECT_EQ(GetWaitingCount(0), 1u)
+        << "x = 0 is as far from both points: the first of the list wins";
     EXPECT_EQ(wall->GetClosest({0, 0, 0}).Get(), points[0]);
 }
 
@@ -77,16 +79,16 @@ TEST_F(Wall, BreakingTheLastPieceEndsTheLevelBeforeThePieceIsHandedOn) {
     Build();
     std::vector<std::size_t> waitingAtFinish;
     signals->onFinish = [&](const WallTest::OnFinishLevel&) {
-        waitingAtFinish.push_back(WaitingAt(0) + WaitingAt(1));
+        waitingAtFinish.push_back(GetWaitingCount(0) + GetWaitingCount(1));
     };
     for (ReparableObject* piece : pieces) {
         piece->AddDamage(50);
     }
-    EXPECT_EQ(signals->Texts(),
+    EXPECT_EQ(signals->GetTexts(),
               (Strings{"Add 3", "Destroy", "Destroy", "Destroy", "OnFinishLevel win final"}));
     EXPECT_EQ(waitingAtFinish, (std::vector<std::size_t>{2}))
         << "the last piece is not yet handed on";
-    EXPECT_EQ(WaitingAt(0) + WaitingAt(1), 3u) << "but it is handed on all the same";
+    EXPECT_EQ(GetWaitingCount(0) + GetWaitingCount(1), 3u) << "but it is handed on all the same";
 }
 
 TEST_F(Wall, ARebuiltPieceStandsAtFullHealthAndIsCountedBack) {
@@ -96,13 +98,13 @@ TEST_F(Wall, ARebuiltPieceStandsAtFullHealthAndIsCountedBack) {
     piece.AddDamage(30);
     wall->StartRepair(&piece);
     wall->Repair(&piece);
-    EXPECT_TRUE(piece.gameObject().activeSelf());
+    EXPECT_TRUE(piece.GetGameObject().IsActiveSelf());
     EXPECT_FLOAT_EQ(piece.curH, 50.0f);
-    EXPECT_TRUE(wall->DestroyedObjects().empty());
-    EXPECT_EQ(level->Destroyed(), 0.0f);
+    EXPECT_TRUE(wall->GetDestroyedObjects().empty());
+    EXPECT_EQ(level->GetDestroyed(), 0.0f);
     piece.AddDamage(30);
-    EXPECT_TRUE(piece.gameObject().activeSelf()) << "the damage taken before counts no more";
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 3", "Destroy", "Rebuild"}));
+    EXPECT_TRUE(piece.GetGameObject().IsActiveSelf()) << "the damage taken before counts no more";
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 3", "Destroy", "Rebuild"}));
 }
 
 TEST_F(Wall, TheBotsRebuildThroughTheCallbacksHandedToThem) {
@@ -114,12 +116,12 @@ TEST_F(Wall, TheBotsRebuildThroughTheCallbacksHandedToThem) {
     bots->StartRepair(data);
     Engine::ParticleEffect* effect = pieces[0]->ParticleSystem().Get();
     ASSERT_NE(effect, nullptr);
-    EXPECT_TRUE(effect->isPlaying());
-    EXPECT_EQ(effect->transform().position(), pieces[0]->transform().position());
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_EQ(effect->GetTransform().GetPosition(), pieces[0]->GetTransform().GetPosition());
     EXPECT_FALSE(bots->Repair(data)) << "no more pieces wait at that point";
-    EXPECT_TRUE(pieces[0]->gameObject().activeSelf());
-    EXPECT_FALSE(effect->isPlaying());
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 3", "Destroy", "Rebuild"}));
+    EXPECT_TRUE(pieces[0]->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 3", "Destroy", "Rebuild"}));
 }
 
 TEST_F(Wall, RepairActsOnlyForAPieceThatIsDown) {
@@ -127,18 +129,18 @@ TEST_F(Wall, RepairActsOnlyForAPieceThatIsDown) {
     pieces[0]->AddDamage(50);
     wall->Repair(pieces[1]);
     wall->Repair(nullptr);
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 3", "Destroy"}));
-    EXPECT_EQ(level->Destroyed(), 1.0f) << "a standing piece is not counted back";
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 3", "Destroy"}));
+    EXPECT_EQ(level->GetDestroyed(), 1.0f) << "a standing piece is not counted back";
     wall->Repair(pieces[0]);
     wall->Repair(pieces[0]);
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 3", "Destroy", "Rebuild"})) << "and only once";
-    EXPECT_EQ(level->Destroyed(), 0.0f);
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 3", "Destroy", "Rebuild"})) << "and only once";
+    EXPECT_EQ(level->GetDestroyed(), 0.0f);
 }
 
 TEST_F(Wall, StartRepairDoesNothingWhileNoPieceIsDown) {
     Build();
     wall->StartRepair(pieces[0]);
-    EXPECT_EQ(CopiesOf("Building"), 0);
+    EXPECT_EQ(GetCopyCount("Building"), 0);
     EXPECT_TRUE(pieces[0]->ParticleSystem().IsNone());
 }
 
@@ -149,13 +151,13 @@ TEST_F(Wall, WithoutABuildingEffectRebuildingStillWorks) {
     wall->StartRepair(pieces[0]);
     RunFor(11);
     wall->Repair(pieces[0]);
-    EXPECT_TRUE(pieces[0]->gameObject().activeSelf());
-    EXPECT_EQ(signals->Count("Rebuild"), 1);
+    EXPECT_TRUE(pieces[0]->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(signals->GetCount("Rebuild"), 1);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     // A rebuild the bots never started has no effect to stop either.
     pieces[1]->AddDamage(50);
     wall->Repair(pieces[1]);
-    EXPECT_TRUE(pieces[1]->gameObject().activeSelf());
+    EXPECT_TRUE(pieces[1]->GetGameObject().IsActiveSelf());
 }
 
 TEST_F(Wall, ThePiecesBuildingEffectIsMadeOnceAndReused) {
@@ -168,8 +170,8 @@ TEST_F(Wall, ThePiecesBuildingEffectIsMadeOnceAndReused) {
     piece.AddDamage(50);
     wall->StartRepair(&piece);
     EXPECT_EQ(piece.ParticleSystem().Get(), first);
-    EXPECT_TRUE(first->isPlaying());
-    EXPECT_EQ(CopiesOf("Building"), 1);
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(GetCopyCount("Building"), 1);
 }
 
 TEST_F(Wall, TheTenSecondStopComesEvenAfterAQuickRebuildAndStopsALaterBuild) {
@@ -180,18 +182,18 @@ TEST_F(Wall, TheTenSecondStopComesEvenAfterAQuickRebuildAndStopsALaterBuild) {
     Engine::ParticleEffect& effect = *piece.ParticleSystem().Get();
     RunFor(2);
     wall->Repair(&piece);
-    EXPECT_FALSE(effect.isPlaying()) << "the rebuild stops it";
+    EXPECT_FALSE(effect.IsPlaying()) << "the rebuild stops it";
     RunFor(3);
     piece.AddDamage(50);
     wall->StartRepair(&piece);  // t0 + 5: a second stop is due at t0 + 15
-    EXPECT_TRUE(effect.isPlaying());
+    EXPECT_TRUE(effect.IsPlaying());
     RunFor(4.9);
-    EXPECT_TRUE(effect.isPlaying());
+    EXPECT_TRUE(effect.IsPlaying());
     RunFor(0.2);
-    EXPECT_FALSE(effect.isPlaying()) << "the first stop also ends the second build's effect";
+    EXPECT_FALSE(effect.IsPlaying()) << "the first stop also ends the second build's effect";
     wall->StartRepair(&piece);  // played again by hand
     RunFor(5.5);
-    EXPECT_FALSE(effect.isPlaying()) << "the second stop came at t0 + 15";
+    EXPECT_FALSE(effect.IsPlaying()) << "the second stop came at t0 + 15";
 }
 
 TEST_F(Wall, APieceBelowNoWallOnlyLosesHealth) {
@@ -201,8 +203,8 @@ TEST_F(Wall, APieceBelowNoWallOnlyLosesHealth) {
     EXPECT_TRUE(piece.GetReparable().IsNone());
     piece.AddDamage(80);
     EXPECT_FLOAT_EQ(piece.curH, -30.0f);
-    EXPECT_TRUE(loose.activeSelf());
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 3"}));
+    EXPECT_TRUE(loose.IsActiveSelf());
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 3"}));
 }
 
 }  // namespace

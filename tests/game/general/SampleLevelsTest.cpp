@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "WallScene.h"
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/GameRegistration.h"
-#include "WallScene.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ protected:
         rt.AddSubsystem<Engine::TweenManager>();
         Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets");
         auto list = loader.LoadBuildList();
-        EXPECT_TRUE(list.ok());
-        if (list.ok()) {
+        EXPECT_TRUE(list.IsOk());
+        if (list.IsOk()) {
             rt.SetBuildList(std::move(*list.value));
         }
     }
@@ -48,25 +48,26 @@ protected:
     }
     void Throw(const std::string& weapon) {
         Project::Scripts::General::OnFireData data;
-        const glm::vec3 middle = wall->transform().position() + glm::vec3(0, 1.5f, -0.5f);
-        data.mouseScreenPos = glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(middle));
+        const glm::vec3 middle = wall->GetTransform().GetPosition() + glm::vec3(0, 1.5f, -0.5f);
+        data.mouseScreenPos = glm::vec2(Engine::Camera::GetMain()->WorldToScreenPoint(middle));
         data.name = weapon;
-        signals->Bus().Fire(data);
-        const double thrown = rt.clock().gameTime;
-        while (rt.clock().gameTime < thrown + 2.0) {
+        signals->GetBus().Fire(data);
+        const double thrown = rt.GetClock().gameTime;
+        while (rt.GetClock().gameTime < thrown + 2.0) {
             rt.Step(kDt);
         }
     }
     void ExpectWonAtOnce() {
-        const std::size_t pieces = wall->ReparableObjects().size();
+        const std::size_t pieces = wall->GetReparableObjects().size();
         Strings expected(pieces, "Destroy");
         expected.push_back("OnFinishLevel win final");
         expected.push_back("FinishSignal win 20 shown");
-        ASSERT_EQ(signals->Texts(), expected);
+        ASSERT_EQ(signals->GetTexts(), expected);
         for (std::size_t i = 1; i <= pieces; ++i) {
-            EXPECT_EQ(signals->seen[i].frame, signals->seen[0].frame) << "all in the contact's frame";
+            EXPECT_EQ(signals->seen[i].frame, signals->seen[0].frame)
+                << "all in the contact's frame";
         }
-        EXPECT_EQ(wall->DestroyedObjects().size(), pieces);
+        EXPECT_EQ(wall->GetDestroyedObjects().size(), pieces);
     }
 
     Engine::Runtime rt;
@@ -94,10 +95,10 @@ TEST_F(SampleLevel, OutsideTheLessonAThrowBreaksOnlyWhatItsBlastReaches) {
     Engine::Prefs::SetInt("FirstLevelOne", 1);
     Open(1);
     Throw("Grenade");
-    const int broken = signals->Count("Destroy");
+    const int broken = signals->GetCount("Destroy");
     EXPECT_GT(broken, 0);
     EXPECT_LT(broken, 15) << "a blast of radius 1.5";
-    EXPECT_EQ(signals->Count("OnFinishLevel win final"), 0);
+    EXPECT_EQ(signals->GetCount("OnFinishLevel win final"), 0);
 }
 
 }  // namespace

@@ -70,22 +70,22 @@ public:
     // Called inside the delivery of OnFinishLevel, for tests that look at the scene at that moment.
     std::function<void(const OnFinishLevel&)> onFinish;
 
-    [[nodiscard]] std::vector<std::string> Texts() const {
+    [[nodiscard]] std::vector<std::string> GetTexts() const {
         std::vector<std::string> texts;
         for (const Seen& s : seen) {
             texts.push_back(s.text);
         }
         return texts;
     }
-    [[nodiscard]] int Count(const std::string& text) const {
+    [[nodiscard]] int GetCount(const std::string& text) const {
         int n = 0;
         for (const Seen& s : seen) {
             n += s.text == text ? 1 : 0;
         }
         return n;
     }
-    [[nodiscard]] Template::Scripts::Signal::SignalBus& Bus() const { return *_signalBus; }
-    [[nodiscard]] const Seen* First(const std::string& text) const {
+    [[nodiscard]] Template::Scripts::Signal::SignalBus& GetBus() const { return *_signalBus; }
+    [[nodiscard]] const Seen* TryGetFirst(const std::string& text) const {
         for (const Seen& s : seen) {
             if (s.text == text) {
                 return &s;
@@ -104,7 +104,7 @@ protected:
 
 private:
     void Note(std::string text) {
-        const auto& clock = Engine::Runtime::Current().clock();
+        const auto& clock = Engine::Runtime::GetCurrent().GetClock();
         seen.push_back({std::move(text), clock.frameCount, clock.gameTime, clock.inFixedStep});
     }
     void OnWall(WallDataR d) {
@@ -145,8 +145,8 @@ inline std::shared_ptr<const Engine::Template> EffectTemplate(std::string name) 
     return MakeTemplate(std::move(name),
                         {{"ParticleEffect", [](Engine::GameObject& o) -> Engine::Component& {
                               auto& e = o.AddComponent<Engine::ParticleEffect>();
-                              e.settings().burstCount = 8;
-                              e.settings().startLifetime = 0.5f;
+                              e.GetSettings().burstCount = 8;
+                              e.GetSettings().startLifetime = 0.5f;
                               return e;
                           }}});
 }
@@ -231,18 +231,18 @@ public:
     WallScene() {
         Engine::Prefs::Close();
         Engine::Screen::SetSize(1080, 1920);
-        Engine::Haptics::Shared().ClearPlayed();
+        Engine::Haptics::GetShared().ClearPlayed();
         rt.AddSubsystem<Engine::PhysicsWorld>();
     }
     ~WallScene() override {
         Engine::Prefs::Close();
-        Engine::Haptics::Shared().ClearPlayed();
+        Engine::Haptics::GetShared().ClearPlayed();
     }
 
     void Build() {
         pieces.clear();
         points.clear();
-        Engine::Haptics::Shared().ClearPlayed();
+        Engine::Haptics::GetShared().ClearPlayed();
         Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
                               levelNumber);
         scene = &rt.OpenEmptyScene("Level");
@@ -252,15 +252,15 @@ public:
             if (withCamera) {
                 Engine::GameObject& cam = scene->CreateObject("Main Camera");
                 cam.SetTag(Engine::Camera::kMainCameraTag);
-                cam.transform().SetPosition({0, 1, 0});
+                cam.GetTransform().SetPosition({0, 1, 0});
                 camera = &cam.AddComponent<Engine::Camera>();
             }
             launcher = &scene->CreateObject("Launcher");
-            launcher->transform().SetPosition({0, 0.5f, 1});
+            launcher->GetTransform().SetPosition({0, 0.5f, 1});
             controller = &launcher->AddComponent<Project::Scripts::Weapon::WeaponsController>();
             MakeWall();
             Engine::GameObject& barObject = scene->CreateObject("WallBar");
-            barObject.transform().SetPosition(wallPosition + glm::vec3(0, 3, 0));
+            barObject.GetTransform().SetPosition(wallPosition + glm::vec3(0, 3, 0));
             barSprite = &barObject.AddComponent<Engine::SpriteRenderer>();
             barSprite->size = {3.0f, 0.3f};
             barSprite->faceCamera = false;
@@ -274,8 +274,8 @@ public:
     void Step(int frames = 1) { rt.RunFrames(frames, kDt); }
     // Runs whole frames until `seconds` of game time have passed since now.
     void RunFor(double seconds) {
-        const double until = rt.clock().gameTime + seconds;
-        while (rt.clock().gameTime + 1e-9 < until) {
+        const double until = rt.GetClock().gameTime + seconds;
+        while (rt.GetClock().gameTime + 1e-9 < until) {
             rt.Step(kDt);
         }
     }
@@ -285,27 +285,27 @@ public:
         Project::Scripts::General::OnFireData data;
         data.mouseScreenPos = screen;
         data.name = name;
-        bus().Fire(data);
+        GetBus().Fire(data);
     }
     // The screen point under which a world point lies.
-    [[nodiscard]] glm::vec2 ScreenOf(glm::vec3 world) const {
+    [[nodiscard]] glm::vec2 GetScreenPoint(glm::vec3 world) const {
         return glm::vec2(camera->WorldToScreenPoint(world));
     }
 
-    [[nodiscard]] Template::Scripts::Signal::SignalBus& bus() const { return signals->Bus(); }
-    [[nodiscard]] std::vector<Project::Scripts::Weapon::Weapon*> Projectiles(
+    [[nodiscard]] Template::Scripts::Signal::SignalBus& GetBus() const { return signals->GetBus(); }
+    [[nodiscard]] std::vector<Project::Scripts::Weapon::Weapon*> GetProjectiles(
         bool includeInactive = true) const {
         return scene->FindObjectsOfType<Project::Scripts::Weapon::Weapon>(includeInactive);
     }
     // Copies of a template standing in the scene now, by the name of their root.
-    [[nodiscard]] int CopiesOf(const std::string& name) const {
+    [[nodiscard]] int GetCopyCount(const std::string& name) const {
         int n = 0;
-        for (Engine::GameObject* root : scene->rootObjects()) {
-            n += root->name() == name ? 1 : 0;
+        for (Engine::GameObject* root : scene->GetRootObjects()) {
+            n += root->GetName() == name ? 1 : 0;
         }
         return n;
     }
-    [[nodiscard]] std::size_t WaitingAt(std::size_t point) const {
+    [[nodiscard]] std::size_t GetWaitingCount(std::size_t point) const {
         const auto* data = bots->FindPoint(points.at(point));
         return data == nullptr ? 0 : data->Data.size();
     }
@@ -335,18 +335,18 @@ private:
 
     void MakeWall() {
         wallObject = &scene->CreateObject("Wall");
-        wallObject->transform().SetPosition(wallPosition);
+        wallObject->GetTransform().SetPosition(wallPosition);
         wall = &wallObject->AddComponent<Reparable>();
         for (std::size_t i = 0; i < pointPositions.size(); ++i) {
             Engine::GameObject& point = scene->CreateObject("Point " + std::to_string(i));
-            point.transform().SetPosition(pointPositions[i]);
+            point.GetTransform().SetPosition(pointPositions[i]);
             points.push_back(&point);
             wall->repairPoints.emplace_back(point);
         }
         for (std::size_t i = 0; i < piecePositions.size(); ++i) {
             Engine::GameObject& object =
-                scene->CreateObject("Piece " + std::to_string(i), &wallObject->transform());
-            object.transform().SetPosition(piecePositions[i]);
+                scene->CreateObject("Piece " + std::to_string(i), &wallObject->GetTransform());
+            object.GetTransform().SetPosition(piecePositions[i]);
             object.AddComponent<Engine::BoxCollider>(glm::vec3(1.0f));
             auto& piece = object.AddComponent<ReparableObject>();
             piece.totalHl = totalHl;

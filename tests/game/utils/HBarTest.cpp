@@ -46,22 +46,22 @@ TEST_F(Bar, MovesFromTheSecondBrokenPieceAndNotBackBelowTwo) {
         } else {
             pieces[s.piece]->AddDamage(50);
         }
-        EXPECT_NEAR(bar->TargetWidth(), s.target, 1e-5f) << s.what;
+        EXPECT_NEAR(bar->GetTargetWidth(), s.target, 1e-5f) << s.what;
     }
 }
 
 TEST_F(Bar, CoversTwiceTheFramesDurationOfTheRemainingWayEachFrame) {
     UseTenPieces();
     Build();
-    EXPECT_FLOAT_EQ(bar->CurrentWidth(), 3.0f) << "the width set in the scene";
+    EXPECT_FLOAT_EQ(bar->GetCurrentWidth(), 3.0f) << "the width set in the scene";
     pieces[0]->AddDamage(50);
     pieces[1]->AddDamage(50);
     float expected = 3.0f;
     for (int frame = 0; frame < 5; ++frame) {
         Step();
         expected += (2.4f - expected) * 2.0f * kDt;
-        EXPECT_NEAR(bar->CurrentWidth(), expected, 1e-5f);
-        EXPECT_FLOAT_EQ(barSprite->size.x, bar->CurrentWidth());
+        EXPECT_NEAR(bar->GetCurrentWidth(), expected, 1e-5f);
+        EXPECT_FLOAT_EQ(barSprite->size.x, bar->GetCurrentWidth());
         EXPECT_FLOAT_EQ(barSprite->size.y, 0.3f) << "the height stays";
     }
     RunFor(5);
@@ -71,10 +71,10 @@ TEST_F(Bar, CoversTwiceTheFramesDurationOfTheRemainingWayEachFrame) {
 TEST_F(Bar, FacesTheCameraWhereverItMoves) {
     Build();
     for (glm::vec3 at : {glm::vec3(0, 1, 0), glm::vec3(-6, 4, 2), glm::vec3(5, 2, 20)}) {
-        camera->transform().SetPosition(at);
+        camera->GetTransform().SetPosition(at);
         Step();
-        const Engine::Transform& t = barSprite->transform();
-        EXPECT_NEAR(glm::dot(t.forward(), glm::normalize(at - t.position())), 1.0f, 1e-5f);
+        const Engine::Transform& t = barSprite->GetTransform();
+        EXPECT_NEAR(glm::dot(t.GetForward(), glm::normalize(at - t.GetPosition())), 1.0f, 1e-5f);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(Bar, AReportWithNoFlagChangesNothing) {
     bar->AddWallPieces(nothing);
     pieces[0]->AddDamage(50);
     pieces[1]->AddDamage(50);
-    EXPECT_NEAR(bar->TargetWidth(), 2.4f, 1e-5f) << "still out of 10 pieces";
+    EXPECT_NEAR(bar->GetTargetWidth(), 2.4f, 1e-5f) << "still out of 10 pieces";
 }
 
 }  // namespace

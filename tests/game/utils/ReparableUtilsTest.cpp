@@ -16,7 +16,7 @@ class Strip : public WallScene {};
 TEST_F(Strip, RemovesBodyColliderAndPieceFromEveryActivePieceBelowIt) {
     inactiveAtStart = {2};
     Build();
-    pieces[0]->gameObject().AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+    pieces[0]->GetGameObject().AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
     auto& tool = wallObject->AddComponent<Project::Scripts::Utils::ReparableUtils>();
     tool.SetComponents();
     for (std::size_t i = 0; i < 2; ++i) {
@@ -24,7 +24,7 @@ TEST_F(Strip, RemovesBodyColliderAndPieceFromEveryActivePieceBelowIt) {
         EXPECT_EQ(object.GetComponent<ReparableObject>(), nullptr) << i;
         EXPECT_EQ(object.GetComponent<Engine::Collider>(), nullptr) << i;
         EXPECT_EQ(object.GetComponent<Engine::Rigidbody>(), nullptr) << i;
-        EXPECT_TRUE(object.activeSelf()) << "the object itself stays";
+        EXPECT_TRUE(object.IsActiveSelf()) << "the object itself stays";
     }
     Engine::GameObject& inactive = *scene->FindByName("Piece 2");
     EXPECT_NE(inactive.GetComponent<ReparableObject>(), nullptr) << "an inactive piece is kept";

@@ -14,9 +14,9 @@ class Gun : public WallScene {
 protected:
     Project::Scripts::AKWeapon& MakeGun(glm::vec3 at) {
         Engine::GameObject& bot = scene->CreateObject("Bot");
-        bot.transform().SetPosition(at);
-        Engine::GameObject& muzzle = scene->CreateObject("Muzzle", &bot.transform());
-        muzzle.transform().SetLocalPosition({0, 1.2f, 0.3f});
+        bot.GetTransform().SetPosition(at);
+        Engine::GameObject& muzzle = scene->CreateObject("Muzzle", &bot.GetTransform());
+        muzzle.GetTransform().SetLocalPosition({0, 1.2f, 0.3f});
         auto& gun = bot.AddComponent<Project::Scripts::AKWeapon>();
         gun.firePoint = muzzle;
         gun.bullet = WallTest::MakeTemplate(
@@ -35,17 +35,18 @@ TEST_F(Gun, ShootsABulletFromTheMuzzleAtTheCameraAndRemovesItAfterTwentySeconds)
     gun.Fire();
     Engine::GameObject* bullet = scene->FindByName("Bullet");
     ASSERT_NE(bullet, nullptr);
-    const Engine::Transform& muzzle = gun.firePoint->transform();
-    EXPECT_EQ(bullet->transform().position(), muzzle.position());
-    const glm::vec3 toCamera = glm::normalize(camera->transform().position() - muzzle.position());
-    EXPECT_NEAR(glm::dot(muzzle.forward(), toCamera), 1.0f, 1e-5f);
-    EXPECT_NEAR(glm::dot(bullet->transform().forward(), toCamera), 1.0f, 1e-5f);
+    const Engine::Transform& muzzle = gun.firePoint->GetTransform();
+    EXPECT_EQ(bullet->GetTransform().GetPosition(), muzzle.GetPosition());
+    const glm::vec3 toCamera =
+        glm::normalize(camera->GetTransform().GetPosition() - muzzle.GetPosition());
+    EXPECT_NEAR(glm::dot(muzzle.GetForward(), toCamera), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(bullet->GetTransform().GetForward(), toCamera), 1.0f, 1e-5f);
     auto* body = bullet->GetComponent<Engine::Rigidbody>();
-    EXPECT_NEAR(glm::length(body->velocity() - toCamera * 150.0f), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(body->GetVelocity() - toCamera * 150.0f), 0.0f, 1e-3f);
     RunFor(19.9);
-    EXPECT_EQ(CopiesOf("Bullet"), 1);
+    EXPECT_EQ(GetCopyCount("Bullet"), 1);
     RunFor(0.2);
-    EXPECT_EQ(CopiesOf("Bullet"), 0);
+    EXPECT_EQ(GetCopyCount("Bullet"), 0);
 }
 
 TEST_F(Gun, AGunWithoutMuzzleOrBulletShootsNothing) {
@@ -56,7 +57,7 @@ TEST_F(Gun, AGunWithoutMuzzleOrBulletShootsNothing) {
     gun.bullet = MakeGun({2, 0, 8}).bullet;
     gun.firePoint = nullptr;
     gun.Fire();
-    EXPECT_EQ(CopiesOf("Bullet"), 0);
+    EXPECT_EQ(GetCopyCount("Bullet"), 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-Engine::DataLoader Loader() {
+Engine::DataLoader MakeLoader() {
     struct Registries {
         Engine::ComponentRegistry components;
         Engine::ConfigRegistry configs;
@@ -29,7 +29,7 @@ Engine::DataLoader Loader() {
 }
 
 template <class Result>
-std::vector<std::string> Lines(const Result& result) {
+std::vector<std::string> LinesOf(const Result& result) {
     std::vector<std::string> lines;
     for (const auto& p : result.problems) {
         lines.push_back(p.ToString());
@@ -40,26 +40,26 @@ std::vector<std::string> Lines(const Result& result) {
 }  // namespace
 
 TEST(WeaponChecks, AProjectileCarriesWeaponBodyAndOneColliderOnItsRoot) {
-    Engine::DataLoader loader = Loader();
-    EXPECT_EQ(Lines(loader.LoadConfig("Good")), std::vector<std::string>{});
-    EXPECT_EQ(Lines(loader.LoadConfig("Unthrown")), std::vector<std::string>{})
+    Engine::DataLoader loader = MakeLoader();
+    EXPECT_EQ(LinesOf(loader.LoadConfig("Good")), std::vector<std::string>{});
+    EXPECT_EQ(LinesOf(loader.LoadConfig("Unthrown")), std::vector<std::string>{})
         << "a weapon without projectile is refused at launch, not here";
     EXPECT_EQ(
-        Lines(loader.LoadConfig("Decoyed")),
+        LinesOf(loader.LoadConfig("Decoyed")),
         (std::vector<std::string>{
             R"(configs/Decoyed.json: field "Prefab": the projectile template "Decoy" has no Weapon on its root object)",
             R"(configs/Decoyed.json: field "Prefab": the projectile template "Decoy" has no Rigidbody on its root object)",
             R"(configs/Decoyed.json: field "Prefab": the projectile template "Decoy" needs exactly one collider on its root object, found 0)"}));
     EXPECT_EQ(
-        Lines(loader.LoadConfig("Twinned")),
+        LinesOf(loader.LoadConfig("Twinned")),
         (std::vector<std::string>{
             R"(configs/Twinned.json: field "Prefab": the projectile template "Twin" needs exactly one collider on its root object, found 2)"}));
 }
 
 TEST(WeaponChecks, ABotsGunNeedsAMuzzleAndABulletWithABody) {
-    Engine::DataLoader loader = Loader();
+    Engine::DataLoader loader = MakeLoader();
     EXPECT_EQ(
-        Lines(loader.LoadScene("Guns")),
+        LinesOf(loader.LoadScene("Guns")),
         (std::vector<std::string>{
             R"(scenes/Guns.json: object "Broken bot", field "firePoint": a gun needs a fire point)",
             R"(scenes/Guns.json: object "Broken bot", field "bullet": the bullet template "Shell" has no Rigidbody on its root object)",

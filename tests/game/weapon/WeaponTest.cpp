@@ -19,12 +19,12 @@ class Blast : public WallScene {
 protected:
     // Steps until the projectile has blasted, for at most one second of flight.
     void FlyUntilTheBlast() {
-        for (int i = 0; i < 60 && !Projectiles(false).empty(); ++i) {
+        for (int i = 0; i < 60 && !GetProjectiles(false).empty(); ++i) {
             Step();
         }
-        ASSERT_TRUE(Projectiles(false).empty()) << "the projectile never struck a piece";
+        ASSERT_TRUE(GetProjectiles(false).empty()) << "the projectile never struck a piece";
     }
-    [[nodiscard]] std::vector<float> Health() const {
+    [[nodiscard]] std::vector<float> GetHealth() const {
         std::vector<float> health;
         for (const ReparableObject* piece : pieces) {
             health.push_back(piece->curH);
@@ -38,16 +38,17 @@ TEST_F(Blast, TheFirstContactWithAPieceDamagesEveryPieceInTheSphereAndEndsThePro
                                     WallTest::EffectTemplate("Boom"))};
     piecePositions = {{-1, 0.5f, 10}, {0, 0.5f, 10}, {1, 0.5f, 10}, {4, 0.5f, 10}};
     Build();
-    Launch("Ball", ScreenOf({0, 0.5f, 9.5f}));
+    Launch("Ball", GetScreenPoint({0, 0.5f, 9.5f}));
     FlyUntilTheBlast();
-    EXPECT_EQ(Health(), (std::vector<float>{30, 30, 30, 50})) << "the far piece is out of reach";
-    ASSERT_EQ(Projectiles().size(), 1u);
-    EXPECT_FALSE(Projectiles().front()->gameObject().activeSelf()) << "deactivated, left in place";
-    EXPECT_EQ(CopiesOf("Boom"), 1);
-    EXPECT_EQ(Engine::Haptics::Shared().playedTypes(),
+    EXPECT_EQ(GetHealth(), (std::vector<float>{30, 30, 30, 50})) << "the far piece is out of reach";
+    ASSERT_EQ(GetProjectiles().size(), 1u);
+    EXPECT_FALSE(GetProjectiles().front()->GetGameObject().IsActiveSelf())
+        << "deactivated, left in place";
+    EXPECT_EQ(GetCopyCount("Boom"), 1);
+    EXPECT_EQ(Engine::Haptics::GetShared().GetPlayedTypes(),
               std::vector<Engine::HapticType>{Engine::HapticType::HeavyImpact});
     RunFor(5.1);
-    EXPECT_EQ(CopiesOf("Boom"), 0) << "the blast effect is removed after 5 seconds";
+    EXPECT_EQ(GetCopyCount("Boom"), 0) << "the blast effect is removed after 5 seconds";
 }
 
 TEST_F(Blast, FivePiecesInTheSphereTakeTheSameDamageWhateverTheirDistance) {
@@ -55,63 +56,63 @@ TEST_F(Blast, FivePiecesInTheSphereTakeTheSameDamageWhateverTheirDistance) {
     piecePositions = {{-2, 0.5f, 10}, {-1, 0.5f, 10}, {0, 0.5f, 10},
                       {1, 0.5f, 10},  {2, 0.5f, 10},  {0, 4.5f, 10}};
     Build();
-    Launch("Ball", ScreenOf({0, 0.5f, 9.5f}));
+    Launch("Ball", GetScreenPoint({0, 0.5f, 9.5f}));
     FlyUntilTheBlast();
-    EXPECT_EQ(Health(), (std::vector<float>{5, 5, 5, 5, 5, 50}));
-    EXPECT_EQ(signals->Texts(), (Strings{"Add 6"}));
+    EXPECT_EQ(GetHealth(), (std::vector<float>{5, 5, 5, 5, 5, 50}));
+    EXPECT_EQ(signals->GetTexts(), (Strings{"Add 6"}));
 }
 
 TEST_F(Blast, ABlastWithoutEffectStillDamagesAndPlaysNoHaptic) {
     Build();
-    Launch("Rocket", ScreenOf({0, 0.5f, 9.5f}));
+    Launch("Rocket", GetScreenPoint({0, 0.5f, 9.5f}));
     FlyUntilTheBlast();
-    EXPECT_EQ(Health(), (std::vector<float>{0, 0, 0}));
-    EXPECT_EQ(signals->Count("Destroy"), 3);
-    EXPECT_TRUE(Engine::Haptics::Shared().played().empty());
+    EXPECT_EQ(GetHealth(), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(signals->GetCount("Destroy"), 3);
+    EXPECT_TRUE(Engine::Haptics::GetShared().GetPlayed().empty());
 }
 
 TEST_F(Blast, AContactWithAnythingButAPieceLetsTheProjectileFlyOn) {
     Build();
     // A post in the way that pushes nothing, and the projectile's path runs through it.
     Engine::GameObject& post = scene->CreateObject("Post");
-    post.transform().SetPosition({0, 0.5f, 5});
+    post.GetTransform().SetPosition({0, 0.5f, 5});
     post.AddComponent<Engine::BoxCollider>(glm::vec3(1.0f)).SetTrigger(true);
-    Launch("Ball", ScreenOf({0, 0.5f, 9.5f}));
-    Weapon& weapon = *Projectiles().front();
+    Launch("Ball", GetScreenPoint({0, 0.5f, 9.5f}));
+    Weapon& weapon = *GetProjectiles().front();
     float zAtPost = 0;
-    for (int i = 0; i < 60 && weapon.transform().position().z < 5.6f; ++i) {
+    for (int i = 0; i < 60 && weapon.GetTransform().GetPosition().z < 5.6f; ++i) {
         Step();
-        zAtPost = weapon.transform().position().z;
+        zAtPost = weapon.GetTransform().GetPosition().z;
     }
     EXPECT_GT(zAtPost, 5.0f);
-    EXPECT_TRUE(weapon.gameObject().activeSelf()) << "it passed the post";
+    EXPECT_TRUE(weapon.GetGameObject().IsActiveSelf()) << "it passed the post";
     EXPECT_EQ(post.GetComponent<ReparableObject>(), nullptr);
-    EXPECT_EQ(Health(), (std::vector<float>{50, 50, 50}));
+    EXPECT_EQ(GetHealth(), (std::vector<float>{50, 50, 50}));
     FlyUntilTheBlast();
-    EXPECT_EQ(Health(), (std::vector<float>{30, 30, 30}));
+    EXPECT_EQ(GetHealth(), (std::vector<float>{30, 30, 30}));
 }
 
 TEST_F(Blast, ACollidersObjectWithoutAPieceReceivesOneAndBreaksLikeOneUnderAWall) {
     weapons = {WallTest::MakeWeapon("Ball", 60, 2.0f)};
     piecePositions = {{-1, 0.5f, 10}, {0, 0.5f, 10}, {5, 0.5f, 10}};
     Build();
-    Engine::GameObject& stray = scene->CreateObject("Stray", &wallObject->transform());
-    stray.transform().SetPosition({1, 0.5f, 10});
+    Engine::GameObject& stray = scene->CreateObject("Stray", &wallObject->GetTransform());
+    stray.GetTransform().SetPosition({1, 0.5f, 10});
     stray.AddComponent<Engine::BoxCollider>(glm::vec3(1.0f));
     Engine::GameObject& loose = scene->CreateObject("Loose");
-    loose.transform().SetPosition({0, 1.8f, 9.2f});
+    loose.GetTransform().SetPosition({0, 1.8f, 9.2f});
     loose.AddComponent<Engine::BoxCollider>(glm::vec3(0.5f));
-    Launch("Ball", ScreenOf({-0.5f, 0.5f, 9.5f}));
+    Launch("Ball", GetScreenPoint({-0.5f, 0.5f, 9.5f}));
     FlyUntilTheBlast();
     auto* strayPiece = stray.GetComponent<ReparableObject>();
     ASSERT_NE(strayPiece, nullptr);
     EXPECT_EQ(strayPiece->GetReparable().Get(), wall);
-    EXPECT_FALSE(stray.activeSelf()) << "under the wall it breaks like any piece";
+    EXPECT_FALSE(stray.IsActiveSelf()) << "under the wall it breaks like any piece";
     auto* loosePiece = loose.GetComponent<ReparableObject>();
     ASSERT_NE(loosePiece, nullptr);
     EXPECT_FLOAT_EQ(loosePiece->curH, -10.0f);
-    EXPECT_TRUE(loose.activeSelf()) << "below no wall it only loses health";
-    EXPECT_EQ(signals->Count("Destroy"), 3);
+    EXPECT_TRUE(loose.IsActiveSelf()) << "below no wall it only loses health";
+    EXPECT_EQ(signals->GetCount("Destroy"), 3);
 }
 
 TEST_F(Blast, APieceWithTwoCollidersInTheSphereTakesTheDamageTwiceButBreaksOnce) {
@@ -124,15 +125,15 @@ TEST_F(Blast, APieceWithTwoCollidersInTheSphereTakesTheDamageTwiceButBreaksOnce)
         weapons = {WallTest::MakeWeapon("Ball", c.damage, 1.5f)};
         piecePositions = {{0, 0.5f, 10}, {6, 0.5f, 10}};
         Build();
-        pieces[0]->gameObject().AddComponent<Engine::BoxCollider>(glm::vec3(1.0f),
-                                                                  glm::vec3(0, 1, 0));
-        Launch("Ball", ScreenOf({0, 0.5f, 9.5f}));
+        pieces[0]->GetGameObject().AddComponent<Engine::BoxCollider>(glm::vec3(1.0f),
+                                                                     glm::vec3(0, 1, 0));
+        Launch("Ball", GetScreenPoint({0, 0.5f, 9.5f}));
         FlyUntilTheBlast();
         EXPECT_FLOAT_EQ(pieces[0]->curH, c.health);
-        EXPECT_EQ(signals->Count("Destroy"), 1);
-        EXPECT_EQ(wall->DestroyedObjects().size(), 1u);
-        EXPECT_EQ(WaitingAt(0) + WaitingAt(1), 1u) << "handed to the bots once";
-        EXPECT_EQ(signals->Count("OnFinishLevel win final"), 0) << "the other piece stands";
+        EXPECT_EQ(signals->GetCount("Destroy"), 1);
+        EXPECT_EQ(wall->GetDestroyedObjects().size(), 1u);
+        EXPECT_EQ(GetWaitingCount(0) + GetWaitingCount(1), 1u) << "handed to the bots once";
+        EXPECT_EQ(signals->GetCount("OnFinishLevel win final"), 0) << "the other piece stands";
     }
 }
 

@@ -16,29 +16,29 @@ using WallTest::WallScene;
 class Launcher : public WallScene {
 protected:
     // The launcher's one projectile; fails the test when there is not exactly one.
-    Weapon& OnlyProjectile() {
-        auto all = Projectiles();
+    Weapon& GetOnlyProjectile() {
+        auto all = GetProjectiles();
         EXPECT_EQ(all.size(), 1u);
         return *all.back();
     }
-    glm::vec3 AimedDirection(glm::vec2 screen) {
+    glm::vec3 GetAimedDirection(glm::vec2 screen) {
         const Engine::Ray ray = camera->ScreenPointToRay(screen);
         auto hit = Engine::Physics::Raycast(ray, 1000.0f);
         const glm::vec3 aim = hit ? hit->point : ray.GetPoint(1000.0f);
-        return glm::normalize(aim - launcher->transform().position());
+        return glm::normalize(aim - launcher->GetTransform().GetPosition());
     }
 };
 
 TEST_F(Launcher, ThrowsTheWeaponsProjectileFromTheLauncherAtThePointUnderTheFinger) {
     Build();
-    const glm::vec2 screen = ScreenOf({0.6f, 0.8f, 9.5f});
-    const glm::vec3 expected = AimedDirection(screen);
+    const glm::vec2 screen = GetScreenPoint({0.6f, 0.8f, 9.5f});
+    const glm::vec3 expected = GetAimedDirection(screen);
     Launch("Bomb", screen);
-    Weapon& weapon = OnlyProjectile();
-    EXPECT_EQ(weapon.transform().position(), launcher->transform().position());
-    EXPECT_NEAR(glm::dot(weapon.transform().forward(), expected), 1.0f, 1e-5f);
+    Weapon& weapon = GetOnlyProjectile();
+    EXPECT_EQ(weapon.GetTransform().GetPosition(), launcher->GetTransform().GetPosition());
+    EXPECT_NEAR(glm::dot(weapon.GetTransform().GetForward(), expected), 1.0f, 1e-5f);
     auto* body = weapon.GetComponent<Engine::Rigidbody>();
-    EXPECT_NEAR(glm::length(body->velocity() - expected * 70.0f), 0.0f, 1e-3f)
+    EXPECT_NEAR(glm::length(body->GetVelocity() - expected * 70.0f), 0.0f, 1e-3f)
         << "a velocity change of 70 along the forward axis";
     EXPECT_FLOAT_EQ(weapon.Radius, 1.5f);
     EXPECT_FLOAT_EQ(weapon.Damage, 35.0f);
@@ -46,13 +46,13 @@ TEST_F(Launcher, ThrowsTheWeaponsProjectileFromTheLauncherAtThePointUnderTheFing
 
 TEST_F(Launcher, ARayThatHitsNothingAimsAlongTheRay) {
     Build();
-    const glm::vec2 screen = ScreenOf({-2.0f, 6.0f, 12.0f});  // the sky above the wall
+    const glm::vec2 screen = GetScreenPoint({-2.0f, 6.0f, 12.0f});  // the sky above the wall
     const Engine::Ray ray = camera->ScreenPointToRay(screen);
     ASSERT_FALSE(Engine::Physics::Raycast(ray, 1000.0f).has_value());
     Launch("Ball", screen);
     const glm::vec3 toFarPoint =
-        glm::normalize(ray.GetPoint(1000.0f) - launcher->transform().position());
-    EXPECT_NEAR(glm::dot(OnlyProjectile().transform().forward(), toFarPoint), 1.0f, 1e-5f)
+        glm::normalize(ray.GetPoint(1000.0f) - launcher->GetTransform().GetPosition());
+    EXPECT_NEAR(glm::dot(GetOnlyProjectile().GetTransform().GetForward(), toFarPoint), 1.0f, 1e-5f)
         << "toward the finger, not toward the world's origin";
 }
 
@@ -83,18 +83,18 @@ TEST_F(Launcher, TheTutorialLevelsGiveTheirOwnBlastValues) {
         if (c.lessonStored) {
             saves->FirstLevelOneFinished();
         }
-        Launch(c.weapon, ScreenOf({0, 0.5f, 9.5f}));
-        EXPECT_FLOAT_EQ(OnlyProjectile().Radius, c.radius);
-        EXPECT_FLOAT_EQ(OnlyProjectile().Damage, c.damage);
+        Launch(c.weapon, GetScreenPoint({0, 0.5f, 9.5f}));
+        EXPECT_FLOAT_EQ(GetOnlyProjectile().Radius, c.radius);
+        EXPECT_FLOAT_EQ(GetOnlyProjectile().Damage, c.damage);
     }
 }
 
 TEST_F(Launcher, TheSecondTutorialLevelKeepsItsValuesForEveryLaunch) {
     levelNumber = 2;
     Build();
-    Launch("Rocket", ScreenOf({0, 0.5f, 9.5f}));
-    Launch("Rocket", ScreenOf({0, 0.5f, 9.5f}));
-    for (Weapon* weapon : Projectiles()) {
+    Launch("Rocket", GetScreenPoint({0, 0.5f, 9.5f}));
+    Launch("Rocket", GetScreenPoint({0, 0.5f, 9.5f}));
+    for (Weapon* weapon : GetProjectiles()) {
         EXPECT_FLOAT_EQ(weapon->Radius, 100.0f);
         EXPECT_FLOAT_EQ(weapon->Damage, 50.0f);
     }
@@ -130,7 +130,7 @@ TEST_F(Launcher, WhatCannotBeLaunchedIsRefusedWithAnErrorLine) {
         Step();
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.logged));
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.weapon));
-        EXPECT_TRUE(Projectiles(false).empty());
+        EXPECT_TRUE(GetProjectiles(false).empty());
         EXPECT_EQ(scene->FindObjectsOfType<Engine::Rigidbody>().size(), 0u);
     }
 }
