@@ -140,7 +140,7 @@ inline std::shared_ptr<const Engine::Template> MakeTemplate(
     return std::make_shared<Engine::Template>(std::move(name), std::move(root));
 }
 
-// A particle effect that plays one burst, as the game's effects do.
+// A looping particle effect that starts playing when it is made, as the game's effects do.
 inline std::shared_ptr<const Engine::Template> EffectTemplate(std::string name) {
     return MakeTemplate(std::move(name),
                         {{"ParticleEffect", [](Engine::GameObject& o) -> Engine::Component& {
@@ -175,6 +175,7 @@ inline std::shared_ptr<const Engine::Template> ProjectileTemplate(std::string na
     return MakeTemplate(std::move(name), std::move(parts));
 }
 
+// A weapon of the chain: its blast values, its projectile (a plain ball unless given) and effect.
 inline std::shared_ptr<Project::Scripts::Data::WeaponCreate> MakeWeapon(
     std::string name, float damage, float radius,
     std::shared_ptr<const Engine::Template> prefab = nullptr,
