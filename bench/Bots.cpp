@@ -55,9 +55,10 @@ public:
         Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
                               5);
         Project::Scripts::RegisterGame();
-        Engine::DataLoader loader(GetAssetsFolder());
-        auto bot = loader.LoadTemplate("Bot");
-        auto fragments = loader.LoadTemplate("BotFragments");
+        // The loader stays: the templates it made refer to the ones they name through it.
+        _loader = std::make_unique<Engine::DataLoader>(GetAssetsFolder());
+        auto bot = _loader->LoadTemplate("Bot");
+        auto fragments = _loader->LoadTemplate("BotFragments");
         if (!bot.IsOk() || !fragments.IsOk()) {
             return;
         }
@@ -180,6 +181,7 @@ private:
         return {across(_random), 0.0f, depth(_random)};
     }
 
+    std::unique_ptr<Engine::DataLoader> _loader;
     Engine::Runtime _runtime;
     Engine::PhysicsWorld& _physics = _runtime.AddSubsystem<Engine::PhysicsWorld>();
     Engine::Navigation& _navigation = _runtime.AddSubsystem<Engine::Navigation>();

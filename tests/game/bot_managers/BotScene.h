@@ -23,6 +23,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/runtime_utils/WaitSystem.h"
@@ -50,18 +51,20 @@ using Project::Scripts::General::ReparableObject;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// The game's data folder, read once per test program.
+// The game's data folder, read once per test program. The loader stays, as the templates it
+// made refer to the others they name through it.
 struct GameAssets {
+    std::unique_ptr<Engine::DataLoader> loader;
     std::shared_ptr<const Engine::Template> bot;
     std::shared_ptr<const Engine::Template> fragments;
 
     static const GameAssets& GetShared() {
         static const GameAssets assets = [] {
             Project::Scripts::RegisterGame();
-            Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets");
             GameAssets a;
-            a.bot = loader.LoadTemplate("Bot").Take();
-            a.fragments = loader.LoadTemplate("BotFragments").Take();
+            a.loader = std::make_unique<Engine::DataLoader>(WALLSMASH_SOURCE_DIR "/assets");
+            a.bot = a.loader->LoadTemplate("Bot").Take();
+            a.fragments = a.loader->LoadTemplate("BotFragments").Take();
             return a;
         }();
         return assets;
@@ -273,6 +276,7 @@ public:
     }
 
     Engine::Runtime rt;
+    Engine::PhysicsWorld& physics = rt.AddSubsystem<Engine::PhysicsWorld>();
     Engine::Navigation& nav = rt.AddSubsystem<Engine::Navigation>();
     Engine::LogCapture log;
     Engine::Scene& scene = rt.OpenEmptyScene("Level");

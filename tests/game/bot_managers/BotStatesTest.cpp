@@ -259,3 +259,27 @@ TEST(BotStates, WithoutWaypointsABotStaysWhereItIsAndLooksAround) {
         EXPECT_EQ(s.GetStatesOf(0), (Strings{"Idle", "Walking", "Looking", "Walking", "Looking"}));
     }
 }
+
+TEST(BotStates, AShootingBotFiresOnceMoreThanAFifthOfASecondHasGathered) {
+    BotScene s;
+    s.Run(0.5);
+    s.Finish(false, false);
+    // The frames of Fire in which a bullet left the gun, counted from the frame it began.
+    std::vector<int> shots;
+    std::size_t bullets = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        s.rt.Step(kDt);
+        std::size_t now = 0;
+        for (Engine::GameObject* root : s.scene.GetRootObjects()) {
+            now += root->GetName() == "Bullet" ? 1 : 0;
+        }
+        if (now > bullets) {
+            shots.push_back(frame);
+        }
+        bullets = now;
+    }
+    // A shot once 13 frames of 1/60 s, just over 0.2 s, have gathered; a frame's time is added
+    // after its test, so the first shot comes in the 14th frame and the next every 13.
+    EXPECT_EQ(shots, (std::vector<int>{14, 27, 40, 53}));
+    EXPECT_TRUE(IsChildActive(s.GetBot(0), "Gun"));
+}
