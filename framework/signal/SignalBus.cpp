@@ -9,30 +9,25 @@
 namespace Template::Scripts::Signal {
 
 namespace Detail {
-std::size_t NextRecordTypeIndex() noexcept {
-    static std::atomic<std::size_t> next{0};
-    return next.fetch_add(1, std::memory_order_relaxed);
+std::size_t DrawRecordTypeIndex(std::atomic<std::size_t>& slot) noexcept {
+    static std::atomic<std::size_t> next{1};
+    const std::size_t drawn = next.fetch_add(1, std::memory_order_relaxed);
+    std::size_t expected = 0;
+    // Should two threads draw for one type at once, the first number stored stands.
+    return slot.compare_exchange_strong(expected, drawn, std::memory_order_relaxed) ? drawn
+                                                                                    : expected;
 }
 }  // namespace Detail
 
 SignalBus::~SignalBus() = default;
 
-SignalBus::WalkScope::~WalkScope() {
-    if (--_list.walkers == 0 && _list.hasRemoved) {
-        _list.EraseRemoved();
-    }
-    // The list may live in _cleared, so it is not touched after this.
-    if (--_bus._walks == 0) {
-        _bus._cleared.clear();
-    }
-}
-
 void SignalBus::Clear() {
-    if (_walks > 0) {
-        for (auto& list : _lists) {
-            if (list) {
-                _cleared.push_back(std::move(list));
-            }
+    for (auto& list : _lists) {
+        if (list && list->walkers > 0) {
+            // Counted as a change, so that the walks on it notice and keep it until they end.
+            list->clearedAt = list->version++;
+            list->pending |= ListBase::kCleared;
+            _cleared.push_back(std::move(list));
         }
     }
     _lists.clear();
@@ -42,15 +37,35 @@ void SignalBus::Dispose() {
     Clear();
 }
 
-void SignalBus::RaiseModified(const std::type_info& record) {
+std::uint64_t SignalBus::AfterChange(ListBase& list, std::uint64_t version,
+                                     std::uint32_t outerWalks, const std::type_info& record) {
+    // A forgotten list changes no more: the walk finishes on it, unless it had changed before.
+    if ((list.pending & ListBase::kCleared) != 0 && list.clearedAt == version &&
+        list.version == version + 1) {
+        return list.version;
+    }
+    EndWalk(list, outerWalks);
     throw CollectionModifiedError("the subscriber list of " + CallbackTrace::TypeName(record) +
                                   " was modified while it was being delivered");
 }
 
+void SignalBus::Tidy(ListBase& list) noexcept {
+    if ((list.pending & ListBase::kRemoved) != 0) {
+        list.EraseRemoved();
+    }
+    if ((list.pending & ListBase::kCleared) != 0) {
+        std::erase_if(_cleared, [&](const auto& held) { return held.get() == &list; });
+    }
+}
+
 void SignalBus::ReportFailure(const std::type_info& record, const Engine::Object* receiver,
-                              const char* failure) {
-    Engine::Log::Error(CallbackTrace::Text(
-        "SignalBus.Fire<" + CallbackTrace::TypeName(record) + ">", receiver, failure));
+                              const char* failure) noexcept {
+    try {
+        Engine::Log::Error(CallbackTrace::Text(
+            "SignalBus.Fire<" + CallbackTrace::TypeName(record) + ">", receiver, failure));
+    } catch (...) {
+        // No memory left for the line itself: delivery goes on all the same.
+    }
 }
 
 }  // namespace Template::Scripts::Signal

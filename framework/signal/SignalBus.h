@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -20,14 +22,24 @@
 namespace Template::Scripts::Signal {
 
 namespace Detail {
-[[nodiscard]] std::size_t NextRecordTypeIndex() noexcept;
+// A dense number per record type, from 1, drawn on first use, so that finding a type's list is one
+// array access. 0 stands for "not drawn yet": no list is ever kept at 0, so the lookup's own test
+// for a missing list covers it, with no test of its own.
+template <class T>
+inline std::atomic<std::size_t> recordTypeIndex{0};
 
-// A dense number per record type, drawn once, so that finding a type's list is one array access.
+[[nodiscard]] std::size_t DrawRecordTypeIndex(std::atomic<std::size_t>& slot) noexcept;
+
 template <class T>
 [[nodiscard]] std::size_t RecordTypeIndex() noexcept {
-    static const std::size_t index = NextRecordTypeIndex();
-    return index;
+    const std::size_t index = recordTypeIndex<T>.load(std::memory_order_relaxed);
+    return index != 0 ? index : DrawRecordTypeIndex(recordTypeIndex<T>);
 }
+
+template <class F>
+struct IsStdFunction : std::false_type {};
+template <class R, class... A>
+struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 }  // namespace Detail
 
 // The scene-wide typed publish/subscribe channel: each record type is a channel, and every
@@ -58,78 +70,151 @@ public:
     virtual void Dispose();
 
 private:
-    // Identifies a subscribed method so that UnSub can find it again.
-    struct MethodKey {
-        const std::type_info* owner = nullptr;
-        std::array<unsigned char, 2 * sizeof(void*)> bytes{};
+    // A member function pointer, or a small callable, kept inside the entry.
+    using Storage = std::array<unsigned char, 2 * sizeof(void*)>;
 
-        [[nodiscard]] bool operator==(const MethodKey& other) const noexcept {
-            return owner != nullptr && other.owner != nullptr && *owner == *other.owner &&
-                   bytes == other.bytes;
-        }
+    // Holds a callable that cannot live inside its entry, at an address that never moves.
+    struct BoxBase {
+        virtual ~BoxBase() = default;
+    };
+    template <class C>
+    struct Box final : BoxBase {
+        explicit Box(C c) : callable(std::move(c)) {}
+        C callable;
     };
 
+    // One subscription, in one cache line. What a delivery reads comes first; what a failure or
+    // UnSub needs after.
     template <class T>
     struct Entry {
-        Engine::Handle<Engine::Object> receiver;
-        std::function<void(T)> call;
-        MethodKey key;
-        bool removed = false;  // taken out during a walk; erased once no walk is on the list
+        using Call = void (*)(const Entry& entry, const T& data);
+
+        Call call = nullptr;          // none once taken out during a walk, until erased
+        void* target = nullptr;       // the receiver as its own class, or the boxed callable
+        Engine::ObjectId receiverId;  // zeroed when taken out, so that walks skip the entry
+        alignas(void*) Storage storage{};
+        Engine::Object* receiver = nullptr;
+        const std::type_info* methodOwner = nullptr;  // set for methods only, for UnSub
+        std::unique_ptr<BoxBase> box;
     };
 
     struct ListBase {
         virtual ~ListBase() = default;
         virtual void EraseRemoved() noexcept = 0;
-        std::uint64_t version = 0;
-        int walkers = 0;
-        bool hasRemoved = false;
+
+        static constexpr std::uint8_t kRemoved =
+            1;  // entries taken out during a walk wait for its end
+        static constexpr std::uint8_t kCleared = 2;  // forgotten during a walk; dropped at its end
+
+        std::uint64_t version =
+            0;  // counts the changes to the list: a walk checks it between calls
+        std::uint64_t clearedAt = 0;  // the version when Clear forgot the list during a walk
+        std::uint32_t walkers = 0;
+        std::uint8_t pending = 0;  // what the outermost walk's end has to tidy
     };
 
-    // Entries sit behind pointers so that appending during a walk never moves the running one.
+    // Entries sit side by side; appending during a walk may move them, so a callback never runs
+    // from its entry's memory: methods and small callables are copied out before the call, larger
+    // ones live in a box of their own.
     template <class T>
     struct List final : ListBase {
-        std::vector<std::unique_ptr<Entry<T>>> entries;
+        std::vector<Entry<T>> entries;
         void EraseRemoved() noexcept override {
-            std::erase_if(entries, [](const auto& e) { return e->removed; });
-            hasRemoved = false;
+            std::erase_if(entries, [](const Entry<T>& e) { return e.call == nullptr; });
+            pending &= static_cast<std::uint8_t>(~kRemoved);
         }
     };
 
-    // Marks a list and the bus as being walked; tidies up once the outermost walk ends.
-    class WalkScope {
-    public:
-        WalkScope(SignalBus& bus, ListBase& list) noexcept : _bus(bus), _list(list) {
-            ++_list.walkers;
-            ++_bus._walks;
-        }
-        ~WalkScope();
-        WalkScope(const WalkScope&) = delete;
-        WalkScope& operator=(const WalkScope&) = delete;
+    // A callable that can be copied out of its entry for each call, as a method pointer is.
+    template <class C, class T>
+    static constexpr bool kFitsInEntry =
+        sizeof(C) <= sizeof(Storage) && alignof(C) <= alignof(void*) &&
+        std::is_trivially_copyable_v<C>&& std::is_trivially_destructible_v<C>&& std::is_invocable_v<
+            const C&, T>;
 
-    private:
-        SignalBus& _bus;
-        ListBase& _list;
-    };
+    template <class T, class R, class Method>
+    static void CallMethod(const Entry<T>& entry, const T& data) {
+        Method method = nullptr;
+        std::memcpy(&method, entry.storage.data(), sizeof(Method));
+        (static_cast<R*>(entry.target)->*method)(T(data));
+    }
+    template <class T, class C>
+    static void CallInEntry(const Entry<T>& entry, const T& data) {
+        const C callable = *std::launder(reinterpret_cast<const C*>(entry.storage.data()));
+        callable(T(data));
+    }
+    template <class T, class C>
+    static void CallBoxed(const Entry<T>& entry, const T& data) {
+        (*static_cast<C*>(entry.target))(T(data));
+    }
+    template <class T>
+    static void CallNothing(const Entry<T>&, const T&) {}
 
     template <class T>
     [[nodiscard]] List<T>& GetList();
     template <class T>
-    void Append(Engine::Handle<Engine::Object> receiver, std::function<void(T)> call,
-                MethodKey key);
-    template <class R, class Arg>
-    [[nodiscard]] static MethodKey KeyOf(void (R::*method)(Arg)) noexcept;
+    [[nodiscard, gnu::noinline, gnu::cold]] List<T>& MakeList();
+    template <class T>
+    [[nodiscard]] static Entry<T> EntryFor(Engine::Object* receiver) noexcept;
+    template <class T>
+    void Append(Entry<T> entry);
 
-    [[noreturn]] static void RaiseModified(const std::type_info& record);
-    static void ReportFailure(const std::type_info& record, const Engine::Object* receiver,
-                              const char* failure);
+    // The list changed during a callback of a walk on it. Returns the version to walk on with when
+    // Clear was all that happened; otherwise ends the walk and raises CollectionModifiedError.
+    [[gnu::cold]] std::uint64_t AfterChange(ListBase& list, std::uint64_t version,
+                                            std::uint32_t outerWalks, const std::type_info& record);
+    // Puts the walk count back for a walk that ends. Storing a constant for the outermost walk,
+    // rather than the count read at the start, keeps back-to-back deliveries from waiting on each
+    // other's store. The list may be gone after this.
+    void EndWalk(ListBase& list, std::uint32_t outerWalks) noexcept {
+        if (outerWalks == 0) [[likely]] {
+            list.walkers = 0;
+            if (list.pending != 0) [[unlikely]] {
+                Tidy(list);
+            }
+        } else {
+            list.walkers = outerWalks;
+        }
+    }
+    // Erases what walks left behind, or drops a list that Clear forgot while it was walked.
+    [[gnu::cold]] void Tidy(ListBase& list) noexcept;
+
+    // Where an entry stood when the walk began, worked out from addresses alone: the walk's
+    // pointers may refer to entries that have since moved.
+    template <class T>
+    [[nodiscard]] static std::size_t PlaceOf(const Entry<T>* entry,
+                                             const Entry<T>* first) noexcept {
+        return (reinterpret_cast<std::uintptr_t>(entry) - reinterpret_cast<std::uintptr_t>(first)) /
+               sizeof(Entry<T>);
+    }
+    template <class T>
+    static void ReportFailure(const std::type_info& record, const Entry<T>& entry,
+                              const char* failure) noexcept {
+        ReportFailure(record, Engine::Detail::IsAlive(entry.receiverId) ? entry.receiver : nullptr,
+                      failure);
+    }
+    // Never raises, so that a failure to log cannot break a walk.
+    [[gnu::cold]] static void ReportFailure(const std::type_info& record,
+                                            const Engine::Object* receiver,
+                                            const char* failure) noexcept;
 
     std::vector<std::unique_ptr<ListBase>> _lists;    // by record type number
-    std::vector<std::unique_ptr<ListBase>> _cleared;  // lists forgotten during a walk
-    int _walks = 0;
+    std::vector<std::unique_ptr<ListBase>> _cleared;  // forgotten lists that are still walked
 };
 
 template <class T>
 SignalBus::List<T>& SignalBus::GetList() {
+    const std::size_t index = Detail::recordTypeIndex<T>.load(std::memory_order_relaxed);
+    if (index < _lists.size()) [[likely]] {
+        if (ListBase* list = _lists[index].get()) [[likely]] {
+            return static_cast<List<T>&>(*list);
+        }
+    }
+    return MakeList<T>();
+}
+
+template <class T>
+SignalBus::List<T>& SignalBus::MakeList() {
     const std::size_t index = Detail::RecordTypeIndex<T>();
     if (index >= _lists.size()) {
         _lists.resize(index + 1);
@@ -142,12 +227,17 @@ SignalBus::List<T>& SignalBus::GetList() {
 }
 
 template <class T>
-void SignalBus::Append(Engine::Handle<Engine::Object> receiver, std::function<void(T)> call,
-                       MethodKey key) {
-    auto entry = std::make_unique<Entry<T>>();
-    entry->receiver = receiver;
-    entry->call = std::move(call);
-    entry->key = key;
+SignalBus::Entry<T> SignalBus::EntryFor(Engine::Object* receiver) noexcept {
+    Entry<T> entry;
+    entry.receiver = receiver;
+    if (receiver != nullptr) {
+        entry.receiverId = receiver->Id();
+    }
+    return entry;
+}
+
+template <class T>
+void SignalBus::Append(Entry<T> entry) {
     List<T>& list = GetList<T>();
     list.entries.push_back(std::move(entry));
     ++list.version;
@@ -156,46 +246,65 @@ void SignalBus::Append(Engine::Handle<Engine::Object> receiver, std::function<vo
 template <class T, class F>
 SignalBus& SignalBus::Sub(Engine::Handle<Engine::Object> receiver, F&& callBack) {
     static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "subscribe to the plain record type");
-    Append<T>(receiver, std::function<void(T)>(std::forward<F>(callBack)), MethodKey{});
+    using C = std::decay_t<F>;
+    static_assert(std::is_invocable_v<C&, T>, "a callback takes one record of its type");
+    Entry<T> entry = EntryFor<T>(receiver.Get());
+    if constexpr (Detail::IsStdFunction<C>::value || std::is_pointer_v<C>) {
+        // An empty function still takes its place in the list, and is never called.
+        if (!callBack) {
+            entry.call = &CallNothing<T>;
+            Append<T>(std::move(entry));
+            return *this;
+        }
+    }
+    if constexpr (kFitsInEntry<C, T>) {
+        ::new (static_cast<void*>(entry.storage.data())) C(std::forward<F>(callBack));
+        entry.call = &CallInEntry<T, C>;
+    } else {
+        auto box = std::make_unique<Box<C>>(C(std::forward<F>(callBack)));
+        entry.target = &box->callable;
+        entry.box = std::move(box);
+        entry.call = &CallBoxed<T, C>;
+    }
+    Append<T>(std::move(entry));
     return *this;
-}
-
-template <class R, class Arg>
-SignalBus::MethodKey SignalBus::KeyOf(void (R::*method)(Arg)) noexcept {
-    MethodKey key;
-    static_assert(sizeof(method) <= sizeof(key.bytes));
-    key.owner = &typeid(R);
-    std::memcpy(key.bytes.data(), &method, sizeof(method));
-    return key;
 }
 
 template <class R, class Arg>
 SignalBus& SignalBus::Sub(R& receiver, void (R::*method)(Arg)) {
     static_assert(std::is_base_of_v<Engine::Object, R>, "a receiver is an engine object");
     using T = std::remove_cvref_t<Arg>;
+    using Method = void (R::*)(Arg);
+    static_assert(sizeof(Method) <= sizeof(Storage));
+    Entry<T> entry = EntryFor<T>(&receiver);
     // The call only runs while the receiver is alive, so the plain pointer cannot dangle.
-    Append<T>(
-        Engine::Handle<Engine::Object>(&receiver),
-        [target = &receiver, method](T data) { (target->*method)(std::move(data)); },
-        KeyOf(method));
+    entry.target = &receiver;
+    std::memcpy(entry.storage.data(), &method, sizeof(Method));
+    entry.methodOwner = &typeid(R);
+    entry.call = &CallMethod<T, R, Method>;
+    Append<T>(std::move(entry));
     return *this;
 }
 
 template <class R, class Arg>
 SignalBus& SignalBus::UnSub(R& receiver, void (R::*method)(Arg)) {
     using T = std::remove_cvref_t<Arg>;
-    const MethodKey key = KeyOf(method);
-    const Engine::Handle<Engine::Object> target(&receiver);
+    using Method = void (R::*)(Arg);
+    Storage key{};
+    std::memcpy(key.data(), &method, sizeof(Method));
+    const Engine::Object* target = &receiver;
     List<T>& list = GetList<T>();
     for (auto it = list.entries.begin(); it != list.entries.end(); ++it) {
-        Entry<T>& e = **it;
-        if (e.removed || !(e.key == key) || !(e.receiver == target)) {
+        Entry<T>& e = *it;
+        if (e.call == nullptr || e.receiver != target || e.receiverId != receiver.Id() ||
+            e.methodOwner == nullptr || *e.methodOwner != typeid(R) || e.storage != key) {
             continue;
         }
         // A walk may be running this very entry, so it stays until no walk is on the list.
         if (list.walkers > 0) {
-            e.removed = true;
-            list.hasRemoved = true;
+            e.call = nullptr;
+            e.receiverId = {};
+            list.pending |= ListBase::kRemoved;
         } else {
             list.entries.erase(it);
         }
@@ -205,33 +314,41 @@ SignalBus& SignalBus::UnSub(R& receiver, void (R::*method)(Arg)) {
     return *this;
 }
 
+// Inlined where it is fired: for a few subscribers a call frame costs as much as the walk itself.
 template <class T>
-SignalBus& SignalBus::Fire(const T& data) {
-    if (SignalObserver::active()) {
-        SignalObserver::Notify(data);
+[[gnu::always_inline]] inline SignalBus& SignalBus::Fire(const T& data) {
+    if (SignalObserver::IsActive()) [[unlikely]] {
+        SignalObserver::Notify(FiredSignal::Of(data));
     }
     List<T>& list = GetList<T>();
-    WalkScope scope(*this, list);
-    const std::uint64_t version = list.version;
-    for (std::size_t i = 0;; ++i) {
-        if (list.version != version) {
-            RaiseModified(typeid(T));
-        }
-        if (i >= list.entries.size()) {
-            break;
-        }
-        Entry<T>& e = *list.entries[i];
-        if (e.removed || !e.call || e.receiver.IsNone()) {
-            continue;
-        }
-        try {
-            e.call(data);
-        } catch (const std::exception& failure) {
-            ReportFailure(typeid(T), e.receiver.Get(), failure.what());
-        } catch (...) {
-            ReportFailure(typeid(T), e.receiver.Get(), "unknown error");
-        }
+    const Entry<T>* const first = list.entries.data();
+    const Entry<T>* const end = first + list.entries.size();
+    const Entry<T>* e = first;
+    if (e == end) {
+        return *this;
     }
+    // Nothing in the walk raises but the change check, which ends the walk first.
+    std::uint64_t version = list.version;
+    const std::uint32_t outerWalks = list.walkers;
+    list.walkers = outerWalks + 1;
+    // Only a callback can change the list, and a change ends the walk, so while the version holds
+    // the entries stay where they are. A failure is reported from the entry looked up afresh, by
+    // its place: the callback may have moved the entries.
+    do {
+        if (Engine::Detail::IsAlive(e->receiverId)) [[likely]] {
+            try {
+                e->call(*e, data);
+            } catch (const std::exception& failure) {
+                ReportFailure(typeid(T), list.entries[PlaceOf(e, first)], failure.what());
+            } catch (...) {
+                ReportFailure(typeid(T), list.entries[PlaceOf(e, first)], "unknown error");
+            }
+            if (list.version != version) [[unlikely]] {
+                version = AfterChange(list, version, outerWalks, typeid(T));
+            }
+        }
+    } while (++e != end);
+    EndWalk(list, outerWalks);
     return *this;
 }
 

@@ -7,18 +7,22 @@
 
 namespace Template::Scripts::Signal {
 namespace {
-SignalObserver::Callback& Current() {
-    static SignalObserver::Callback callback;
-    return callback;
+SignalObserver::Hook& Current() {
+    static SignalObserver::Hook hook;
+    return hook;
 }
 }  // namespace
 
-void SignalObserver::Set(Callback callback) {
-    Current() = std::move(callback);
+std::string FiredSignal::Type() const {
+    return SignalObserver::ShortName(*_type);
+}
+
+void SignalObserver::Set(Hook hook) {
+    Current() = std::move(hook);
     _active = static_cast<bool>(Current());
 }
 
-void SignalObserver::Deliver(const FiredSignal& fired) {
+void SignalObserver::Notify(const FiredSignal& fired) {
     if (Current()) {
         Current()(fired);
     }

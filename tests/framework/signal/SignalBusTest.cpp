@@ -221,3 +221,194 @@ TEST_F(SignalBusTest, ClearingDuringADeliveryLetsThatDeliveryFinish) {
 
     EXPECT_EQ(journal, (Strings{"a:1", "b:1"}));
 }
+
+TEST_F(SignalBusTest, AReceiverDestroyedDuringADeliveryIsSkippedForTheRestOfIt) {
+    Listener& a = MakeListener("a");
+    Listener& b = MakeListener("b");
+    Listener& c = MakeListener("c");
+    bus.Sub<Hit>(a, [&](Hit hit) {
+        journal.push_back("a:" + std::to_string(hit.value));
+        scene.Destroy(b.gameObject());
+    });
+    bus.Sub(b, &Listener::OnHit);
+    bus.Sub<Hit>(b, Record("b lambda"));
+    bus.Sub(c, &Listener::OnHit);
+
+    bus.Fire(Hit{1});
+
+    EXPECT_EQ(journal, (Strings{"a:1", "c:1"}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SignalBusTest, MethodsAndEveryKindOfLambdaKeepTheirOrderOnOneList) {
+    Listener& a = MakeListener("a");
+    auto kept = std::make_shared<int>(0);
+    const std::string longLabel(64, 'x');
+    int calls = 0;
+    bus.Sub(a, &Listener::OnHit);
+    bus.Sub<Hit>(a, [this](Hit hit) { journal.push_back("small:" + std::to_string(hit.value)); });
+    bus.Sub<Hit>(a,
+                 [this, longLabel](Hit) { journal.push_back("large:" + longLabel.substr(0, 2)); });
+    bus.Sub<Hit>(
+        a, [this, kept](const Hit&) { journal.push_back("shared:" + std::to_string(*kept)); });
+    bus.Sub<Hit>(
+        a, [this, calls](Hit) mutable { journal.push_back("count:" + std::to_string(++calls)); });
+    bus.Sub<Hit>(a, Record("function"));
+    bus.Sub<Hit>(a, std::function<void(Hit)>());  // empty: takes a place and is never called
+    bus.Sub(a, &Listener::OnHit);
+
+    bus.Fire(Hit{1}).Fire(Hit{2});
+
+    EXPECT_EQ(journal,
+              (Strings{"a:1", "small:1", "large:xx", "shared:0", "count:1", "function:1", "a:1",
+                       "a:2", "small:2", "large:xx", "shared:0", "count:2", "function:2", "a:2"}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SignalBusTest, ForgettingSubscriptionsReleasesWhatTheirCallbacksHold) {
+    Listener& a = MakeListener("a");
+    auto held = std::make_shared<int>(7);
+    bus.Sub<Hit>(a, [held](Hit) {});
+    bus.Sub<Hit>(a, [held, big = std::string(64, 'x')](Hit) {});
+    EXPECT_EQ(held.use_count(), 3);
+
+    bus.Clear();
+
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(SignalBusTest, ACallbackThatGrowsItsOwnListKeepsItsStateUntilItReturns) {
+    // Enough subscriptions to move the list's entries while the first callback still runs.
+    struct Case {
+        const char* name;
+        bool large;  // the callback's state is too large to be kept beside its entry
+    };
+    for (const Case& c : {Case{"small", false}, Case{"large", true}}) {
+        SCOPED_TRACE(c.name);
+        bus.Clear();
+        journal.clear();
+        Listener& a = MakeListener("a");
+        Listener* b = &MakeListener("b");
+        if (c.large) {
+            bus.Sub<Hit>(a, [this, b, label = std::string(40, 'L')](Hit) {
+                for (int i = 0; i < 100; ++i) {
+                    bus.Sub(*b, &Listener::OnHit);
+                }
+                journal.push_back("grew" + label.substr(0, 1));
+            });
+        } else {
+            bus.Sub<Hit>(a, [this, b](Hit) {
+                for (int i = 0; i < 100; ++i) {
+                    bus.Sub(*b, &Listener::OnHit);
+                }
+                journal.push_back("grew");
+            });
+        }
+
+        EXPECT_THROW(bus.Fire(Hit{1}), CollectionModifiedError);
+        EXPECT_EQ(journal, (Strings{c.large ? "grewL" : "grew"}));
+    }
+}
+
+TEST_F(SignalBusTest, AFailureAfterTheListChangedNamesTheFailingReceiverAndStillRaises) {
+    Listener& a = MakeListener("a");
+    Listener& b = MakeListener("b");
+    bus.Sub<Hit>(a, [this, &b](Hit) {
+        for (int i = 0; i < 50; ++i) {
+            bus.Sub(b, &Listener::OnHit);
+        }
+        throw std::runtime_error("broke after subscribing");
+    });
+    bus.Sub(b, &Listener::OnHit);
+
+    EXPECT_THROW(bus.Fire(Hit{1}), CollectionModifiedError);
+
+    EXPECT_TRUE(journal.empty());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    const std::string line = log.Lines().back().text;
+    EXPECT_NE(line.find("broke after subscribing"), std::string::npos) << line;
+    EXPECT_NE(line.find("'a'"), std::string::npos) << line;
+}
+
+TEST_F(SignalBusTest, UnSubDuringADeliveryTakesTheEntryOutOnceTheDeliveryEnds) {
+    Listener& a = MakeListener("a");
+    Listener& b = MakeListener("b");
+    Listener& c = MakeListener("c");
+    bool nested = false;
+    bus.Sub<Hit>(a, [&](Hit hit) {
+        journal.push_back("a:" + std::to_string(hit.value));
+        if (hit.value == 1) {
+            // The nested delivery sees the change first and raises into this callback.
+            nested = true;
+            bus.Fire(Hit{5});
+        } else if (nested) {
+            nested = false;
+            bus.UnSub(b, &Listener::OnHit);
+        }
+    });
+    bus.Sub(b, &Listener::OnHit);
+    bus.Sub(c, &Listener::OnHit);
+
+    EXPECT_THROW(bus.Fire(Hit{1}), CollectionModifiedError);
+    EXPECT_EQ(journal, (Strings{"a:1", "a:5"}));
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u) << "the nested failure is caught as a callback's";
+    EXPECT_NE(log.Lines().back().text.find("modified"), std::string::npos);
+
+    journal.clear();
+    bus.Fire(Hit{2});
+    EXPECT_EQ(journal, (Strings{"a:2", "c:2"}));
+}
+
+TEST_F(SignalBusTest, ClearingDuringANestedDeliveryLetsBothDeliveriesFinish) {
+    Listener& a = MakeListener("a");
+    Listener& b = MakeListener("b");
+    bus.Sub<Hit>(a, [this](Hit hit) {
+        journal.push_back("a:" + std::to_string(hit.value));
+        if (hit.value == 1) {
+            bus.Fire(Hit{2});
+        } else {
+            bus.Clear();
+        }
+    });
+    bus.Sub(b, &Listener::OnHit);
+
+    bus.Fire(Hit{1});
+    EXPECT_EQ(journal, (Strings{"a:1", "a:2", "b:2", "b:1"}));
+
+    journal.clear();
+    bus.Fire(Hit{3});
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SignalBusTest, ASubscriptionBeforeAClearInOneCallbackStillStopsTheDelivery) {
+    Listener& a = MakeListener("a");
+    Listener& b = MakeListener("b");
+    bus.Sub<Hit>(a, [this, &b](Hit hit) {
+        journal.push_back("a:" + std::to_string(hit.value));
+        bus.Sub(b, &Listener::OnHit);
+        bus.Clear();
+    });
+    bus.Sub(b, &Listener::OnHit);
+
+    EXPECT_THROW(bus.Fire(Hit{1}), CollectionModifiedError);
+    EXPECT_EQ(journal, (Strings{"a:1"}));
+}
+
+TEST_F(SignalBusTest, AMethodReceivesItsOwnCopyOfTheRecord) {
+    struct Editor : Engine::Behaviour {
+        Strings* journal = nullptr;
+        void OnNote(Note note) {
+            note.text += " edited";
+            journal->push_back(note.text);
+        }
+    };
+    auto& editor = scene.CreateObject("editor").AddComponent<Editor>();
+    editor.journal = &journal;
+    bus.Sub(editor, &Editor::OnNote).Sub(editor, &Editor::OnNote);
+
+    const Note fired{"wall"};
+    bus.Fire(fired);
+
+    EXPECT_EQ(journal, (Strings{"wall edited", "wall edited"}));
+    EXPECT_EQ(fired.text, "wall");
+}
