@@ -60,8 +60,10 @@ extern ObjectSlots liveSlots;
 // object, so a matching generation alone means alive. Slot 0 is never handed out: its generation
 // starts at 1 and the zero id's is 0, so a zero id reads as none without a test of its own.
 [[nodiscard]] inline bool IsAlive(ObjectId id) noexcept {
-    const ObjectSlots slots = liveSlots;
-    return id.index < slots.size && slots.data[id.index].generation == id.generation;
+    if (id.index >= liveSlots.size) {
+        return false;
+    }
+    return liveSlots.data[id.index].generation == id.generation;
 }
 }  // namespace Detail
 

@@ -23,9 +23,10 @@ SignalBus::~SignalBus() = default;
 
 void SignalBus::Clear() {
     for (auto& list : _lists) {
-        if (list && list->walkers > 0) {
-            // Counted as a change, so that the walks on it notice and keep it until they end.
-            list->clearedAt = list->version++;
+        if (list && list->IsWalked()) {
+            // Counted as a change, so that the walks on it notice, finish on it and drop it.
+            list->clearedAt = list->walks;
+            list->walks += kOneChange;
             list->pending |= ListBase::kCleared;
             _cleared.push_back(std::move(list));
         }
@@ -37,19 +38,26 @@ void SignalBus::Dispose() {
     Clear();
 }
 
-std::uint64_t SignalBus::AfterChange(ListBase& list, std::uint64_t version,
-                                     std::uint32_t outerWalks, const std::type_info& record) {
+std::uint64_t SignalBus::AfterChange(ListBase& list, std::uint64_t walking,
+                                     const std::type_info& record) {
     // A forgotten list changes no more: the walk finishes on it, unless it had changed before.
-    if ((list.pending & ListBase::kCleared) != 0 && list.clearedAt == version &&
-        list.version == version + 1) {
-        return list.version;
+    // Only the change counts are compared: walks inside this one may have been under way.
+    const auto changes = [](std::uint64_t word) { return word / kOneChange; };
+    if ((list.pending & ListBase::kCleared) != 0 && changes(list.clearedAt) == changes(walking) &&
+        changes(list.walks) == changes(walking) + 1) {
+        return list.walks;
     }
-    EndWalk(list, outerWalks);
+    EndOtherWalk(list);
     throw CollectionModifiedError("the subscriber list of " + CallbackTrace::TypeName(record) +
                                   " was modified while it was being delivered");
 }
 
-void SignalBus::Tidy(ListBase& list) noexcept {
+void SignalBus::EndOtherWalk(ListBase& list) noexcept {
+    --list.walks;
+    if (static_cast<std::uint32_t>(list.walks) != 0) {
+        return;
+    }
+    list.walks = 0;
     if ((list.pending & ListBase::kRemoved) != 0) {
         list.EraseRemoved();
     }

@@ -83,34 +83,48 @@ private:
         C callable;
     };
 
+    // How an entry is called. Methods of engine objects that take the record by value or by
+    // const reference are called in place, through their member pointer seen from Object: one
+    // indirect call, as a delegate makes. Everything else goes through a thunk.
+    enum class Kind : std::uint8_t { Thunk, MethodByValue, MethodByRef, Removed };
+
+    template <class T>
+    using MethodByValue = void (Engine::Object::*)(T);
+    template <class T>
+    using MethodByRef = void (Engine::Object::*)(const T&);
+
     // One subscription, in one cache line. What a delivery reads comes first; what a failure or
     // UnSub needs after.
     template <class T>
     struct Entry {
         using Call = void (*)(const Entry& entry, const T& data);
 
-        Call call = nullptr;          // none once taken out during a walk, until erased
-        void* target = nullptr;       // the receiver as its own class, or the boxed callable
         Engine::ObjectId receiverId;  // zeroed when taken out, so that walks skip the entry
-        alignas(void*) Storage storage{};
+        Kind kind = Kind::Thunk;
         Engine::Object* receiver = nullptr;
-        const std::type_info* methodOwner = nullptr;  // set for methods only, for UnSub
+        alignas(void*) Storage storage{};  // the member pointer, or a small callable
+        Call call = nullptr;
+        void* target = nullptr;  // the receiver as its own class, or the boxed callable
         std::unique_ptr<BoxBase> box;
     };
+
+    // What a walk needs to know of its list is one word: the walks under way on it in the low
+    // half, and in the high half the changes made to it while it was walked. Outside walks the
+    // word is 0, so the outermost walk puts back a constant rather than the value it read, and
+    // back-to-back deliveries do not wait on each other's store.
+    static constexpr std::uint64_t kOneChange = std::uint64_t{1} << 32;
 
     struct ListBase {
         virtual ~ListBase() = default;
         virtual void EraseRemoved() noexcept = 0;
+        [[nodiscard]] bool IsWalked() const noexcept { return walks != 0; }
 
-        static constexpr std::uint8_t kRemoved =
-            1;  // entries taken out during a walk wait for its end
-        static constexpr std::uint8_t kCleared = 2;  // forgotten during a walk; dropped at its end
+        static constexpr std::uint8_t kRemoved = 1;  // entries taken out during a walk
+        static constexpr std::uint8_t kCleared = 2;  // forgotten by Clear during a walk
 
-        std::uint64_t version =
-            0;  // counts the changes to the list: a walk checks it between calls
-        std::uint64_t clearedAt = 0;  // the version when Clear forgot the list during a walk
-        std::uint32_t walkers = 0;
-        std::uint8_t pending = 0;  // what the outermost walk's end has to tidy
+        std::uint64_t walks = 0;
+        std::uint64_t clearedAt = 0;  // the word when Clear forgot the list
+        std::uint8_t pending = 0;     // what the end of the outermost walk tidies up
     };
 
     // Entries sit side by side; appending during a walk may move them, so a callback never runs
@@ -120,7 +134,7 @@ private:
     struct List final : ListBase {
         std::vector<Entry<T>> entries;
         void EraseRemoved() noexcept override {
-            std::erase_if(entries, [](const Entry<T>& e) { return e.call == nullptr; });
+            std::erase_if(entries, [](const Entry<T>& e) { return e.kind == Kind::Removed; });
             pending &= static_cast<std::uint8_t>(~kRemoved);
         }
     };
@@ -129,14 +143,24 @@ private:
     template <class C, class T>
     static constexpr bool kFitsInEntry =
         sizeof(C) <= sizeof(Storage) && alignof(C) <= alignof(void*) &&
-        std::is_trivially_copyable_v<C>&& std::is_trivially_destructible_v<C>&& std::is_invocable_v<
-            const C&, T>;
+        std::is_trivially_copyable_v<C>&& std::is_invocable_v<const C&, T>;
+
+    // A member pointer of R seen from Object, when Object is a plain base of R.
+    template <class Method, class R, class Arg>
+    static constexpr bool kSeenFromObject = requires(void (R::*method)(Arg)) {
+        static_cast<Method>(method);
+    };
+
+    template <class Method, class T>
+    [[nodiscard]] static Method MethodOf(const Entry<T>& entry) noexcept {
+        Method method = nullptr;
+        std::memcpy(&method, entry.storage.data(), sizeof(Method));
+        return method;
+    }
 
     template <class T, class R, class Method>
     static void CallMethod(const Entry<T>& entry, const T& data) {
-        Method method = nullptr;
-        std::memcpy(&method, entry.storage.data(), sizeof(Method));
-        (static_cast<R*>(entry.target)->*method)(T(data));
+        (static_cast<R*>(entry.target)->*MethodOf<Method>(entry))(T(data));
     }
     template <class T, class C>
     static void CallInEntry(const Entry<T>& entry, const T& data) {
@@ -156,28 +180,21 @@ private:
     [[nodiscard, gnu::noinline, gnu::cold]] List<T>& MakeList();
     template <class T>
     [[nodiscard]] static Entry<T> EntryFor(Engine::Object* receiver) noexcept;
+    // The entry that Sub makes for a method, and that UnSub looks for.
+    template <class R, class Arg>
+    [[nodiscard]] static Entry<std::remove_cvref_t<Arg>> MethodEntry(
+        R& receiver, void (R::*method)(Arg)) noexcept;
     template <class T>
     void Append(Entry<T> entry);
 
-    // The list changed during a callback of a walk on it. Returns the version to walk on with when
-    // Clear was all that happened; otherwise ends the walk and raises CollectionModifiedError.
-    [[gnu::cold]] std::uint64_t AfterChange(ListBase& list, std::uint64_t version,
-                                            std::uint32_t outerWalks, const std::type_info& record);
-    // Puts the walk count back for a walk that ends. Storing a constant for the outermost walk,
-    // rather than the count read at the start, keeps back-to-back deliveries from waiting on each
-    // other's store. The list may be gone after this.
-    void EndWalk(ListBase& list, std::uint32_t outerWalks) noexcept {
-        if (outerWalks == 0) [[likely]] {
-            list.walkers = 0;
-            if (list.pending != 0) [[unlikely]] {
-                Tidy(list);
-            }
-        } else {
-            list.walkers = outerWalks;
-        }
-    }
-    // Erases what walks left behind, or drops a list that Clear forgot while it was walked.
-    [[gnu::cold]] void Tidy(ListBase& list) noexcept;
+    // The list changed during a callback of a walk that expected its word to read `walking`.
+    // Returns the word to walk on with when Clear was all that happened; otherwise ends the walk
+    // and raises CollectionModifiedError.
+    [[gnu::cold]] std::uint64_t AfterChange(ListBase& list, std::uint64_t walking,
+                                            const std::type_info& record);
+    // Ends a walk whose list changed or that runs inside another: the change count stays for the
+    // outer walks to see; the outermost tidies up. The list may be gone after this.
+    [[gnu::cold]] void EndOtherWalk(ListBase& list) noexcept;
 
     // Where an entry stood when the walk began, worked out from addresses alone: the walk's
     // pointers may refer to entries that have since moved.
@@ -240,7 +257,9 @@ template <class T>
 void SignalBus::Append(Entry<T> entry) {
     List<T>& list = GetList<T>();
     list.entries.push_back(std::move(entry));
-    ++list.version;
+    if (list.IsWalked()) {
+        list.walks += kOneChange;
+    }
 }
 
 template <class T, class F>
@@ -271,44 +290,57 @@ SignalBus& SignalBus::Sub(Engine::Handle<Engine::Object> receiver, F&& callBack)
 }
 
 template <class R, class Arg>
+SignalBus::Entry<std::remove_cvref_t<Arg>> SignalBus::MethodEntry(R& receiver,
+                                                                  void (R::*method)(Arg)) noexcept {
+    using T = std::remove_cvref_t<Arg>;
+    Entry<T> entry = EntryFor<T>(&receiver);
+    const auto keep = [&entry](auto stored) {
+        static_assert(sizeof(stored) <= sizeof(Storage));
+        std::memcpy(entry.storage.data(), &stored, sizeof(stored));
+    };
+    if constexpr (std::is_same_v<Arg, T> && kSeenFromObject<MethodByValue<T>, R, Arg>) {
+        keep(static_cast<MethodByValue<T>>(method));
+        entry.kind = Kind::MethodByValue;
+    } else if constexpr (std::is_same_v<Arg, const T&> && kSeenFromObject<MethodByRef<T>, R, Arg>) {
+        keep(static_cast<MethodByRef<T>>(method));
+        entry.kind = Kind::MethodByRef;
+    } else {
+        // The call only runs while the receiver is alive, so the plain pointer cannot dangle.
+        entry.target = &receiver;
+        keep(method);
+        entry.call = &CallMethod<T, R, void (R::*)(Arg)>;
+    }
+    return entry;
+}
+
+template <class R, class Arg>
 SignalBus& SignalBus::Sub(R& receiver, void (R::*method)(Arg)) {
     static_assert(std::is_base_of_v<Engine::Object, R>, "a receiver is an engine object");
-    using T = std::remove_cvref_t<Arg>;
-    using Method = void (R::*)(Arg);
-    static_assert(sizeof(Method) <= sizeof(Storage));
-    Entry<T> entry = EntryFor<T>(&receiver);
-    // The call only runs while the receiver is alive, so the plain pointer cannot dangle.
-    entry.target = &receiver;
-    std::memcpy(entry.storage.data(), &method, sizeof(Method));
-    entry.methodOwner = &typeid(R);
-    entry.call = &CallMethod<T, R, Method>;
-    Append<T>(std::move(entry));
+    Append(MethodEntry(receiver, method));
     return *this;
 }
 
 template <class R, class Arg>
 SignalBus& SignalBus::UnSub(R& receiver, void (R::*method)(Arg)) {
     using T = std::remove_cvref_t<Arg>;
-    using Method = void (R::*)(Arg);
-    Storage key{};
-    std::memcpy(key.data(), &method, sizeof(Method));
-    const Engine::Object* target = &receiver;
+    const Entry<T> wanted = MethodEntry(receiver, method);
     List<T>& list = GetList<T>();
     for (auto it = list.entries.begin(); it != list.entries.end(); ++it) {
         Entry<T>& e = *it;
-        if (e.call == nullptr || e.receiver != target || e.receiverId != receiver.Id() ||
-            e.methodOwner == nullptr || *e.methodOwner != typeid(R) || e.storage != key) {
+        if (e.kind != wanted.kind || e.receiver != wanted.receiver ||
+            e.receiverId != wanted.receiverId || e.storage != wanted.storage ||
+            e.call != wanted.call) {
             continue;
         }
         // A walk may be running this very entry, so it stays until no walk is on the list.
-        if (list.walkers > 0) {
-            e.call = nullptr;
+        if (list.IsWalked()) {
+            e.kind = Kind::Removed;
             e.receiverId = {};
             list.pending |= ListBase::kRemoved;
+            list.walks += kOneChange;
         } else {
             list.entries.erase(it);
         }
-        ++list.version;
         break;
     }
     return *this;
@@ -328,27 +360,37 @@ template <class T>
         return *this;
     }
     // Nothing in the walk raises but the change check, which ends the walk first.
-    std::uint64_t version = list.version;
-    const std::uint32_t outerWalks = list.walkers;
-    list.walkers = outerWalks + 1;
-    // Only a callback can change the list, and a change ends the walk, so while the version holds
+    const std::uint64_t outer = list.walks;
+    std::uint64_t walking = outer + 1;
+    list.walks = walking;
+    // Only a callback can change the list, and a change ends the walk, so while the word holds
     // the entries stay where they are. A failure is reported from the entry looked up afresh, by
     // its place: the callback may have moved the entries.
     do {
         if (Engine::Detail::IsAlive(e->receiverId)) [[likely]] {
             try {
-                e->call(*e, data);
+                if (e->kind == Kind::MethodByValue) [[likely]] {
+                    (e->receiver->*MethodOf<MethodByValue<T>>(*e))(T(data));
+                } else if (e->kind == Kind::MethodByRef) {
+                    (e->receiver->*MethodOf<MethodByRef<T>>(*e))(T(data));
+                } else {
+                    e->call(*e, data);
+                }
             } catch (const std::exception& failure) {
                 ReportFailure(typeid(T), list.entries[PlaceOf(e, first)], failure.what());
             } catch (...) {
                 ReportFailure(typeid(T), list.entries[PlaceOf(e, first)], "unknown error");
             }
-            if (list.version != version) [[unlikely]] {
-                version = AfterChange(list, version, outerWalks, typeid(T));
+            if (list.walks != walking) [[unlikely]] {
+                walking = AfterChange(list, walking, typeid(T));
             }
         }
     } while (++e != end);
-    EndWalk(list, outerWalks);
+    if (walking == 1) [[likely]] {
+        list.walks = 0;
+    } else {
+        EndOtherWalk(list);
+    }
     return *this;
 }
 
