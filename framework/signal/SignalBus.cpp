@@ -1,5 +1,6 @@
 #include "framework/signal/SignalBus.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -21,8 +22,17 @@ std::size_t DrawRecordTypeIndex(std::atomic<std::size_t>& slot) noexcept {
 
 SignalBus::~SignalBus() = default;
 
+void SignalBus::GrowLists(std::size_t index) {
+    const std::size_t count = std::max({index + 1, 2 * _listCount, std::size_t{16}});
+    auto grown = std::make_unique<std::unique_ptr<ListBase>[]>(count);
+    std::move(_lists.get(), _lists.get() + _listCount, grown.get());
+    _lists = std::move(grown);
+    _listCount = count;
+}
+
 void SignalBus::Clear() {
-    for (auto& list : _lists) {
+    for (std::size_t i = 0; i < _listCount; ++i) {
+        std::unique_ptr<ListBase>& list = _lists[i];
         if (list && list->IsWalked()) {
             // Counted as a change, so that the walks on it notice, finish on it and drop it.
             list->clearedAt = list->walks;
@@ -30,8 +40,8 @@ void SignalBus::Clear() {
             list->pending |= ListBase::kCleared;
             _cleared.push_back(std::move(list));
         }
+        list.reset();
     }
-    _lists.clear();
 }
 
 void SignalBus::Dispose() {

@@ -215,14 +215,20 @@ private:
                                             const Engine::Object* receiver,
                                             const char* failure) noexcept;
 
-    std::vector<std::unique_ptr<ListBase>> _lists;    // by record type number
+    // Makes room in the table for the record type numbered `index`.
+    void GrowLists(std::size_t index);
+
+    // The lists by record type number, as a bare array and its length: the lookup reads the
+    // length and the slot and nothing else.
+    std::unique_ptr<std::unique_ptr<ListBase>[]> _lists;
+    std::size_t _listCount = 0;
     std::vector<std::unique_ptr<ListBase>> _cleared;  // forgotten lists that are still walked
 };
 
 template <class T>
 SignalBus::List<T>& SignalBus::GetList() {
     const std::size_t index = Detail::recordTypeIndex<T>.load(std::memory_order_relaxed);
-    if (index < _lists.size()) [[likely]] {
+    if (index < _listCount) [[likely]] {
         if (ListBase* list = _lists[index].get()) [[likely]] {
             return static_cast<List<T>&>(*list);
         }
@@ -233,8 +239,8 @@ SignalBus::List<T>& SignalBus::GetList() {
 template <class T>
 SignalBus::List<T>& SignalBus::MakeList() {
     const std::size_t index = Detail::RecordTypeIndex<T>();
-    if (index >= _lists.size()) {
-        _lists.resize(index + 1);
+    if (index >= _listCount) {
+        GrowLists(index);
     }
     std::unique_ptr<ListBase>& slot = _lists[index];
     if (!slot) {

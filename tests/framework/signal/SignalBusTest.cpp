@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -23,6 +24,10 @@ struct Hit {
 };
 struct Note {
     std::string text;
+};
+template <int N>
+struct Numbered {
+    int value = 0;
 };
 
 struct Listener : Engine::Behaviour {
@@ -411,4 +416,27 @@ TEST_F(SignalBusTest, AMethodReceivesItsOwnCopyOfTheRecord) {
 
     EXPECT_EQ(journal, (Strings{"wall edited", "wall edited"}));
     EXPECT_EQ(fired.text, "wall");
+}
+
+TEST_F(SignalBusTest, ManyRecordTypesEachKeepTheirOwnList) {
+    Listener& a = MakeListener("a");
+    const auto subscribe = [&]<int... N>(std::integer_sequence<int, N...>) {
+        (bus.Sub<Numbered<N>>(a,
+                              [this](Numbered<N> r) {
+                                  journal.push_back(std::to_string(N) + ":" +
+                                                    std::to_string(r.value));
+                              }),
+         ...);
+    };
+    const auto fire = [&]<int... N>(std::integer_sequence<int, N...>) {
+        (bus.Fire(Numbered<N>{N * 10}), ...);
+    };
+    subscribe(std::make_integer_sequence<int, 40>{});
+    fire(std::integer_sequence<int, 39, 0, 17>{});
+    bus.Clear();
+    fire(std::integer_sequence<int, 39, 0, 17>{});
+    subscribe(std::integer_sequence<int, 5>{});
+    fire(std::integer_sequence<int, 5, 6>{});
+
+    EXPECT_EQ(journal, (Strings{"39:390", "0:0", "17:170", "5:50"}));
 }
