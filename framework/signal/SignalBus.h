@@ -36,6 +36,7 @@ template <class T>
     return index != 0 ? index : DrawRecordTypeIndex(recordTypeIndex<T>);
 }
 
+// A std::function, which unlike a lambda may be empty.
 template <class F>
 struct IsStdFunction : std::false_type {};
 template <class R, class... A>
@@ -114,6 +115,7 @@ private:
     // back-to-back deliveries do not wait on each other's store.
     static constexpr std::uint64_t kOneChange = std::uint64_t{1} << 32;
 
+    // What the list of every record type has: its walk word and what the end of a walk tidies.
     struct ListBase {
         virtual ~ListBase() = default;
         virtual void EraseRemoved() noexcept = 0;
@@ -128,10 +130,10 @@ private:
     };
 
     // Entries sit side by side; appending during a walk may move them, so a callback never runs
-    // from its entry's memory: methods and small callables are copied out before the call, larger
-    // ones live in a box of their own.
+    // from its entry's memory: a method's receiver and member pointer and a small callable are
+    // copied out before the call, larger callables live in a box of their own.
     template <class T>
-    struct List final : ListBase {
+    struct List final : ListBase {  // the subscriptions to T, in order
         std::vector<Entry<T>> entries;
         void EraseRemoved() noexcept override {
             std::erase_if(entries, [](const Entry<T>& e) { return e.kind == Kind::Removed; });
@@ -141,9 +143,10 @@ private:
 
     // A callable that can be copied out of its entry for each call, as a method pointer is.
     template <class C, class T>
-    static constexpr bool kFitsInEntry =
-        sizeof(C) <= sizeof(Storage) && alignof(C) <= alignof(void*) &&
-        std::is_trivially_copyable_v<C>&& std::is_invocable_v<const C&, T>;
+    [[nodiscard]] static constexpr bool FitsInEntry() noexcept {
+        const bool small = sizeof(C) <= sizeof(Storage) && alignof(C) <= alignof(void*);
+        return small && std::is_trivially_copyable_v<C> && std::is_invocable_v<const C&, T>;
+    }
 
     // A member pointer of R seen from Object, when Object is a plain base of R.
     template <class Method, class R, class Arg>
@@ -282,7 +285,7 @@ SignalBus& SignalBus::Sub(Engine::Handle<Engine::Object> receiver, F&& callBack)
             return *this;
         }
     }
-    if constexpr (kFitsInEntry<C, T>) {
+    if constexpr (FitsInEntry<C, T>()) {
         ::new (static_cast<void*>(entry.storage.data())) C(std::forward<F>(callBack));
         entry.call = &CallInEntry<T, C>;
     } else {

@@ -15,9 +15,13 @@ class FiredSignal {
 public:
     template <class T>
     [[nodiscard]] static FiredSignal Of(const T& record) noexcept {
+        static_assert(
+            ShowsSignalFields<T> || !requires(T & r, SignalFieldWriter & w) { r.VisitFields(w); },
+            "VisitFields must be const, or the record's fields go unseen");
         return FiredSignal(typeid(T), &record, [](const void* fired, SignalFieldSink& sink) {
             if constexpr (ShowsSignalFields<T>) {
-                static_cast<const T*>(fired)->VisitFields(SignalFieldWriter(sink));
+                SignalFieldWriter writer(sink);
+                static_cast<const T*>(fired)->VisitFields(writer);
             } else {
                 (void)fired;
                 (void)sink;
