@@ -440,3 +440,56 @@ TEST_F(SignalBusTest, ManyRecordTypesEachKeepTheirOwnList) {
 
     EXPECT_EQ(journal, (Strings{"39:390", "0:0", "17:170", "5:50"}));
 }
+
+namespace {
+
+// Receivers whose methods take the record in each way a method may, behind other bases too.
+struct Elsewhere {
+    virtual ~Elsewhere() = default;
+    int padding = 0;
+};
+struct Shapes : Elsewhere, Engine::Behaviour {
+    Strings* journal = nullptr;
+    void ByValue(Hit hit) { journal->push_back("value:" + std::to_string(hit.value)); }
+    void ByRef(const Hit& hit) { journal->push_back("ref:" + std::to_string(hit.value)); }
+    void ByMove(Hit&& hit) { journal->push_back("move:" + std::to_string(hit.value)); }
+    virtual void Virtual(Hit hit) { journal->push_back("base:" + std::to_string(hit.value)); }
+};
+struct Overriding : Shapes {
+    void Virtual(Hit hit) override { journal->push_back("override:" + std::to_string(hit.value)); }
+};
+struct SharedBase : virtual Engine::Object {
+    Strings* journal = nullptr;
+    void OnHit(Hit hit) { journal->push_back("shared:" + std::to_string(hit.value)); }
+};
+
+}  // namespace
+
+TEST_F(SignalBusTest, EveryShapeOfMethodIsCalledOnItsReceiverAndUnSubTakesOutTheRightOne) {
+    Shapes& shapes = scene.CreateObject("shapes").AddComponent<Overriding>();
+    shapes.journal = &journal;
+    bus.Sub(shapes, &Shapes::ByValue)
+        .Sub(shapes, &Shapes::ByRef)
+        .Sub(shapes, &Shapes::ByMove)
+        .Sub(shapes, &Shapes::Virtual)
+        .Sub(shapes, &Shapes::ByRef);
+
+    bus.Fire(Hit{1});
+    bus.UnSub(shapes, &Shapes::ByRef).UnSub(shapes, &Shapes::ByMove);
+    bus.Fire(Hit{2});
+    bus.UnSub(shapes, &Shapes::Virtual).UnSub(shapes, &Shapes::ByValue);
+    bus.Fire(Hit{3});
+
+    EXPECT_EQ(journal, (Strings{"value:1", "ref:1", "move:1", "override:1", "ref:1", "value:2",
+                                "override:2", "ref:2", "ref:3"}));
+
+    journal.clear();
+    bus.Clear();
+    auto shared = std::make_unique<SharedBase>();
+    shared->journal = &journal;
+    bus.Sub(*shared, &SharedBase::OnHit).Sub(*shared, &SharedBase::OnHit);
+    bus.Fire(Hit{4});
+    bus.UnSub(*shared, &SharedBase::OnHit);
+    bus.Fire(Hit{5});
+    EXPECT_EQ(journal, (Strings{"shared:4", "shared:4", "shared:5"}));
+}
