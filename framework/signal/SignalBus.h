@@ -307,18 +307,28 @@ SignalBus::Entry<std::remove_cvref_t<Arg>> SignalBus::MethodEntry(R& receiver,
         static_assert(sizeof(stored) <= sizeof(Storage));
         std::memcpy(entry.storage.data(), &stored, sizeof(stored));
     };
+    // Seen from Object only where Object starts the receiver, as it does for every component:
+    // then the call needs no adjustment of the object's address, which the undefined-behaviour
+    // checker would take for a call on an object of the wrong type.
+    const bool objectFirst =
+        static_cast<const void*>(entry.receiver) == static_cast<const void*>(&receiver);
     if constexpr (std::is_same_v<Arg, T> && kSeenFromObject<MethodByValue<T>, R, Arg>) {
-        keep(static_cast<MethodByValue<T>>(method));
-        entry.kind = Kind::MethodByValue;
+        if (objectFirst) {
+            keep(static_cast<MethodByValue<T>>(method));
+            entry.kind = Kind::MethodByValue;
+            return entry;
+        }
     } else if constexpr (std::is_same_v<Arg, const T&> && kSeenFromObject<MethodByRef<T>, R, Arg>) {
-        keep(static_cast<MethodByRef<T>>(method));
-        entry.kind = Kind::MethodByRef;
-    } else {
-        // The call only runs while the receiver is alive, so the plain pointer cannot dangle.
-        entry.target = &receiver;
-        keep(method);
-        entry.call = &CallMethod<T, R, void (R::*)(Arg)>;
+        if (objectFirst) {
+            keep(static_cast<MethodByRef<T>>(method));
+            entry.kind = Kind::MethodByRef;
+            return entry;
+        }
     }
+    // The call only runs while the receiver is alive, so the plain pointer cannot dangle.
+    entry.target = &receiver;
+    keep(method);
+    entry.call = &CallMethod<T, R, void (R::*)(Arg)>;
     return entry;
 }
 
