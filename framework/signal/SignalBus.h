@@ -390,10 +390,10 @@ template <class T>
             try {
                 if (e->kind == Kind::MethodByValue) [[likely]] {
                     (e->receiver->*MethodOf<MethodByValue<T>>(*e))(T(data));
-                } else if (e->kind == Kind::MethodByRef) {
-                    (e->receiver->*MethodOf<MethodByRef<T>>(*e))(T(data));
-                } else {
+                } else if (e->kind == Kind::Thunk) {
                     e->call(*e, data);
+                } else {
+                    (e->receiver->*MethodOf<MethodByRef<T>>(*e))(T(data));
                 }
             } catch (const std::exception& failure) {
                 ReportFailure(typeid(T), list.entries[PlaceOf(e, first)], failure.what());
