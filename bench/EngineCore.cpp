@@ -49,8 +49,9 @@ void BM_BuildAndWake10000Objects(benchmark::State& state) {
                           for (int row = 0; row < 100; ++row) {
                               Engine::GameObject& r = s.CreateObject("Row");
                               for (int i = 0; i < 99; ++i) {
-                                  Engine::GameObject& p = s.CreateObject("Piece", &r.transform());
-                                  p.transform().SetLocalPosition(
+                                  Engine::GameObject& p =
+                                      s.CreateObject("Piece", &r.GetTransform());
+                                  p.GetTransform().SetLocalPosition(
                                       {static_cast<float>(i), static_cast<float>(row), 0});
                                   p.AddComponent<Piece>();
                               }
@@ -58,7 +59,7 @@ void BM_BuildAndWake10000Objects(benchmark::State& state) {
                       }}});
     for (auto _ : state) {
         Engine::Scene& scene = rt.OpenScene(0);
-        benchmark::DoNotOptimize(scene.objectCount());
+        benchmark::DoNotOptimize(scene.GetObjectCount());
         state.PauseTiming();
         rt.OpenEmptyScene();
         state.ResumeTiming();

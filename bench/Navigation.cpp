@@ -22,19 +22,19 @@ public:
         Engine::Log::SetConsoleEnabled(false);
         Engine::Scene& scene = _runtime.OpenEmptyScene();
         Engine::GameObject& floor = scene.CreateObject("Floor");
-        floor.transform().SetPosition({0.0f, -0.25f, 0.0f});
+        floor.GetTransform().SetPosition({0.0f, -0.25f, 0.0f});
         floor.AddComponent<Engine::NavMeshSurface>(
             glm::vec3(0.0f), glm::vec3(2.0f * kHalfSize, 0.5f, 2.0f * kHalfSize));
         for (int i = 0; i < 8; ++i) {
             Engine::GameObject& box = scene.CreateObject("Box");
-            box.transform().SetPosition(
+            box.GetTransform().SetPosition(
                 {-12.0f + 8.0f * static_cast<float>(i % 4), 1.0f, i < 4 ? -6.0f : 6.0f});
-            box.transform().SetEulerAngles({0.0f, 20.0f * static_cast<float>(i), 0.0f});
+            box.GetTransform().SetEulerAngles({0.0f, 20.0f * static_cast<float>(i), 0.0f});
             box.AddComponent<Engine::NavMeshObstacle>(glm::vec3(0.0f), glm::vec3(3.0f, 2.0f, 1.5f));
         }
         for (int i = 0; i < agentCount; ++i) {
             Engine::GameObject& bot = scene.CreateObject("Bot");
-            bot.transform().SetPosition(RandomPoint());
+            bot.GetTransform().SetPosition(RandomPoint());
             _agents.push_back(&bot.AddComponent<Engine::NavMeshAgent>());
         }
         if (!_navigation.Rebuild()) {
@@ -47,11 +47,11 @@ public:
     }
     ~WalkingCrowd() { Engine::Log::SetConsoleEnabled(true); }
 
-    [[nodiscard]] bool ready() const noexcept { return _navigation.hasMesh(); }
+    [[nodiscard]] bool IsReady() const noexcept { return _navigation.HasMesh(); }
 
     void Step() {
         for (Engine::NavMeshAgent* agent : _agents) {
-            if (!agent->hasPath() && !agent->pathPending()) {
+            if (!agent->HasPath() && !agent->IsPathPending()) {
                 (void)agent->SetDestination(RandomPoint());
             }
         }
@@ -73,7 +73,7 @@ private:
 // One frame of the runtime in which the navigation step moves every agent.
 void NavigationFrame(benchmark::State& state) {
     WalkingCrowd crowd(static_cast<int>(state.range(0)));
-    if (!crowd.ready()) {
+    if (!crowd.IsReady()) {
         state.SkipWithError("the navigation mesh could not be built");
         return;
     }

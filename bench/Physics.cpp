@@ -1,5 +1,5 @@
 // Costs of the physics world against a wall of 10,000 pieces: a ray cast, a sphere overlap and
-// a physics step with 200 moving bodies.
+// a fixed update with 200 moving bodies.
 
 #include <random>
 #include <vector>
@@ -25,15 +25,15 @@ struct WallScene {
     WallScene() {
         Engine::GameObject& wall = scene.CreateObject("Wall");
         for (int y = 0; y < kSide; ++y) {
-            Engine::GameObject& row = scene.CreateObject("Row", &wall.transform());
-            row.transform().SetLocalPosition({0, static_cast<float>(y), 0});
+            Engine::GameObject& row = scene.CreateObject("Row", &wall.GetTransform());
+            row.GetTransform().SetLocalPosition({0, static_cast<float>(y), 0});
             for (int x = 0; x < kSide; ++x) {
-                Engine::GameObject& piece = scene.CreateObject("Piece", &row.transform());
-                piece.transform().SetLocalPosition({static_cast<float>(x), 0, 0});
+                Engine::GameObject& piece = scene.CreateObject("Piece", &row.GetTransform());
+                piece.GetTransform().SetLocalPosition({static_cast<float>(x), 0, 0});
                 piece.AddComponent<Engine::BoxCollider>(glm::vec3(0.98f));
             }
         }
-        world.OnFixedStep(0.02f);
+        world.OnFixedUpdate(0.02f);
     }
 };
 
@@ -73,7 +73,7 @@ BENCHMARK(BM_OverlapSphereRadius2)->Unit(benchmark::kMicrosecond);
 
 // 200 balls thrown at the wall under gravity; every second they are put back and thrown again,
 // so the steps mix free flight, first hits and bodies sliding down the wall.
-void BM_PhysicsStep200Bodies(benchmark::State& state) {
+void BM_FixedUpdate200Bodies(benchmark::State& state) {
     WallScene s;
     struct Ball {
         Engine::GameObject* object;
@@ -88,7 +88,7 @@ void BM_PhysicsStep200Bodies(benchmark::State& state) {
         Engine::GameObject& object = s.scene.CreateObject("Ball");
         const glm::vec3 start(30.0f + static_cast<float>(i % 20) * 2.0f,
                               40.0f + static_cast<float>(i / 20) * 2.0f, -4.0f + jitter(random));
-        object.transform().SetPosition(start);
+        object.GetTransform().SetPosition(start);
         object.AddComponent<Engine::SphereCollider>(0.25f);
         auto& body = object.AddComponent<Engine::Rigidbody>();
         balls.push_back({&object, &body, start, {jitter(random), jitter(random), 6.0f}});
@@ -97,13 +97,13 @@ void BM_PhysicsStep200Bodies(benchmark::State& state) {
     for (auto _ : state) {
         if (step++ % 50 == 0) {
             for (Ball& b : balls) {
-                b.object->transform().SetPosition(b.start);
+                b.object->GetTransform().SetPosition(b.start);
                 b.body->SetVelocity(b.velocity);
             }
         }
-        s.world.OnFixedStep(0.02f);
+        s.world.OnFixedUpdate(0.02f);
     }
 }
-BENCHMARK(BM_PhysicsStep200Bodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedUpdate200Bodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,7 +26,7 @@ struct WallFixture {
         options.vsync = false;
         window = std::make_unique<Engine::RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
-        const glm::ivec2 size = window->drawableSize();
+        const glm::ivec2 size = window->GetDrawableSize();
         Engine::Screen::SetSize(size.x, size.y);
         Engine::SampleSceneOptions wall;
         wall.columns = 100;
@@ -43,7 +43,7 @@ struct WallFixture {
     Engine::Runtime runtime;
 };
 
-WallFixture& Fixture() {
+WallFixture& GetFixture() {
     static WallFixture fixture;
     return fixture;
 }
@@ -56,8 +56,8 @@ void Report(benchmark::State& state, const Engine::RenderStats& stats) {
 // Range 0: the game's camera, which sees part of the wall; 1: the camera pulled back until every
 // piece is in view.
 void PlaceCamera(WallFixture& f, bool wholeWall) {
-    Engine::Camera* camera = f.runtime.activeScene().FindObjectOfType<Engine::Camera>();
-    Engine::Transform& t = camera->transform();
+    Engine::Camera* camera = f.runtime.GetActiveScene().FindObjectOfType<Engine::Camera>();
+    Engine::Transform& t = camera->GetTransform();
     if (wholeWall) {
         t.SetLocalPosition({0.0f, 24.7f, -125.0f});
         t.LookAt({0.0f, 24.7f, 5.0f});
@@ -69,25 +69,25 @@ void PlaceCamera(WallFixture& f, bool wholeWall) {
 
 // What the game's thread spends issuing a frame; the GL driver may finish it on other threads.
 void BM_RenderWall(benchmark::State& state) {
-    WallFixture& f = Fixture();
+    WallFixture& f = GetFixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
-        f.renderer->Render(f.runtime.activeScene(), f.window->drawableSize());
+        f.renderer->Render(f.runtime.GetActiveScene(), f.window->GetDrawableSize());
     }
     glFinish();
-    Report(state, f.renderer->stats());
+    Report(state, f.renderer->GetStats());
 }
 BENCHMARK(BM_RenderWall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole frame until the picture is done, with software rasterising in the measured time.
 void BM_RenderWallToFinish(benchmark::State& state) {
-    WallFixture& f = Fixture();
+    WallFixture& f = GetFixture();
     PlaceCamera(f, state.range(0) == 1);
     for (auto _ : state) {
-        f.renderer->Render(f.runtime.activeScene(), f.window->drawableSize());
+        f.renderer->Render(f.runtime.GetActiveScene(), f.window->GetDrawableSize());
         glFinish();
     }
-    Report(state, f.renderer->stats());
+    Report(state, f.renderer->GetStats());
 }
 BENCHMARK(BM_RenderWallToFinish)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

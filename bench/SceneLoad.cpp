@@ -72,21 +72,21 @@ public:
     }
     WallAssets(const WallAssets&) = delete;
     WallAssets& operator=(const WallAssets&) = delete;
-    [[nodiscard]] const fs::path& folder() const noexcept { return folder_; }
+    [[nodiscard]] const fs::path& GetFolder() const noexcept { return folder_; }
 
 private:
     fs::path folder_;
 };
 
-const WallAssets& Assets() {
+const WallAssets& GetAssets() {
     static const WallAssets assets;
     return assets;
 }
 
 Engine::SceneEntry LoadWall() {
-    Engine::DataLoader loader(Assets().folder());
+    Engine::DataLoader loader(GetAssets().GetFolder());
     auto scene = loader.LoadScene("Wall");
-    if (!scene.ok()) {
+    if (!scene.IsOk()) {
         for (const auto& p : scene.problems) {
             Engine::Log::Error(p.ToString());
         }
@@ -107,7 +107,7 @@ std::unique_ptr<Engine::Runtime> OpenWall(Engine::SceneEntry entry) {
 
 void Prepare() {
     Engine::RegisterEngineComponents();
-    (void)Assets();
+    (void)GetAssets();
 }
 
 // Load and open together: the figure the loader is held to.
@@ -115,13 +115,13 @@ void BM_SceneLoadAndOpen(benchmark::State& state) {
     Prepare();
     for (auto _ : state) {
         auto rt = OpenWall(LoadWall());
-        benchmark::DoNotOptimize(rt->activeScene());
+        benchmark::DoNotOptimize(rt->GetActiveScene());
         state.PauseTiming();
         rt.reset();  // the teardown is not timed
         state.ResumeTiming();
     }
     state.counters["fileMB"] =
-        static_cast<double>(fs::file_size(Assets().folder() / "scenes/Wall.json")) / 1e6;
+        static_cast<double>(fs::file_size(GetAssets().GetFolder() / "scenes/Wall.json")) / 1e6;
 }
 BENCHMARK(BM_SceneLoadAndOpen)->Unit(benchmark::kMillisecond);
 
@@ -140,7 +140,7 @@ void BM_SceneOpenOnly(benchmark::State& state) {
     const Engine::SceneEntry entry = LoadWall();
     for (auto _ : state) {
         auto rt = OpenWall(entry);
-        benchmark::DoNotOptimize(rt->activeScene());
+        benchmark::DoNotOptimize(rt->GetActiveScene());
         state.PauseTiming();
         rt.reset();
         state.ResumeTiming();

@@ -18,10 +18,10 @@ namespace MCorvelUtils {
 namespace {
 bool GroundBelow(const Engine::Collider& shape, glm::vec3 localBottom, float radius,
                  float slopeLimit) {
-    const Engine::Transform& t = shape.transform();
-    const glm::vec3 up = t.up();
+    const Engine::Transform& t = shape.GetTransform();
+    const glm::vec3 up = t.GetUp();
     const glm::vec3 origin = t.TransformPoint(localBottom) + up * 0.01f;
-    const float m = glm::length(glm::vec3(t.localToWorldMatrix() * glm::vec4(radius, 0, 0, 0)));
+    const float m = glm::length(glm::vec3(t.GetLocalToWorldMatrix() * glm::vec4(radius, 0, 0, 0)));
     const auto hit = Engine::Physics::Raycast(origin, -up, m * 5.0f);
     if (!hit) {
         return false;
@@ -37,31 +37,31 @@ bool GroundBelow(const Engine::Collider& shape, glm::vec3 localBottom, float rad
 
 bool CollisionShapeExtensionMethods::IsGrounded(const Engine::CapsuleCollider& shape,
                                                 float slopeLimit) {
-    const float h = std::max(2.0f * shape.radius(), shape.height());
-    const glm::vec3 bottom = shape.center() - glm::vec3(0, 1, 0) * (h / 2.0f);
-    return GroundBelow(shape, bottom, shape.radius(), slopeLimit);
+    const float h = std::max(2.0f * shape.GetRadius(), shape.GetHeight());
+    const glm::vec3 bottom = shape.GetCenter() - glm::vec3(0, 1, 0) * (h / 2.0f);
+    return GroundBelow(shape, bottom, shape.GetRadius(), slopeLimit);
 }
 
 bool CollisionShapeExtensionMethods::IsGrounded(const Engine::SphereCollider& shape,
                                                 float slopeLimit) {
-    const glm::vec3 bottom = shape.center() - glm::vec3(0, 1, 0) * shape.radius();
-    return GroundBelow(shape, bottom, shape.radius(), slopeLimit);
+    const glm::vec3 bottom = shape.GetCenter() - glm::vec3(0, 1, 0) * shape.GetRadius();
+    return GroundBelow(shape, bottom, shape.GetRadius(), slopeLimit);
 }
 
 MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Collider& shape,
                                                              const Engine::Camera* camera) {
     if (camera == nullptr) {
-        camera = Engine::Camera::Main();
+        camera = Engine::Camera::GetMain();
     }
     if (camera == nullptr) {
         throw Engine::MissingObjectError("IsOffScreen: no camera given and no main camera");
     }
-    const Engine::Bounds box = shape.bounds();
-    const glm::vec3 p = shape.transform().position();
+    const Engine::Bounds box = shape.GetBounds();
+    const glm::vec3 p = shape.GetTransform().GetPosition();
     const float xL = camera->WorldToScreenPoint({box.min.x, p.y, p.z}).x;
     const float xR = camera->WorldToScreenPoint({box.max.x, p.y, p.z}).x;
-    const float w = static_cast<float>(Engine::Screen::width());
-    const float mx = Engine::Input::mousePosition().x;
+    const float w = static_cast<float>(Engine::Screen::GetWidth());
+    const float mx = Engine::Input::GetMousePosition().x;
     return {(mx - xL) / w, (mx - xR + w) / w};
 }
 

@@ -16,20 +16,20 @@ public:
     template <class T>
     requires std::is_base_of_v<Engine::Component, T>
     static T& AddComponent(const Engine::Component& component) {
-        return component.gameObject().AddComponent<T>();
+        return component.GetGameObject().AddComponent<T>();
     }
 
     template <class T>
     requires std::is_base_of_v<Engine::Component, T>
     static T& GetOrAddComponent(const Engine::Component& component) {
         return MCorvelUtils::ExtensionMethods::SceneObjectExtensionMethods::GetOrAddComponent<T>(
-            component.gameObject());
+            component.GetGameObject());
     }
 
     template <class T>
     requires std::is_base_of_v<Engine::Component, T>
     [[nodiscard]] static bool HasComponent(const Engine::Component& component) noexcept {
-        return component.gameObject().GetComponent<T>() != nullptr;
+        return component.GetGameObject().GetComponent<T>() != nullptr;
     }
 };
 

@@ -11,25 +11,25 @@ using Engine::Transform;
 
 float ExtensionMethods::GetDistanceTo(const Transform& transform,
                                       const Transform& toTransform) noexcept {
-    return glm::distance(transform.position(), toTransform.position());
+    return glm::distance(transform.GetPosition(), toTransform.GetPosition());
 }
 
 glm::vec3 ExtensionMethods::GetDirectionTo(const Transform& transform, glm::vec3 target) noexcept {
-    const glm::vec3 offset = target - transform.position();
+    const glm::vec3 offset = target - transform.GetPosition();
     const float length = glm::length(offset);
     return length > 0.0f ? offset / length : glm::vec3(0.0f);
 }
 
 glm::vec3 ExtensionMethods::GetDirectionTo(const Transform& transform,
                                            const Transform& toTransform) noexcept {
-    return GetDirectionTo(transform, toTransform.position());
+    return GetDirectionTo(transform, toTransform.GetPosition());
 }
 
 void ExtensionMethods::AddChildren(Transform& transform,
                                    std::span<Engine::GameObject* const> children) {
     for (Engine::GameObject* child : children) {
         if (child != nullptr) {
-            child->transform().SetParent(&transform, true);
+            child->GetTransform().SetParent(&transform, true);
         }
     }
 }
@@ -38,13 +38,13 @@ void ExtensionMethods::AddChildren(Transform& transform,
                                    std::span<Engine::Component* const> children) {
     for (Engine::Component* child : children) {
         if (child != nullptr) {
-            child->transform().SetParent(&transform, true);
+            child->GetTransform().SetParent(&transform, true);
         }
     }
 }
 
 void ExtensionMethods::ResetChildPositions(Transform& transform, bool recursive) {
-    for (Transform* child : transform.children()) {
+    for (Transform* child : transform.GetChildren()) {
         child->SetPosition(glm::vec3(0.0f));
         if (recursive) {
             ResetChildPositions(*child, true);
@@ -62,8 +62,8 @@ void ExtensionMethods::SetChildLayers(Transform& transform, std::string_view lay
 }
 
 void ExtensionMethods::SetChildLayersHelper(Transform& transform, int layer, bool recursive) {
-    for (Transform* child : transform.children()) {
-        child->gameObject().SetLayer(layer);
+    for (Transform* child : transform.GetChildren()) {
+        child->GetGameObject().SetLayer(layer);
         if (recursive) {
             SetChildLayersHelper(*child, layer, true);
         }
@@ -73,25 +73,25 @@ void ExtensionMethods::SetChildLayersHelper(Transform& transform, int layer, boo
 namespace {
 template <class Edit>
 void EditPosition(Transform& transform, Edit edit) noexcept {
-    glm::vec3 p = transform.position();
+    glm::vec3 p = transform.GetPosition();
     edit(p);
     transform.SetPosition(p);
 }
 template <class Edit>
 void EditLocalPosition(Transform& transform, Edit edit) noexcept {
-    glm::vec3 p = transform.localPosition();
+    glm::vec3 p = transform.GetLocalPosition();
     edit(p);
     transform.SetLocalPosition(p);
 }
 template <class Edit>
 void EditScale(Transform& transform, Edit edit) noexcept {
-    glm::vec3 s = transform.localScale();
+    glm::vec3 s = transform.GetLocalScale();
     edit(s);
     transform.SetLocalScale(s);
 }
 template <class Edit>
 void EditEulerAngles(Transform& transform, Edit edit) noexcept {
-    glm::vec3 e = transform.eulerAngles();
+    glm::vec3 e = transform.GetEulerAngles();
     edit(e);
     transform.SetEulerAngles(e);
 }

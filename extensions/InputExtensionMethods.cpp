@@ -13,7 +13,7 @@ float Direction(float click, float pointer) noexcept {
 }  // namespace
 
 glm::vec2 InputExtensionMethods::GetDragDirection(glm::vec2 clickPoint) noexcept {
-    const glm::vec2 pointer = Engine::Input::mousePosition();
+    const glm::vec2 pointer = Engine::Input::GetMousePosition();
     return {Direction(clickPoint.x, pointer.x), Direction(clickPoint.y, pointer.y)};
 }
 

@@ -33,7 +33,7 @@ std::vector<Engine::GameObject*> ListExtensionMethods::SortByDistance(
     entries.reserve(objects.size());
     for (Engine::GameObject* object : objects) {
         const float distance = object != nullptr
-                                   ? glm::distance(object->transform().position(), mesureFrom)
+                                   ? glm::distance(object->GetTransform().GetPosition(), mesureFrom)
                                    : std::numeric_limits<float>::infinity();
         entries.push_back({distance, object});
     }

@@ -10,23 +10,23 @@ namespace {
 using Engine::RigidbodyConstraints;
 
 void Lock(Engine::Rigidbody& body, RigidbodyConstraints axes) {
-    body.SetConstraints(body.constraints() | axes);
+    body.SetConstraints(body.GetConstraints() | axes);
 }
 
 // A turn about the body's own axes follows its rotation; one about the world's goes before it.
 void Turn(Engine::Rigidbody& body, glm::quat turn, PhysicsBodyExtensionMethods::Space relativeTo) {
-    const glm::quat rotation = body.rotation();
+    const glm::quat rotation = body.GetRotation();
     body.MoveRotation(relativeTo == PhysicsBodyExtensionMethods::Space::Self ? rotation * turn
                                                                              : turn * rotation);
 }
 }  // namespace
 
 void PhysicsBodyExtensionMethods::ChangeDirection(Engine::Rigidbody& body, glm::vec3 direction) {
-    body.SetVelocity(direction * glm::length(body.velocity()));
+    body.SetVelocity(direction * glm::length(body.GetVelocity()));
 }
 
 void PhysicsBodyExtensionMethods::Jump(Engine::Rigidbody& body, float jumpForce) {
-    body.AddForce(body.transform().up() * jumpForce, Engine::ForceMode::VelocityChange);
+    body.AddForce(body.GetTransform().GetUp() * jumpForce, Engine::ForceMode::VelocityChange);
 }
 
 void PhysicsBodyExtensionMethods::FreezePosition(Engine::Rigidbody& body) {

@@ -27,7 +27,7 @@ public:
     static void FreezeAll(Engine::Rigidbody& body);
 
     // Turns the body by Euler angles in degrees, through a kinematic rotation move that the next
-    // physics step carries out.
+    // fixed update carries out.
     static void Rotate(Engine::Rigidbody& body, float xAngle, float yAngle, float zAngle,
                        Space relativeTo = Space::Self);
     static void Rotate(Engine::Rigidbody& body, glm::vec3 eulers, Space relativeTo = Space::Self);

@@ -35,7 +35,7 @@ Box LocalBox(Engine::MeshKind mesh) noexcept {
 
 Box WorldBox(const Engine::MeshRenderer& renderer) noexcept {
     const Box local = LocalBox(renderer.mesh);
-    const glm::mat4 toWorld = renderer.transform().localToWorldMatrix();
+    const glm::mat4 toWorld = renderer.GetTransform().GetLocalToWorldMatrix();
     Box world{glm::vec3(std::numeric_limits<float>::max()),
               glm::vec3(std::numeric_limits<float>::lowest())};
     for (int corner = 0; corner < 8; ++corner) {
@@ -57,7 +57,7 @@ void RendererExtensionMethods::SetAlpha(Engine::Image& renderer, float alpha) no
 bool RendererExtensionMethods::IsVisibleFrom(const Engine::MeshRenderer& renderer,
                                              const Engine::Camera& camera) {
     const Box box = WorldBox(renderer);
-    const glm::mat4 clip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const glm::mat4 clip = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
     const glm::vec4 row[4] = {glm::vec4(clip[0][0], clip[1][0], clip[2][0], clip[3][0]),
                               glm::vec4(clip[0][1], clip[1][1], clip[2][1], clip[3][1]),
                               glm::vec4(clip[0][2], clip[1][2], clip[2][2], clip[3][2]),

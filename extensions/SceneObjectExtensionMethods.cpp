@@ -8,16 +8,16 @@
 namespace MCorvelUtils::ExtensionMethods {
 
 void SceneObjectExtensionMethods::DestroyChildrens(Engine::Transform& parent) {
-    const std::vector<Engine::Transform*> children = parent.children();
+    const std::vector<Engine::Transform*> children = parent.GetChildren();
     for (Engine::Transform* child : children) {
-        Engine::GameObject& object = child->gameObject();
-        object.scene().Destroy(object);
+        Engine::GameObject& object = child->GetGameObject();
+        object.GetScene().Destroy(object);
     }
 }
 
 void SceneObjectExtensionMethods::MoveChildrens(Engine::Transform& from, Engine::Transform& to) {
     // Reparenting shrinks from's child list while we walk it, hence the copy.
-    const std::vector<Engine::Transform*> children = from.children();
+    const std::vector<Engine::Transform*> children = from.GetChildren();
     for (Engine::Transform* child : children) {
         child->SetParent(&to, true);
     }

@@ -13,9 +13,9 @@ public:
 
     enum class BlendMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
 
-    // Sets "_Mode", "_SrcBlend", "_DstBlend" and "_ZWrite", and the keywords "_ALPHATEST_ON",
-    // "_ALPHABLEND_ON" and "_ALPHAPREMULTIPLY_ON" as 1 (on) or 0 (off). Our materials hold float
-    // parameters only, so integers and keywords are floats too. Another value changes nothing.
+    // Sets the float "_Mode", the integers "_SrcBlend", "_DstBlend" and "_ZWrite", the keywords
+    // "_ALPHATEST_ON", "_ALPHABLEND_ON" and "_ALPHAPREMULTIPLY_ON" and the render queue. Another
+    // value changes nothing.
     static void ChangeRenderMode(Engine::Material& material, BlendMode blendMode);
 };
 

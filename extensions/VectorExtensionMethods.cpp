@@ -26,15 +26,15 @@ glm::vec3 VectorExtensionMethods::GetMidPoint(glm::vec3 first, glm::vec3 second)
 }
 
 glm::vec3 VectorExtensionMethods::down(const Engine::Transform& transform) noexcept {
-    return -transform.up();
+    return -transform.GetUp();
 }
 
 glm::vec3 VectorExtensionMethods::left(const Engine::Transform& transform) noexcept {
-    return -transform.right();
+    return -transform.GetRight();
 }
 
 glm::vec3 VectorExtensionMethods::backward(const Engine::Transform& transform) noexcept {
-    return -transform.forward();
+    return -transform.GetForward();
 }
 
 float VectorExtensionMethods::GetDistanceTo(glm::vec3 first, glm::vec3 second) noexcept {

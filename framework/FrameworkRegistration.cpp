@@ -19,8 +19,8 @@ void RegisterFrameworkConfigs(Engine::ConfigRegistry& registry) {
 }
 
 void RegisterFramework() {
-    RegisterFrameworkComponents(Engine::ComponentRegistry::Global());
-    RegisterFrameworkConfigs(Engine::ConfigRegistry::Global());
+    RegisterFrameworkComponents(Engine::ComponentRegistry::GetGlobal());
+    RegisterFrameworkConfigs(Engine::ConfigRegistry::GetGlobal());
 }
 
 }  // namespace Template::Scripts

@@ -14,6 +14,8 @@
 #include "framework/runtime_utils/WaitSystem.h"
 #include "framework/time_services/TimeServiceMono.h"
 #include "framework/ui/ClickTutoralUi.h"
+#include "framework/ui/FinishLevelHandler.h"
+#include "framework/ui/FinishView.h"
 #include "framework/ui/StartMenu.h"
 #include "framework/utils/SettingsHandler.h"
 
@@ -57,6 +59,19 @@ void RegisterSceneServices(Engine::ComponentRegistry& registry) {
         .Action("OnDisableHaptic", [](Settings& s) { s.OnDisableHaptic(); })
         .Action("OpenPrivacyPolicy", [](Settings& s) { s.OpenPrivacyPolicy(); });
     registry.Register<TimeServices::TimeServiceMono>("TimeServiceMono");
+    using UI::WinLose::FinishLevelHandler;
+    using UI::WinLose::FinishView;
+    registry.Register<FinishLevelHandler>("FinishLevelHandler")
+        .Field("success", &FinishLevelHandler::_success)
+        .Field("fail", &FinishLevelHandler::_fail)
+        .Action("OnPressNext", [](FinishLevelHandler& h) { h.OnPressNext(); })
+        .Action("OnPressReplay", [](FinishLevelHandler& h) { h.OnPressReplay(); });
+    registry.Register<FinishView>("FinishView")
+        .Field("view", &FinishView::_view)
+        .Field("earn", &FinishView::_earn)
+        .Field("earnText", &FinishView::_earnText)
+        .Field("onPress", &FinishView::_onPress)
+        .Action("OnCollect", [](FinishView& v) { v.OnCollect(); });
 }
 
 }  // namespace Template::Scripts

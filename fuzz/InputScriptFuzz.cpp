@@ -22,13 +22,13 @@ void ReadState() {
     (void)Engine::Input::GetMouseButton(0);
     (void)Engine::Input::GetMouseButtonDown(0);
     (void)Engine::Input::GetMouseButtonUp(0);
-    (void)Engine::Input::mousePosition();
-    (void)Engine::Input::mouseScrollDelta();
-    for (int i = 0; i < Engine::Input::touchCount(); ++i) {
+    (void)Engine::Input::GetMousePosition();
+    (void)Engine::Input::GetMouseScrollDelta();
+    for (int i = 0; i < Engine::Input::GetTouchCount(); ++i) {
         (void)Engine::Input::GetTouch(i);
     }
-    (void)Engine::Input::anyKey();
-    (void)Engine::Input::anyKeyDown();
+    (void)Engine::Input::IsAnyKeyHeld();
+    (void)Engine::Input::IsAnyKeyDown();
     (void)Engine::Input::GetAxis("Mouse X");
     (void)Engine::Input::GetAxis("Mouse Y");
     (void)Engine::Input::GetAxis("Mouse ScrollWheel");

@@ -56,7 +56,7 @@ public:
     FuzzAssets(const FuzzAssets&) = delete;
     FuzzAssets& operator=(const FuzzAssets&) = delete;
 
-    [[nodiscard]] const fs::path& folder() const noexcept { return folder_; }
+    [[nodiscard]] const fs::path& GetFolder() const noexcept { return folder_; }
     void WriteScene(std::string_view text) const { WriteFile(folder_ / "scenes/Fuzz.json", text); }
 
 private:
@@ -83,15 +83,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     assets->WriteScene(std::string_view(reinterpret_cast<const char*>(data), size));
-    Engine::DataLoader loader(assets->folder());
+    Engine::DataLoader loader(assets->GetFolder());
     auto scene = loader.LoadScene("Fuzz");
-    if (!scene.ok()) {
+    if (!scene.IsOk()) {
         return 0;
     }
     // The same file through the build list, on the same loader (templates already cached), must
     // load as cleanly.
     auto list = loader.LoadBuildList();
-    if (!list.ok()) {
+    if (!list.IsOk()) {
         std::abort();
     }
     Engine::Runtime rt;
@@ -99,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt.SetBuildList(std::move(*list.value));
     rt.OpenScene(0);
     rt.Step(1.0f / 60.0f);
-    rt.Step(1.0f / 60.0f);  // by now a fixed step has run too (every 0.02 s)
+    rt.Step(1.0f / 60.0f);  // by now a fixed update has run too (every 0.02 s)
     return 0;
 }

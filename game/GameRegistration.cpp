@@ -3,9 +3,14 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ConfigRegistry.h"
 #include "framework/FrameworkRegistration.h"
+#include "game/bot_managers/BotManagersRegistration.h"
 #include "game/camera/CameraMovement.h"
 #include "game/editor/EditorRegistration.h"
+#include "game/general/GeneralRegistration.h"
+#include "game/system/SystemRegistration.h"
+#include "game/ui/UiRegistration.h"
 #include "game/utils/UtilsRegistration.h"
+#include "game/weapon/WeaponRegistration.h"
 
 namespace Project::Scripts {
 namespace {
@@ -24,9 +29,17 @@ void RegisterCamera(Engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterGame() {
-    Engine::ComponentRegistry& components = Engine::ComponentRegistry::Global();
+    Engine::ComponentRegistry& components = Engine::ComponentRegistry::GetGlobal();
+    Engine::ConfigRegistry& configs = Engine::ConfigRegistry::GetGlobal();
     Template::Scripts::RegisterFramework();
     RegisterCamera(components);
+    System::RegisterSystemComponents(components);
+    System::RegisterSystemConfigs(configs);
+    UI::RegisterUiComponents(components);
+    Weapon::RegisterWeaponComponents(components);
+    General::RegisterGeneralComponents(components);
+    BotManagers::RegisterBotManagersComponents(components);
+    BotManagers::RegisterBotManagersConfigs(configs);
     Project::Utils::RegisterUtilsComponents(components);
     Project::Scripts::Editor::RegisterEditorComponents(components);
 }

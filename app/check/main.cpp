@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         for (const Engine::DataProblem& problem : result.problems) {
             std::cout << problem.ToString() << '\n';
         }
-        if (!result.ok()) {
+        if (!result.IsOk()) {
             std::cerr << result.problems.size() << " problem(s) in " << folder << '\n';
             return 1;
         }

@@ -13,7 +13,7 @@ GameData LoadGameData(const std::string& assetsFolder) {
     for (const Engine::DataProblem& p : result.problems) {
         data.problems.push_back(p.ToString());
     }
-    if (result.ok()) {
+    if (result.IsOk()) {
         data.buildList = std::move(*result.value);
     }
     return data;

@@ -30,7 +30,7 @@ std::optional<glm::ivec2> ToSize(const std::string& text) {
 
 }  // namespace
 
-const char* GameOptions::Usage() noexcept {
+const char* GameOptions::GetUsage() noexcept {
     return "usage: wallsmash [options]\n"
            "  --window WxH        window size in desktop units (default 540x960)\n"
            "  --fullscreen        fill the screen\n"

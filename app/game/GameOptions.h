@@ -24,7 +24,7 @@ struct GameOptions {
     std::vector<std::string> errors;
 
     [[nodiscard]] static GameOptions Parse(const std::vector<std::string>& args);
-    [[nodiscard]] static const char* Usage() noexcept;
+    [[nodiscard]] static const char* GetUsage() noexcept;
 };
 
 }  // namespace Wallsmash

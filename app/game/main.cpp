@@ -32,7 +32,7 @@ namespace {
 constexpr int kNoDisplay = 2;
 constexpr int kDefaultFrameRate = 60;
 
-bool DisplayNamed() {
+bool IsDisplayNamed() {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != 0) {
@@ -51,7 +51,7 @@ int NoDisplay() {
 
 int Run(const Wallsmash::GameOptions& options) {
     // SDL falls back to drawing offscreen by itself; a player without a display should hear so.
-    if (!DisplayNamed()) {
+    if (!IsDisplayNamed()) {
         return NoDisplay();
     }
     Engine::SdlVideo video;
@@ -61,7 +61,7 @@ int Run(const Wallsmash::GameOptions& options) {
     Engine::Platform::SetKind(options.phone ? Engine::PlatformKind::Phone
                                             : Engine::PlatformKind::Desktop);
     const std::filesystem::path dataDir = options.dataDir.empty()
-                                              ? Engine::DefaultDataFolder()
+                                              ? Engine::GetDefaultDataFolder()
                                               : std::filesystem::path(options.dataDir);
     Engine::Prefs::Open(dataDir);
     Engine::SdkEventLog::Open(dataDir);
@@ -110,13 +110,14 @@ int Run(const Wallsmash::GameOptions& options) {
 
     Engine::Runtime runtime;
     Wallsmash::AddGameSubsystems(runtime, std::move(backend));
-    runtime.AddSubsystem<Engine::RenderSubsystem>(renderer, [&] { return window.drawableSize(); });
+    runtime.AddSubsystem<Engine::RenderSubsystem>(renderer,
+                                                  [&] { return window.GetDrawableSize(); });
     runtime.SetBuildList(std::move(buildList));
     auto syncSizes = [&] {
-        const glm::ivec2 drawable = window.drawableSize();
+        const glm::ivec2 drawable = window.GetDrawableSize();
         Engine::Screen::SetSize(drawable.x, drawable.y);
         if (live != nullptr) {
-            live->SetSizes(window.windowSize(), drawable);
+            live->SetSizes(window.GetWindowSize(), drawable);
         }
     };
     syncSizes();
@@ -146,7 +147,7 @@ int Run(const Wallsmash::GameOptions& options) {
 
         const bool lastFrame = options.frames && frame >= *options.frames;
         if (lastFrame && !options.screenshot.empty()) {
-            Engine::Screenshot::SavePng(Engine::Screenshot::Read(window.drawableSize()),
+            Engine::Screenshot::SavePng(Engine::Screenshot::Read(window.GetDrawableSize()),
                                         options.screenshot);
         }
         window.Present();
@@ -155,8 +156,8 @@ int Run(const Wallsmash::GameOptions& options) {
         }
 
         // Frames start on a steady beat; a frame that ran late moves the beat, not the next ones.
-        const int rate = Engine::Application::targetFrameRate() > 0
-                             ? Engine::Application::targetFrameRate()
+        const int rate = Engine::Application::GetTargetFrameRate() > 0
+                             ? Engine::Application::GetTargetFrameRate()
                              : kDefaultFrameRate;
         const auto period = static_cast<Uint64>(frequency / rate);
         nextFrame += period;
@@ -179,14 +180,14 @@ int main(int argc, char** argv) {
     const Wallsmash::GameOptions options =
         Wallsmash::GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-        std::fputs(Wallsmash::GameOptions::Usage(), stdout);
+        std::fputs(Wallsmash::GameOptions::GetUsage(), stdout);
         return 0;
     }
     if (!options.errors.empty()) {
         for (const std::string& error : options.errors) {
             std::fprintf(stderr, "wallsmash: %s\n", error.c_str());
         }
-        std::fputs(Wallsmash::GameOptions::Usage(), stderr);
+        std::fputs(Wallsmash::GameOptions::GetUsage(), stderr);
         return 1;
     }
     try {

@@ -10,8 +10,8 @@ constexpr double kTapDelay = 0.5;
 }  // namespace
 
 void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::InputEvent>& events) {
-    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-    const Engine::Scene* scene = runtime ? runtime->TryActiveScene() : nullptr;
+    Engine::Runtime* runtime = Engine::Runtime::TryGetCurrent();
+    const Engine::Scene* scene = runtime ? runtime->TryGetActiveScene() : nullptr;
     if (scene != _scene) {
         _scene = scene;
         _sceneStart = clock.gameTime;
@@ -20,7 +20,7 @@ void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::In
     if (scene == nullptr) {
         return;
     }
-    glm::vec2 centre(Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f);
+    glm::vec2 centre(Engine::Screen::GetWidth() * 0.5f, Engine::Screen::GetHeight() * 0.5f);
     if (_tapStep == 0 && clock.gameTime - _sceneStart >= kTapDelay) {
         events.push_back(
             Engine::InputEvent::Pointer(Engine::InputEvent::Kind::PointerDown, centre));

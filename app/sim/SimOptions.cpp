@@ -33,7 +33,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
-const char* SimOptions::Usage() noexcept {
+const char* SimOptions::GetUsage() noexcept {
     return "usage: wallsmash-sim [options]\n"
            "Plays the game's scenes without a window, at a fixed frame duration, and prints what\n"
            "happens as JSON lines.\n"

@@ -30,7 +30,7 @@ struct SimOptions {
     struct Parsed;
     [[nodiscard]] static Parsed Parse(const std::vector<std::string>& args,
                                       std::string defaultAssets);
-    [[nodiscard]] static const char* Usage() noexcept;
+    [[nodiscard]] static const char* GetUsage() noexcept;
 };
 
 struct SimOptions::Parsed {

@@ -23,6 +23,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
 #include "framework/signal/SignalObserver.h"
@@ -58,11 +59,35 @@ public:
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const fs::path& path() const noexcept { return _path; }
+    [[nodiscard]] const fs::path& GetPath() const noexcept { return _path; }
 
 private:
     fs::path _path;
 };
+
+const char* HapticName(Engine::HapticType type) {
+    switch (type) {
+        case Engine::HapticType::Selection:
+            return "Selection";
+        case Engine::HapticType::Success:
+            return "Success";
+        case Engine::HapticType::Warning:
+            return "Warning";
+        case Engine::HapticType::Failure:
+            return "Failure";
+        case Engine::HapticType::LightImpact:
+            return "LightImpact";
+        case Engine::HapticType::MediumImpact:
+            return "MediumImpact";
+        case Engine::HapticType::HeavyImpact:
+            return "HeavyImpact";
+        case Engine::HapticType::RigidImpact:
+            return "RigidImpact";
+        case Engine::HapticType::SoftImpact:
+            return "SoftImpact";
+    }
+    return "Unknown";
+}
 
 nlohmann::ordered_json SdkLine(const char* sdk, const Engine::SdkCall& call) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
@@ -87,7 +112,7 @@ int main(int argc, char** argv) {
     }
     const Wallsmash::SimOptions& o = parsed.options;
     if (o.help) {
-        std::cout << Wallsmash::SimOptions::Usage();
+        std::cout << Wallsmash::SimOptions::GetUsage();
         return 0;
     }
     if (!fs::is_directory(o.assets)) {
@@ -97,10 +122,10 @@ int main(int argc, char** argv) {
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) {
         temporary.emplace();
-        if (temporary->path().empty()) {
+        if (temporary->GetPath().empty()) {
             return Fail("cannot make a temporary data folder");
         }
-        dataDir = temporary->path();
+        dataDir = temporary->GetPath();
     } else {
         std::error_code ec;
         fs::create_directories(dataDir, ec);
@@ -137,8 +162,20 @@ int main(int argc, char** argv) {
 
     Engine::Runtime runtime;
     Wallsmash::SimOutput out(std::cout);
+    // Haptics keep a record of what they played; each line written first prints what was played
+    // since the last one, so that a haptic line stands where it happened among the others.
+    Engine::Haptics& haptics = Engine::Haptics::GetShared();
+    haptics.ClearPlayed();
+    auto writeHaptics = [&] {
+        for (const Engine::PlayedHaptic& h : haptics.GetPlayed()) {
+            out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount,
+                      {{"kind", "haptic"}, {"type", HapticName(h.type)}, {"onDevice", h.onDevice}});
+        }
+        haptics.ClearPlayed();
+    };
     auto emit = [&](const nlohmann::ordered_json& line) {
-        out.Write(runtime.clock().gameTime, runtime.clock().frameCount, line);
+        writeHaptics();
+        out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
     int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
         if (l.level != Engine::LogLevel::Info) {
@@ -153,15 +190,15 @@ int main(int argc, char** argv) {
         const std::string type = s.Type();
         emit({{"kind", "signal"}, {"type", type}, {"fields", Wallsmash::SignalJson::Fields(s)}});
         if (type == "FinishSignal" && !finishedAt) {
-            finishedAt = runtime.clock().gameTime;
+            finishedAt = runtime.GetClock().gameTime;
         }
     });
-    Engine::AnalyticsSdk::Instance().log().SetListener(
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
-    Engine::AttributionSdk::Instance().log().SetListener(
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
     runtime.onSceneLoaded = [&](const Engine::Scene& s) {
-        emit({{"kind", "scene"}, {"index", s.buildIndex()}});
+        emit({{"kind", "scene"}, {"index", s.GetBuildIndex()}});
     };
 
     std::unique_ptr<Engine::InputBackend> input;
@@ -182,29 +219,30 @@ int main(int argc, char** argv) {
         if (o.frames && frames >= *o.frames) {
             break;
         }
-        if (runtime.clock().gameTime + 1e-9 >= secondsLimit) {
+        if (runtime.GetClock().gameTime + 1e-9 >= secondsLimit) {
             break;
         }
-        if (finishedAt && runtime.clock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
+        if (finishedAt && runtime.GetClock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
             break;
         }
         runtime.Step(o.dt);
+        writeHaptics();
         ++frames;
     }
 
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : Engine::Prefs::All()) {
+    for (const auto& [key, value] : Engine::Prefs::GetAll()) {
         prefs[key] = value;
     }
     emit({{"kind", "summary"},
           {"frames", frames},
-          {"scene", runtime.activeScene().buildIndex()},
+          {"scene", runtime.GetActiveScene().GetBuildIndex()},
           {"prefs", prefs}});
     std::cout.flush();
 
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
-    Engine::AnalyticsSdk::Instance().log().SetListener(nullptr);
-    Engine::AttributionSdk::Instance().log().SetListener(nullptr);
+    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
+    Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
     Engine::Log::RemoveSink(logSink);
     Engine::Prefs::Close();

@@ -95,7 +95,7 @@ Picture Picture::Decode(std::span<const std::byte> encoded, const std::string& n
     return picture;
 }
 
-Picture::Pixel Picture::PixelAt(int x, int y) const {
+Picture::Pixel Picture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") is outside a " + std::to_string(_width) + "x" +

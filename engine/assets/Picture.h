@@ -17,7 +17,7 @@ namespace Engine {
 class PictureError : public std::runtime_error {
 public:
     PictureError(std::string file, const std::string& reason);
-    [[nodiscard]] const std::string& file() const noexcept { return _file; }
+    [[nodiscard]] const std::string& GetFile() const noexcept { return _file; }
 
 private:
     std::string _file;
@@ -40,14 +40,14 @@ public:
     [[nodiscard]] static Picture Decode(std::span<const std::byte> encoded,
                                         const std::string& name);
 
-    [[nodiscard]] int width() const noexcept { return _width; }
-    [[nodiscard]] int height() const noexcept { return _height; }
-    [[nodiscard]] glm::ivec2 size() const noexcept { return {_width, _height}; }
-    [[nodiscard]] std::span<const std::uint8_t> pixels() const noexcept { return _rgba; }
+    [[nodiscard]] int GetWidth() const noexcept { return _width; }
+    [[nodiscard]] int GetHeight() const noexcept { return _height; }
+    [[nodiscard]] glm::ivec2 GetSize() const noexcept { return {_width, _height}; }
+    [[nodiscard]] std::span<const std::uint8_t> GetPixels() const noexcept { return _rgba; }
     // The file or asset path it was read from; empty for a picture made in code.
     [[nodiscard]] const std::string& GetPath() const noexcept { return _path; }
     // (0, 0) is the lower-left pixel; throws std::out_of_range outside the picture.
-    [[nodiscard]] Pixel PixelAt(int x, int y) const;
+    [[nodiscard]] Pixel GetPixel(int x, int y) const;
 
 private:
     int _width;

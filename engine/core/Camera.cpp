@@ -11,63 +11,65 @@
 namespace Engine {
 namespace {
 
-glm::vec2 ScreenSize() noexcept {
-    return {static_cast<float>(Screen::width() > 0 ? Screen::width() : 1),
-            static_cast<float>(Screen::height() > 0 ? Screen::height() : 1)};
+glm::vec2 GetScreenSize() noexcept {
+    return {static_cast<float>(Screen::GetWidth() > 0 ? Screen::GetWidth() : 1),
+            static_cast<float>(Screen::GetHeight() > 0 ? Screen::GetHeight() : 1)};
 }
 
 }  // namespace
 
-Camera* Camera::Main() {
-    Runtime* runtime = Runtime::TryCurrent();
-    if (runtime == nullptr || runtime->TryActiveScene() == nullptr) {
+Camera* Camera::GetMain() {
+    Runtime* runtime = Runtime::TryGetCurrent();
+    if (runtime == nullptr || runtime->TryGetActiveScene() == nullptr) {
         return nullptr;
     }
-    for (Camera* camera : runtime->activeScene().FindObjectsOfType<Camera>()) {
-        if (camera->gameObject().CompareTag(kMainCameraTag)) {
+    for (Camera* camera : runtime->GetActiveScene().FindObjectsOfType<Camera>()) {
+        if (camera->GetGameObject().CompareTag(kMainCameraTag)) {
             return camera;
         }
     }
     return nullptr;
 }
 
-float Camera::aspect() noexcept {
-    const glm::vec2 size = ScreenSize();
+float Camera::GetAspect() noexcept {
+    const glm::vec2 size = GetScreenSize();
     return size.x / size.y;
 }
 
-glm::mat4 Camera::worldToCameraMatrix() const noexcept {
-    const Transform& t = transform();
+glm::mat4 Camera::GetWorldToCameraMatrix() const noexcept {
+    const Transform& t = GetTransform();
     const glm::mat4 cameraToWorld =
-        glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+        glm::translate(glm::mat4(1.0f), t.GetPosition()) * glm::mat4_cast(t.GetRotation());
     return glm::inverse(cameraToWorld);
 }
 
-glm::mat4 Camera::projectionMatrix() const noexcept {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+glm::mat4 Camera::GetProjectionMatrix() const noexcept {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), GetAspect(), nearClipPlane,
+                                 farClipPlane);
 }
 
 glm::vec3 Camera::ViewportToCameraDirection(glm::vec2 viewport) const noexcept {
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float halfWidth = halfHeight * aspect();
+    const float halfWidth = halfHeight * GetAspect();
     return {(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, 1.0f};
 }
 
 Ray Camera::ViewportPointToRay(glm::vec2 viewport) const noexcept {
-    const Transform& t = transform();
+    const Transform& t = GetTransform();
     const glm::vec3 local = ViewportToCameraDirection(viewport);
-    const glm::quat rotation = t.rotation();
-    return Ray{t.position() + rotation * (local * nearClipPlane), glm::normalize(rotation * local)};
+    const glm::quat rotation = t.GetRotation();
+    return Ray{t.GetPosition() + rotation * (local * nearClipPlane),
+               glm::normalize(rotation * local)};
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixels) const noexcept {
-    return ViewportPointToRay(pixels / ScreenSize());
+    return ViewportPointToRay(pixels / GetScreenSize());
 }
 
 glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const noexcept {
-    const glm::vec3 local = glm::vec3(worldToCameraMatrix() * glm::vec4(world, 1.0f));
+    const glm::vec3 local = glm::vec3(GetWorldToCameraMatrix() * glm::vec4(world, 1.0f));
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float halfWidth = halfHeight * aspect();
+    const float halfWidth = halfHeight * GetAspect();
     // A point in the camera's own plane has no projection; keep it finite.
     const float depth = std::abs(local.z) > 1e-20f ? local.z : 1e-20f;
     return {(local.x / (depth * halfWidth) + 1.0f) * 0.5f,
@@ -79,8 +81,8 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const noexcept {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const noexcept {
-    const Transform& t = transform();
-    return t.position() + t.rotation() * (ViewportToCameraDirection(viewport) * viewport.z);
+    const Transform& t = GetTransform();
+    return t.GetPosition() + t.GetRotation() * (ViewportToCameraDirection(viewport) * viewport.z);
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const noexcept {
@@ -88,12 +90,12 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const noexcept {
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) noexcept {
-    const glm::vec2 size = ScreenSize();
+    const glm::vec2 size = GetScreenSize();
     return {screen.x / size.x, screen.y / size.y, screen.z};
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 viewport) noexcept {
-    const glm::vec2 size = ScreenSize();
+    const glm::vec2 size = GetScreenSize();
     return {viewport.x * size.x, viewport.y * size.y, viewport.z};
 }
 

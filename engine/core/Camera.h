@@ -21,14 +21,14 @@ public:
     float farClipPlane = 1000.0f;
 
     // The first active camera tagged "MainCamera" in the open scene, or nullptr.
-    [[nodiscard]] static Camera* Main();
+    [[nodiscard]] static Camera* GetMain();
 
     // Width over height of the screen; 1 while the screen has no size.
-    [[nodiscard]] static float aspect() noexcept;
+    [[nodiscard]] static float GetAspect() noexcept;
     // World to camera space: the camera at the origin looking along +Z. Scale is ignored.
-    [[nodiscard]] glm::mat4 worldToCameraMatrix() const noexcept;
+    [[nodiscard]] glm::mat4 GetWorldToCameraMatrix() const noexcept;
     // Camera space to clip space, depth mapped to -1..1 as OpenGL expects.
-    [[nodiscard]] glm::mat4 projectionMatrix() const noexcept;
+    [[nodiscard]] glm::mat4 GetProjectionMatrix() const noexcept;
 
     // The ray from the near plane through the pixel, away from the camera.
     [[nodiscard]] Ray ScreenPointToRay(glm::vec2 pixels) const noexcept;

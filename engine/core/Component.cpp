@@ -8,20 +8,20 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const noexcept {
-    return _gameObject->transform();
+Transform& Component::GetTransform() const noexcept {
+    return _gameObject->GetTransform();
 }
 
-Scene& Component::scene() const noexcept {
-    return _gameObject->scene();
+Scene& Component::GetScene() const noexcept {
+    return _gameObject->GetScene();
 }
 
-bool Component::isActiveAndEnabled() const noexcept {
+bool Component::IsActiveAndEnabled() const noexcept {
     return _on && IsAlive();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return scene().routines().Start(*this, std::move(routine));
+    return GetScene().GetRoutines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
@@ -29,7 +29,7 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-    scene().routines().StopAllOwnedBy(*this);
+    GetScene().GetRoutines().StopAllOwnedBy(*this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -37,14 +37,14 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
-    GameObject& object = gameObject();
-    if (!IsAlive() || !object.activeInHierarchy() || object._inBuild) {
+    GameObject& object = GetGameObject();
+    if (!IsAlive() || !object.IsActiveInHierarchy() || object._inBuild) {
         return;
     }
     if (enabled) {
-        object.scene().WakeComponent(*this);
+        object.GetScene().WakeComponent(*this);
     } else {
-        object.scene().DisableComponent(*this);
+        object.GetScene().DisableComponent(*this);
     }
 }
 

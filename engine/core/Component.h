@@ -19,16 +19,16 @@ public:
     Component() = default;
     ~Component() override;
 
-    [[nodiscard]] GameObject& gameObject() const noexcept { return *_gameObject; }
-    [[nodiscard]] Transform& transform() const noexcept;
-    [[nodiscard]] Scene& scene() const noexcept;
+    [[nodiscard]] GameObject& GetGameObject() const noexcept { return *_gameObject; }
+    [[nodiscard]] Transform& GetTransform() const noexcept;
+    [[nodiscard]] Scene& GetScene() const noexcept;
 
     // Scripted components carry game behaviour of their own; built-in ones (cameras, colliders,
-    // UI elements) do not. Only scripted components are Behaviours.
+    // UI elements, animators) do not. Scripted components are Behaviours.
     [[nodiscard]] virtual bool IsScripted() const noexcept { return false; }
-    // Built-in components are always enabled; a Behaviour has its own flag.
+    // Always enabled, unless a Behaviour (scripted, or the built-in Animator) with its own flag.
     [[nodiscard]] virtual bool IsEnabledSelf() const noexcept { return true; }
-    [[nodiscard]] bool isActiveAndEnabled() const noexcept;
+    [[nodiscard]] bool IsActiveAndEnabled() const noexcept;
 
     template <class T>
     [[nodiscard]] T* GetComponent() const;

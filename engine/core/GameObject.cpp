@@ -9,9 +9,9 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const noexcept {
-    for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
-        const GameObject& o = t->gameObject();
+bool GameObject::IsActiveInHierarchy() const noexcept {
+    for (const Transform* t = &_transform; t != nullptr; t = t->GetParent()) {
+        const GameObject& o = t->GetGameObject();
         if (!o._activeSelf || o._destroyRequested) {
             return false;
         }
@@ -23,13 +23,13 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyRequested) {
         return;
     }
-    bool wasActive = activeInHierarchy();
+    bool wasActive = IsActiveInHierarchy();
     _activeSelf = active;
     OnHierarchyActiveChanged(wasActive);
 }
 
 void GameObject::OnHierarchyActiveChanged(bool wasActive) {
-    bool now = activeInHierarchy();
+    bool now = IsActiveInHierarchy();
     if (now == wasActive || _inBuild) {
         return;
     }

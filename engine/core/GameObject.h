@@ -21,24 +21,24 @@ public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
-    [[nodiscard]] const std::string& name() const noexcept { return _name; }
+    [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    [[nodiscard]] const std::string& tag() const noexcept { return _tag; }
+    [[nodiscard]] const std::string& GetTag() const noexcept { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept { return _tag == tag; }
 
     // The object's layer, 0 to 31 (see Layers for names).
-    [[nodiscard]] int layer() const noexcept { return _layer; }
+    [[nodiscard]] int GetLayer() const noexcept { return _layer; }
     void SetLayer(int layer) noexcept { _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
 
-    [[nodiscard]] bool activeSelf() const noexcept { return _activeSelf; }
+    [[nodiscard]] bool IsActiveSelf() const noexcept { return _activeSelf; }
     // Active itself and every ancestor active, and not destroyed.
-    [[nodiscard]] bool activeInHierarchy() const noexcept;
+    [[nodiscard]] bool IsActiveInHierarchy() const noexcept;
     void SetActive(bool active);
 
-    [[nodiscard]] Transform& transform() noexcept { return _transform; }
-    [[nodiscard]] const Transform& transform() const noexcept { return _transform; }
-    [[nodiscard]] Scene& scene() const noexcept { return *_scene; }
+    [[nodiscard]] Transform& GetTransform() noexcept { return _transform; }
+    [[nodiscard]] const Transform& GetTransform() const noexcept { return _transform; }
+    [[nodiscard]] Scene& GetScene() const noexcept { return *_scene; }
 
     // Adds a component; on an active object outside a scene build it wakes at once.
     template <class T, class... Args>
@@ -79,7 +79,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponentInParent() const;
 
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept {
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& GetAllComponents() const noexcept {
         return _components;
     }
     [[nodiscard]] bool IsDestroyRequested() const noexcept { return _destroyRequested; }
@@ -107,14 +107,14 @@ private:
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) {
+    if (!includeInactive && !IsActiveInHierarchy()) {
         return nullptr;
     }
     if (T* own = GetComponent<T>()) {
         return own;
     }
-    for (Transform* child : _transform.children()) {
-        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) {
+    for (Transform* child : _transform.GetChildren()) {
+        if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) {
             return found;
         }
     }
@@ -124,14 +124,14 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy()) {
+    if (!includeInactive && !IsActiveInHierarchy()) {
         return found;
     }
     for (T* c : GetComponents<T>()) {
         found.push_back(c);
     }
-    for (Transform* child : _transform.children()) {
-        auto sub = child->gameObject().GetComponentsInChildren<T>(includeInactive);
+    for (Transform* child : _transform.GetChildren()) {
+        auto sub = child->GetGameObject().GetComponentsInChildren<T>(includeInactive);
         found.insert(found.end(), sub.begin(), sub.end());
     }
     return found;
@@ -139,8 +139,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
-        if (T* found = t->gameObject().GetComponent<T>()) {
+    for (const Transform* t = &_transform; t != nullptr; t = t->GetParent()) {
+        if (T* found = t->GetGameObject().GetComponent<T>()) {
             return found;
         }
     }

@@ -17,7 +17,7 @@ public:
     Handle(std::nullptr_t) noexcept {}
     Handle(T* target) noexcept : _ptr(target) {
         if (target != nullptr) {
-            _id = static_cast<const Object*>(target)->Id();
+            _id = static_cast<const Object*>(target)->GetId();
         }
     }
     Handle(T& target) noexcept : Handle(&target) {}

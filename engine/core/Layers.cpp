@@ -4,7 +4,7 @@
 
 namespace Engine::Layers {
 namespace {
-std::array<std::string, 32>& Names() {
+std::array<std::string, 32>& GetNames() {
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n{};
         n[0] = "Default";
@@ -19,7 +19,7 @@ std::array<std::string, 32>& Names() {
 }  // namespace
 
 int NameToLayer(std::string_view name) {
-    const auto& names = Names();
+    const auto& names = GetNames();
     for (int i = 0; i < 32; ++i) {
         if (!names[static_cast<std::size_t>(i)].empty() &&
             names[static_cast<std::size_t>(i)] == name) {
@@ -30,12 +30,12 @@ int NameToLayer(std::string_view name) {
 }
 
 std::string LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? Names()[static_cast<std::size_t>(layer)] : std::string();
+    return layer >= 0 && layer < 32 ? GetNames()[static_cast<std::size_t>(layer)] : std::string();
 }
 
 void SetName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) {
-        Names()[static_cast<std::size_t>(layer)] = std::move(name);
+        GetNames()[static_cast<std::size_t>(layer)] = std::move(name);
     }
 }
 

@@ -99,7 +99,7 @@ LogCapture::~LogCapture() {
     Log::RemoveSink(_sink);
 }
 
-std::vector<LogLine> LogCapture::Lines() const {
+std::vector<LogLine> LogCapture::GetLines() const {
     std::lock_guard lock(_state->mutex);
     return _state->lines;
 }

@@ -43,7 +43,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    [[nodiscard]] std::vector<LogLine> Lines() const;
+    [[nodiscard]] std::vector<LogLine> GetLines() const;
     [[nodiscard]] std::size_t Count(LogLevel level) const;
     [[nodiscard]] bool Contains(LogLevel level, std::string_view fragment) const;
     void Clear();

@@ -29,7 +29,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    [[nodiscard]] ObjectId Id() const noexcept { return _id; }
+    [[nodiscard]] ObjectId GetId() const noexcept { return _id; }
     // False once the object is destroyed, even while its memory waits for the end of the frame.
     [[nodiscard]] bool IsAlive() const noexcept;
 

@@ -120,7 +120,7 @@ bool Parse(const std::string& text, std::map<std::string, int, std::less<>>& out
 
 }  // namespace
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path GetDefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
         return std::filesystem::path(xdg) / "wallsmash";
     }
@@ -164,7 +164,7 @@ void Close() {
     s.writable = false;
 }
 
-std::filesystem::path FilePath() {
+std::filesystem::path GetFilePath() {
     return GetStore().file;
 }
 
@@ -203,7 +203,7 @@ void DeleteAll() {
     Save(s);
 }
 
-std::map<std::string, int, std::less<>> All() {
+std::map<std::string, int, std::less<>> GetAll() {
     return GetStore().values;
 }
 

@@ -13,7 +13,7 @@ namespace Engine::Prefs {
 void Open(const std::filesystem::path& folder);
 // Forgets the open file and returns to an empty store in memory.
 void Close();
-[[nodiscard]] std::filesystem::path FilePath();
+[[nodiscard]] std::filesystem::path GetFilePath();
 
 [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0);
 void SetInt(std::string_view key, int value);
@@ -21,11 +21,11 @@ void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 // Every key with its value, in key order.
-[[nodiscard]] std::map<std::string, int, std::less<>> All();
+[[nodiscard]] std::map<std::string, int, std::less<>> GetAll();
 
 }  // namespace Engine::Prefs
 
 namespace Engine {
 // The user's data folder for this game: $XDG_DATA_HOME/wallsmash, else ~/.local/share/wallsmash.
-[[nodiscard]] std::filesystem::path DefaultDataFolder();
+[[nodiscard]] std::filesystem::path GetDefaultDataFolder();
 }  // namespace Engine

@@ -42,26 +42,26 @@ Routine::~Routine() {
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Seconds;
-    // Measured from the frame's time, also when the wait begins inside a physics step.
-    Runtime* runtime = Runtime::TryCurrent();
-    p.resumeAt = (runtime ? runtime->clock().gameTime : 0.0) + static_cast<double>(seconds);
-    p.waitFrame = Time::FrameCount();
+    // Measured from the frame's time, also when the wait begins inside a fixed update.
+    Runtime* runtime = Runtime::TryGetCurrent();
+    p.resumeAt = (runtime ? runtime->GetClock().gameTime : 0.0) + static_cast<double>(seconds);
+    p.waitFrame = Time::GetFrameCount();
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Frame;
-    p.waitFrame = Time::FrameCount();
+    p.waitFrame = Time::GetFrameCount();
 }
 
 bool RoutineHandle::IsRunning() const noexcept {
     Component* owner = _owner.Get();
-    return owner != nullptr && owner->scene().routines().IsRunning(_id);
+    return owner != nullptr && owner->GetScene().GetRoutines().IsRunning(_id);
 }
 
 void RoutineHandle::Stop() const {
     if (Component* owner = _owner.Get()) {
-        owner->scene().routines().Stop(_id);
+        owner->GetScene().GetRoutines().Stop(_id);
     }
 }
 
@@ -75,9 +75,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         return {};
     }
     // Deactivation ends an object's routines, so an inactive object cannot start one either.
-    if (!owner.IsAlive() || !owner.gameObject().activeInHierarchy()) {
+    if (!owner.IsAlive() || !owner.GetGameObject().IsActiveInHierarchy()) {
         h.destroy();
-        Log::Error("a timed routine cannot start on '" + owner.gameObject().name() +
+        Log::Error("a timed routine cannot start on '" + owner.GetGameObject().GetName() +
                    "': the object is inactive");
         return {};
     }

@@ -92,7 +92,7 @@ public:
     // Resumes every routine whose wait is over; routines started meanwhile wait for a later frame.
     void ResumeDue(double gameTime, std::uint64_t frame);
     void Clear();
-    [[nodiscard]] std::size_t size() const noexcept { return _entries.size(); }
+    [[nodiscard]] std::size_t GetCount() const noexcept { return _entries.size(); }
 
 private:
     struct Entry {

@@ -30,18 +30,18 @@ Runtime::~Runtime() {
     std::erase(g_live, this);
 }
 
-Runtime& Runtime::Current() {
+Runtime& Runtime::GetCurrent() {
     if (g_live.empty()) {
         throw MissingObjectError("no runtime is running");
     }
     return *g_live.back();
 }
 
-Runtime* Runtime::TryCurrent() noexcept {
+Runtime* Runtime::TryGetCurrent() noexcept {
     return g_live.empty() ? nullptr : g_live.back();
 }
 
-Scene& Runtime::activeScene() const {
+Scene& Runtime::GetActiveScene() const {
     if (!_scene) {
         throw MissingObjectError("no scene is open");
     }
@@ -63,10 +63,10 @@ Scene& Runtime::OpenEmptyScene(std::string name) {
 }
 
 Scene& Runtime::OpenScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneCountInBuildList()) {
+    if (buildIndex < 0 || buildIndex >= GetSceneCountInBuildList()) {
         throw std::out_of_range("scene build index " + std::to_string(buildIndex) +
                                 " is not in the build list of " +
-                                std::to_string(sceneCountInBuildList()) + " scenes");
+                                std::to_string(GetSceneCountInBuildList()) + " scenes");
     }
     CloseScene();
     const SceneEntry& entry = _buildList[static_cast<std::size_t>(buildIndex)];
@@ -85,9 +85,9 @@ Scene& Runtime::OpenScene(int buildIndex) {
 }
 
 void Runtime::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneCountInBuildList()) {
+    if (buildIndex < 0 || buildIndex >= GetSceneCountInBuildList()) {
         Log::Error("cannot load scene " + std::to_string(buildIndex) + ": the build list has " +
-                   std::to_string(sceneCountInBuildList()) + " scenes");
+                   std::to_string(GetSceneCountInBuildList()) + " scenes");
         return;
     }
     _pendingLoad = buildIndex;
@@ -113,7 +113,7 @@ void Runtime::Step(float realSeconds) {
             c.inFixedStep = true;
             scene->RunPendingStarts();
             scene->RunFixedUpdate();
-            EachSubsystem([&](Subsystem& system) { system.OnFixedStep(c.fixedDeltaTime); });
+            EachSubsystem([&](Subsystem& system) { system.OnFixedUpdate(c.fixedDeltaTime); });
             c.inFixedStep = false;
         }
         scene->RunPendingStarts();
@@ -150,43 +150,43 @@ void Runtime::RunSeconds(double seconds, float realSeconds) {
 
 namespace Time {
 namespace {
-const FrameClock* Clock() noexcept {
-    Runtime* r = Runtime::TryCurrent();
-    return r ? &r->clock() : nullptr;
+const FrameClock* GetClock() noexcept {
+    Runtime* r = Runtime::TryGetCurrent();
+    return r ? &r->GetClock() : nullptr;
 }
 }  // namespace
 
-double GameTime() noexcept {
-    const FrameClock* c = Clock();
+double GetGameTime() noexcept {
+    const FrameClock* c = GetClock();
     return c ? (c->inFixedStep ? c->fixedTime : c->gameTime) : 0.0;
 }
-float DeltaTime() noexcept {
-    const FrameClock* c = Clock();
+float GetDeltaTime() noexcept {
+    const FrameClock* c = GetClock();
     return c ? (c->inFixedStep ? c->fixedDeltaTime : c->deltaTime) : 0.0f;
 }
-float UnscaledDeltaTime() noexcept {
-    const FrameClock* c = Clock();
+float GetUnscaledDeltaTime() noexcept {
+    const FrameClock* c = GetClock();
     return c ? c->unscaledDeltaTime : 0.0f;
 }
-float FixedDeltaTime() noexcept {
-    const FrameClock* c = Clock();
+float GetFixedDeltaTime() noexcept {
+    const FrameClock* c = GetClock();
     return c ? c->fixedDeltaTime : 0.02f;
 }
-std::uint64_t FrameCount() noexcept {
-    const FrameClock* c = Clock();
+std::uint64_t GetFrameCount() noexcept {
+    const FrameClock* c = GetClock();
     return c ? c->frameCount : 0;
 }
-float TimeScale() noexcept {
-    const FrameClock* c = Clock();
+float GetTimeScale() noexcept {
+    const FrameClock* c = GetClock();
     return c ? c->timeScale : 1.0f;
 }
 void SetTimeScale(float scale) noexcept {
-    if (Runtime* r = Runtime::TryCurrent()) {
-        r->clock().timeScale = std::max(0.0f, scale);
+    if (Runtime* r = Runtime::TryGetCurrent()) {
+        r->GetClock().timeScale = std::max(0.0f, scale);
     }
 }
-double RealTime() noexcept {
-    const FrameClock* c = Clock();
+double GetRealTime() noexcept {
+    const FrameClock* c = GetClock();
     return c ? c->realTime : 0.0;
 }
 }  // namespace Time

@@ -29,11 +29,11 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // The runtime of this thread's game; there is one at a time.
-    [[nodiscard]] static Runtime& Current();
-    [[nodiscard]] static Runtime* TryCurrent() noexcept;
+    [[nodiscard]] static Runtime& GetCurrent();
+    [[nodiscard]] static Runtime* TryGetCurrent() noexcept;
 
     void SetBuildList(std::vector<SceneEntry> entries) { _buildList = std::move(entries); }
-    [[nodiscard]] int sceneCountInBuildList() const noexcept {
+    [[nodiscard]] int GetSceneCountInBuildList() const noexcept {
         return static_cast<int>(_buildList.size());
     }
     // Opens a scene right away; for the start of a run, before the first frame.
@@ -42,16 +42,16 @@ public:
     void LoadScene(int buildIndex);
     // A scene outside the build list, for tests and tools.
     Scene& OpenEmptyScene(std::string name = "Scene");
-    [[nodiscard]] Scene& activeScene() const;
-    [[nodiscard]] Scene* TryActiveScene() const noexcept { return _scene.get(); }
+    [[nodiscard]] Scene& GetActiveScene() const;
+    [[nodiscard]] Scene* TryGetActiveScene() const noexcept { return _scene.get(); }
 
     // Runs one frame of the given real duration.
     void Step(float realSeconds);
     void RunFrames(int count, float realSeconds);
     void RunSeconds(double seconds, float realSeconds);
 
-    [[nodiscard]] FrameClock& clock() noexcept { return _clock; }
-    [[nodiscard]] const FrameClock& clock() const noexcept { return _clock; }
+    [[nodiscard]] FrameClock& GetClock() noexcept { return _clock; }
+    [[nodiscard]] const FrameClock& GetClock() const noexcept { return _clock; }
 
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {

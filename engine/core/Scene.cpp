@@ -18,11 +18,11 @@ void Guarded(Component& component, const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string(hook) + " of a component on '" + component.gameObject().name() +
-                   "' failed: " + e.what());
+        Log::Error(std::string(hook) + " of a component on '" +
+                   component.GetGameObject().GetName() + "' failed: " + e.what());
     } catch (...) {
-        Log::Error(std::string(hook) + " of a component on '" + component.gameObject().name() +
-                   "' failed with an unknown error");
+        Log::Error(std::string(hook) + " of a component on '" +
+                   component.GetGameObject().GetName() + "' failed with an unknown error");
     }
 }
 
@@ -46,7 +46,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     }
     AddRoot(ref);
     if (parent != nullptr) {
-        ref.transform().SetParent(parent, false);
+        ref.GetTransform().SetParent(parent, false);
     }
     return ref;
 }
@@ -56,7 +56,7 @@ GameObject& Scene::Build(const ObjectDescription& d, Transform* parent, BuildCon
     object.SetTag(d.tag);
     object._activeSelf = d.active;
     object.SetLayer(d.layer);
-    Transform& t = object.transform();
+    Transform& t = object.GetTransform();
     t._localPosition = d.position;
     t._localRotation = d.rotation;
     t._localScale = d.scale;
@@ -77,23 +77,23 @@ GameObject& Scene::Instantiate(const Template& source, Transform* parent) {
     {
         BuildScope scope(*this);
         BuildContext context;
-        root = &Build(source.root(), parent, context);
+        root = &Build(source.GetRoot(), parent, context);
         // Links run in the order the components were described.
         struct Walk {
             static void Run(const ObjectDescription& d, GameObject& o, const BuildContext& ctx) {
-                const auto& comps = o.components();
+                const auto& comps = o.GetAllComponents();
                 for (std::size_t i = 0; i < d.components.size() && i < comps.size(); ++i) {
                     if (d.components[i].link) {
                         d.components[i].link(*comps[i], ctx);
                     }
                 }
-                for (std::size_t i = 0; i < d.children.size() && i < o.transform().childCount();
-                     ++i) {
-                    Run(d.children[i], o.transform().GetChild(i).gameObject(), ctx);
+                for (std::size_t i = 0;
+                     i < d.children.size() && i < o.GetTransform().GetChildCount(); ++i) {
+                    Run(d.children[i], o.GetTransform().GetChild(i).GetGameObject(), ctx);
                 }
             }
         };
-        Walk::Run(source.root(), *root, context);
+        Walk::Run(source.GetRoot(), *root, context);
     }
     return *root;
 }
@@ -104,8 +104,8 @@ GameObject& Scene::Instantiate(const Template& source, glm::vec3 position, glm::
     {
         BuildScope scope(*this);
         root = &Instantiate(source, parent);
-        root->transform().SetPosition(position);
-        root->transform().SetRotation(rotation);
+        root->GetTransform().SetPosition(position);
+        root->GetTransform().SetRotation(rotation);
     }
     return *root;
 }
@@ -118,13 +118,16 @@ void Scene::EndBuild() {
     built.swap(_built);
     std::vector<GameObject*> tops;
     for (GameObject* o : built) {
-        Transform* p = o->transform().parent();
-        if (p == nullptr || !p->gameObject()._inBuild) {
+        Transform* p = o->GetTransform().GetParent();
+        if (p == nullptr || !p->GetGameObject()._inBuild) {
             tops.push_back(o);
         }
     }
     for (GameObject* o : built) {
         o->_inBuild = false;
+    }
+    if (_inert) {
+        return;
     }
     for (GameObject* o : tops) {
         if (o->IsAlive()) {
@@ -134,18 +137,18 @@ void Scene::EndBuild() {
 }
 
 void Scene::RemoveRoot(GameObject& object) {
-    _roots.erase(std::remove(_roots.begin(), _roots.end(), &object.transform()), _roots.end());
+    _roots.erase(std::remove(_roots.begin(), _roots.end(), &object.GetTransform()), _roots.end());
 }
 
 void Scene::OnComponentAttached(Component& component) {
-    GameObject& object = component.gameObject();
-    if (!object._inBuild && object.activeInHierarchy()) {
+    GameObject& object = component.GetGameObject();
+    if (!_inert && !object._inBuild && object.IsActiveInHierarchy()) {
         WakeComponent(component);
     }
 }
 
 void Scene::WakeTree(GameObject& object) {
-    if (!object.activeInHierarchy()) {
+    if (!object.IsActiveInHierarchy()) {
         return;
     }
     // Hooks may add components or children while we walk, so walk by index on the live lists.
@@ -154,14 +157,14 @@ void Scene::WakeTree(GameObject& object) {
         if (c.IsAlive()) {
             WakeComponent(c);
         }
-        if (!object.activeInHierarchy()) {
+        if (!object.IsActiveInHierarchy()) {
             return;
         }
     }
-    const auto& children = object.transform().children();
+    const auto& children = object.GetTransform().GetChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        WakeTree(children[i]->gameObject());
-        if (!object.activeInHierarchy()) {
+        WakeTree(children[i]->GetGameObject());
+        if (!object.IsActiveInHierarchy()) {
             return;
         }
     }
@@ -172,7 +175,7 @@ void Scene::WakeComponent(Component& c) {
         c._awoken = true;
         Guarded(c, "Awake", [&] { c.Awake(); });
     }
-    if (c.IsAlive() && !c._on && c.IsEnabledSelf() && c.gameObject().activeInHierarchy()) {
+    if (c.IsAlive() && !c._on && c.IsEnabledSelf() && c.GetGameObject().IsActiveInHierarchy()) {
         EnableComponent(c);
     }
 }
@@ -204,9 +207,9 @@ void Scene::DeactivateTree(GameObject& object) {
         DisableComponent(c);
         _routines.StopAllOwnedBy(c);
     }
-    const auto& children = object.transform().children();
+    const auto& children = object.GetTransform().GetChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        GameObject& child = children[i]->gameObject();
+        GameObject& child = children[i]->GetGameObject();
         if (child._activeSelf) {
             DeactivateTree(child);
         }
@@ -214,11 +217,12 @@ void Scene::DeactivateTree(GameObject& object) {
 }
 
 void Scene::Destroy(GameObject& object, float delay) {
-    if (&object.scene() != this || object._destroyRequested) {
+    if (&object.GetScene() != this || object._destroyRequested) {
         return;
     }
     if (delay > 0.0f) {
-        _timedRemovals.push_back({Handle<GameObject>(object), _runtime->clock().gameTime + delay});
+        _timedRemovals.push_back(
+            {Handle<GameObject>(object), _runtime->GetClock().gameTime + delay});
         return;
     }
     RequestDestroy(object);
@@ -226,7 +230,7 @@ void Scene::Destroy(GameObject& object, float delay) {
 }
 
 void Scene::RequestDestroy(GameObject& object) {
-    if (object.activeInHierarchy()) {
+    if (object.IsActiveInHierarchy()) {
         DeactivateTree(object);
     }
     struct Mark {
@@ -237,8 +241,8 @@ void Scene::RequestDestroy(GameObject& object) {
                 c->Invalidate();
             }
             o.Invalidate();
-            for (Transform* child : o.transform().children()) {
-                Run(child->gameObject(), routines);
+            for (Transform* child : o.GetTransform().GetChildren()) {
+                Run(child->GetGameObject(), routines);
             }
         }
     };
@@ -262,21 +266,21 @@ void Scene::CallOnDestroy(GameObject& object) {
             Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     }
-    for (Transform* child : object.transform().children()) {
-        CallOnDestroy(child->gameObject());
+    for (Transform* child : object.GetTransform().GetChildren()) {
+        CallOnDestroy(child->GetGameObject());
     }
 }
 
 void Scene::Free(GameObject& object) {
-    while (!object.transform().children().empty()) {
-        GameObject& child = object.transform().children().back()->gameObject();
-        child.transform().DetachFromParent();
+    while (!object.GetTransform().GetChildren().empty()) {
+        GameObject& child = object.GetTransform().GetChildren().back()->GetGameObject();
+        child.GetTransform().DetachFromParent();
         Free(child);
     }
-    if (object.transform().parent() == nullptr) {
+    if (object.GetTransform().GetParent() == nullptr) {
         RemoveRoot(object);
     }
-    object.transform().DetachFromParent();
+    object.GetTransform().DetachFromParent();
     std::size_t index = object._poolIndex;
     if (index + 1 != _pool.size()) {
         std::swap(_pool[index], _pool.back());
@@ -303,7 +307,7 @@ void Scene::ProcessDestroys(double gameTime) {
         std::vector<Component*> components;
         components.swap(_componentDestroyQueue);
         for (Component* c : components) {
-            GameObject& o = c->gameObject();
+            GameObject& o = c->GetGameObject();
             if (o._destroyRequested) {
                 continue;  // goes with its object
             }
@@ -323,11 +327,11 @@ void Scene::ProcessDestroys(double gameTime) {
     }
 }
 
-std::vector<GameObject*> Scene::rootObjects() const {
+std::vector<GameObject*> Scene::GetRootObjects() const {
     std::vector<GameObject*> out;
     for (Transform* t : _roots) {
-        if (!t->gameObject()._destroyRequested) {
-            out.push_back(&t->gameObject());
+        if (!t->GetGameObject()._destroyRequested) {
+            out.push_back(&t->GetGameObject());
         }
     }
     return out;
@@ -339,11 +343,11 @@ GameObject* Scene::FindByName(std::string_view name) const {
             if (o.IsDestroyRequested()) {
                 return nullptr;
             }
-            if (o.name() == n) {
+            if (o.GetName() == n) {
                 return &o;
             }
-            for (Transform* child : o.transform().children()) {
-                if (GameObject* f = Run(child->gameObject(), n)) {
+            for (Transform* child : o.GetTransform().GetChildren()) {
+                if (GameObject* f = Run(child->GetGameObject(), n)) {
                     return f;
                 }
             }
@@ -351,7 +355,7 @@ GameObject* Scene::FindByName(std::string_view name) const {
         }
     };
     for (Transform* root : _roots) {
-        if (GameObject* f = Walk::Run(root->gameObject(), name)) {
+        if (GameObject* f = Walk::Run(root->GetGameObject(), name)) {
             return f;
         }
     }
@@ -367,15 +371,15 @@ GameObject* Scene::FindByPath(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         current = nullptr;
         for (Transform* t : *level) {
-            if (t->gameObject().name() == part && !t->gameObject().IsDestroyRequested()) {
-                current = &t->gameObject();
+            if (t->GetGameObject().GetName() == part && !t->GetGameObject().IsDestroyRequested()) {
+                current = &t->GetGameObject();
                 break;
             }
         }
         if (current == nullptr) {
             return nullptr;
         }
-        level = &current->transform().children();
+        level = &current->GetTransform().GetChildren();
     }
     return current;
 }
@@ -450,7 +454,7 @@ void Scene::Teardown() {
     _timedRemovals.clear();
     _startQueue.clear();
     for (Transform* root : std::vector<Transform*>(_roots)) {
-        GameObject& o = root->gameObject();
+        GameObject& o = root->GetGameObject();
         if (!o._destroyRequested) {
             RequestDestroy(o);
             _destroyQueue.push_back(&o);

@@ -24,9 +24,9 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    [[nodiscard]] const std::string& name() const noexcept { return _name; }
-    [[nodiscard]] int buildIndex() const noexcept { return _buildIndex; }
-    [[nodiscard]] Runtime& runtime() const noexcept { return *_runtime; }
+    [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
+    [[nodiscard]] int GetBuildIndex() const noexcept { return _buildIndex; }
+    [[nodiscard]] Runtime& GetRuntime() const noexcept { return *_runtime; }
 
     // Objects made while a build scope is open wake together, in hierarchy order, when the
     // outermost scope closes; outside a scope a new component wakes at once.
@@ -41,6 +41,10 @@ public:
         Scene* _scene;
     };
 
+    // A scene that builds but never wakes what it builds: no hook of any component runs. Data
+    // checks inspect scenes built this way.
+    void MakeInert() noexcept { _inert = true; }
+
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // Builds a fresh tree from the template and wakes it at once.
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
@@ -52,8 +56,10 @@ public:
     void Destroy(GameObject& object, float delay = 0.0f);
     void Destroy(Component& component);
 
-    [[nodiscard]] std::vector<GameObject*> rootObjects() const;
-    [[nodiscard]] const std::vector<Transform*>& RootTransforms() const noexcept { return _roots; }
+    [[nodiscard]] std::vector<GameObject*> GetRootObjects() const;
+    [[nodiscard]] const std::vector<Transform*>& GetRootTransforms() const noexcept {
+        return _roots;
+    }
     // The first object with this name, searched in hierarchy order; inactive ones included.
     [[nodiscard]] GameObject* FindByName(std::string_view name) const;
     // A path of names from a root object down: "Canvas/Panel/Start".
@@ -65,7 +71,7 @@ public:
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (Transform* root : _roots) {
-            Collect<T>(root->gameObject(), includeInactive, found);
+            Collect<T>(root->GetGameObject(), includeInactive, found);
         }
         return found;
     }
@@ -75,8 +81,8 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
-    [[nodiscard]] RoutineScheduler& routines() noexcept { return _routines; }
-    [[nodiscard]] std::size_t objectCount() const noexcept { return _pool.size(); }
+    [[nodiscard]] RoutineScheduler& GetRoutines() noexcept { return _routines; }
+    [[nodiscard]] std::size_t GetObjectCount() const noexcept { return _pool.size(); }
 
     // Frame passes, driven by the runtime in its order.
     void RunPendingStarts();
@@ -94,16 +100,16 @@ private:
 
     template <class T>
     static void Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out) {
-        if (object.IsDestroyRequested() || (!includeInactive && !object.activeInHierarchy())) {
+        if (object.IsDestroyRequested() || (!includeInactive && !object.IsActiveInHierarchy())) {
             return;
         }
-        for (const auto& c : object.components()) {
+        for (const auto& c : object.GetAllComponents()) {
             if (auto* match = dynamic_cast<T*>(c.get()); match != nullptr && match->IsAlive()) {
                 out.push_back(match);
             }
         }
-        for (Transform* child : object.transform().children()) {
-            Collect<T>(child->gameObject(), includeInactive, out);
+        for (Transform* child : object.GetTransform().GetChildren()) {
+            Collect<T>(child->GetGameObject(), includeInactive, out);
         }
     }
 
@@ -112,9 +118,9 @@ private:
     GameObject& Build(const ObjectDescription& description, Transform* parent,
                       struct BuildContext& context);
 
-    void AddRoot(GameObject& object) { _roots.push_back(&object.transform()); }
+    void AddRoot(GameObject& object) { _roots.push_back(&object.GetTransform()); }
     void RemoveRoot(GameObject& object);
-    std::vector<Transform*>& RootTransformsMutable() noexcept { return _roots; }
+    std::vector<Transform*>& GetMutableRootTransforms() noexcept { return _roots; }
 
     void OnComponentAttached(Component& component);
     void WakeTree(GameObject& object);
@@ -148,6 +154,7 @@ private:
     int _buildDepth = 0;
     std::vector<GameObject*> _built;
     bool _tearingDown = false;
+    bool _inert = false;
 };
 
 }  // namespace Engine

@@ -10,8 +10,8 @@ public:
     virtual ~Subsystem() = default;
     // Start of the frame, before any hook: input backends fill the input state here.
     virtual void OnFrameBegin() {}
-    // Inside each physics step, after the physics-step hooks.
-    virtual void OnFixedStep(float /*stepSeconds*/) {}
+    // Inside each fixed update (the physics step), after the components' FixedUpdate hooks.
+    virtual void OnFixedUpdate(float /*stepSeconds*/) {}
     // After late updates: tweens advance here.
     virtual void OnAfterLateUpdate(float /*deltaTime*/) {}
     // The draw slot of the frame; a headless run has no drawing subsystem.

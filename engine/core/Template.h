@@ -48,8 +48,8 @@ class Template {
 public:
     Template(std::string name, ObjectDescription root)
         : _name(std::move(name)), _root(std::move(root)) {}
-    [[nodiscard]] const std::string& name() const noexcept { return _name; }
-    [[nodiscard]] const ObjectDescription& root() const noexcept { return _root; }
+    [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
+    [[nodiscard]] const ObjectDescription& GetRoot() const noexcept { return _root; }
 
 private:
     std::string _name;

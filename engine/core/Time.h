@@ -19,15 +19,15 @@ struct FrameClock {
 };
 
 namespace Time {
-// Inside a physics step these give the step's values, as physics-step hooks expect.
-[[nodiscard]] double GameTime() noexcept;
-[[nodiscard]] float DeltaTime() noexcept;
-[[nodiscard]] float UnscaledDeltaTime() noexcept;
-[[nodiscard]] float FixedDeltaTime() noexcept;
-[[nodiscard]] std::uint64_t FrameCount() noexcept;
-[[nodiscard]] float TimeScale() noexcept;
+// Inside a fixed update these give its values, as FixedUpdate hooks expect.
+[[nodiscard]] double GetGameTime() noexcept;
+[[nodiscard]] float GetDeltaTime() noexcept;
+[[nodiscard]] float GetUnscaledDeltaTime() noexcept;
+[[nodiscard]] float GetFixedDeltaTime() noexcept;
+[[nodiscard]] std::uint64_t GetFrameCount() noexcept;
+[[nodiscard]] float GetTimeScale() noexcept;
 void SetTimeScale(float scale) noexcept;
-[[nodiscard]] double RealTime() noexcept;
+[[nodiscard]] double GetRealTime() noexcept;
 }  // namespace Time
 
 }  // namespace Engine

@@ -40,26 +40,26 @@ void Transform::SetLocalScale(glm::vec3 value) noexcept {
     Touch();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const noexcept {
+glm::mat4 Transform::GetLocalToWorldMatrix() const noexcept {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
                       glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    return _parent ? _parent->GetLocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const noexcept {
-    return glm::inverse(localToWorldMatrix());
+glm::mat4 Transform::GetWorldToLocalMatrix() const noexcept {
+    return glm::inverse(GetLocalToWorldMatrix());
 }
 
-glm::vec3 Transform::position() const noexcept {
+glm::vec3 Transform::GetPosition() const noexcept {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
-glm::quat Transform::rotation() const noexcept {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+glm::quat Transform::GetRotation() const noexcept {
+    return _parent ? _parent->GetRotation() * _localRotation : _localRotation;
 }
 
-glm::vec3 Transform::lossyScale() const noexcept {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+glm::vec3 Transform::GetLossyScale() const noexcept {
+    return _parent ? _parent->GetLossyScale() * _localScale : _localScale;
 }
 
 void Transform::SetPosition(glm::vec3 world) noexcept {
@@ -67,7 +67,7 @@ void Transform::SetPosition(glm::vec3 world) noexcept {
 }
 
 void Transform::SetRotation(glm::quat world) noexcept {
-    SetLocalRotation(_parent ? glm::inverse(_parent->rotation()) * world : world);
+    SetLocalRotation(_parent ? glm::inverse(_parent->GetRotation()) * world : world);
 }
 
 glm::quat Transform::FromEulerAngles(glm::vec3 degrees) noexcept {
@@ -99,15 +99,15 @@ glm::vec3 Transform::ToEulerAngles(glm::quat q) noexcept {
     return {wrap(x), wrap(y), wrap(z)};
 }
 
-glm::vec3 Transform::eulerAngles() const noexcept {
-    return ToEulerAngles(rotation());
+glm::vec3 Transform::GetEulerAngles() const noexcept {
+    return ToEulerAngles(GetRotation());
 }
 
 void Transform::SetEulerAngles(glm::vec3 degrees) noexcept {
     SetRotation(FromEulerAngles(degrees));
 }
 
-glm::vec3 Transform::localEulerAngles() const noexcept {
+glm::vec3 Transform::GetLocalEulerAngles() const noexcept {
     return ToEulerAngles(_localRotation);
 }
 
@@ -115,30 +115,30 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) noexcept {
     SetLocalRotation(FromEulerAngles(degrees));
 }
 
-glm::vec3 Transform::forward() const noexcept {
-    return rotation() * glm::vec3(0, 0, 1);
+glm::vec3 Transform::GetForward() const noexcept {
+    return GetRotation() * glm::vec3(0, 0, 1);
 }
-glm::vec3 Transform::right() const noexcept {
-    return rotation() * glm::vec3(1, 0, 0);
+glm::vec3 Transform::GetRight() const noexcept {
+    return GetRotation() * glm::vec3(1, 0, 0);
 }
-glm::vec3 Transform::up() const noexcept {
-    return rotation() * glm::vec3(0, 1, 0);
+glm::vec3 Transform::GetUp() const noexcept {
+    return GetRotation() * glm::vec3(0, 1, 0);
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const noexcept {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const noexcept {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+    return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const noexcept {
-    return rotation() * local;
+    return GetRotation() * local;
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) noexcept {
-    glm::vec3 dir = target - position();
+    glm::vec3 dir = target - GetPosition();
     if (glm::length(dir) < 1e-6f) {
         return;
     }
@@ -173,42 +173,44 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent != nullptr && parent->IsChildOf(*this)) {
         throw std::invalid_argument("a transform cannot become a child of its own descendant");
     }
-    if (parent != nullptr && &parent->gameObject().scene() != &gameObject().scene()) {
+    if (parent != nullptr && &parent->GetGameObject().GetScene() != &GetGameObject().GetScene()) {
         throw std::invalid_argument("a transform cannot be parented to an object of another scene");
     }
-    glm::vec3 worldPos = position();
-    glm::quat worldRot = rotation();
-    glm::vec3 worldScale = lossyScale();
-    bool wasActive = gameObject().activeInHierarchy();
+    glm::vec3 worldPos = GetPosition();
+    glm::quat worldRot = GetRotation();
+    glm::vec3 worldScale = GetLossyScale();
+    bool wasActive = GetGameObject().IsActiveInHierarchy();
 
-    Scene& scene = gameObject().scene();
+    Scene& scene = GetGameObject().GetScene();
     if (_parent == nullptr) {
-        scene.RemoveRoot(gameObject());
+        scene.RemoveRoot(GetGameObject());
     }
     DetachFromParent();
     if (parent == nullptr) {
-        scene.AddRoot(gameObject());
+        scene.AddRoot(GetGameObject());
     } else {
         _parent = parent;
         parent->_children.push_back(this);
     }
     if (worldPositionStays) {
         _localPosition = _parent ? _parent->InverseTransformPoint(worldPos) : worldPos;
-        _localRotation = _parent ? glm::inverse(_parent->rotation()) * worldRot : worldRot;
-        _localScale = _parent ? SafeDivide(worldScale, _parent->lossyScale()) : worldScale;
+        _localRotation = _parent ? glm::inverse(_parent->GetRotation()) * worldRot : worldRot;
+        _localScale = _parent ? SafeDivide(worldScale, _parent->GetLossyScale()) : worldScale;
     }
     Touch();
-    gameObject().OnHierarchyActiveChanged(wasActive);
+    GetGameObject().OnHierarchyActiveChanged(wasActive);
 }
 
 std::size_t Transform::GetSiblingIndex() const noexcept {
-    const auto& list = _parent ? _parent->_children : gameObject().scene().RootTransforms();
+    const auto& list =
+        _parent ? _parent->_children : GetGameObject().GetScene().GetRootTransforms();
     auto it = std::find(list.begin(), list.end(), this);
     return static_cast<std::size_t>(it - list.begin());
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
-    auto& list = _parent ? _parent->_children : gameObject().scene().RootTransformsMutable();
+    auto& list =
+        _parent ? _parent->_children : GetGameObject().GetScene().GetMutableRootTransforms();
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) {
         return;
@@ -218,8 +220,8 @@ void Transform::SetSiblingIndex(std::size_t index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
 }
 
-std::uint64_t Transform::version() const noexcept {
-    return _parent ? std::max(_version, _parent->version()) : _version;
+std::uint64_t Transform::GetVersion() const noexcept {
+    return _parent ? std::max(_version, _parent->GetVersion()) : _version;
 }
 
 }  // namespace Engine

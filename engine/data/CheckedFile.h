@@ -24,7 +24,7 @@ struct CheckedFile {
     std::set<std::string> configs;
     std::shared_ptr<const ConfigInfo> configInfo;
     std::vector<std::pair<const FieldEntry<ConfigAsset>*, DataValue>> configFields;
-    [[nodiscard]] bool ok() const noexcept { return !missing && problems.empty(); }
+    [[nodiscard]] bool IsOk() const noexcept { return !missing && problems.empty(); }
 };
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class CheckReport;
 class Component;
 class GameObject;
 
@@ -26,6 +27,8 @@ struct ComponentInfo {
     std::function<Component*(GameObject&)> find;
     std::vector<FieldEntry<Component>> fields;
     std::vector<std::pair<std::string, std::function<void(Component&)>>> actions;
+    // Rules that span fields or objects, run on each component of a built (never woken) scene.
+    std::vector<std::function<void(const Component&, CheckReport&)>> checks;
 
     [[nodiscard]] const FieldEntry<Component>* FindField(
         std::string_view fieldName) const noexcept {

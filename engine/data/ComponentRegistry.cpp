@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-ComponentRegistry& ComponentRegistry::Global() {
+ComponentRegistry& ComponentRegistry::GetGlobal() {
     static ComponentRegistry registry;
     return registry;
 }
@@ -30,7 +30,7 @@ std::shared_ptr<const ComponentInfo> ComponentRegistry::FindByType(std::type_ind
     return nullptr;
 }
 
-std::vector<std::string> ComponentRegistry::Names() const {
+std::vector<std::string> ComponentRegistry::GetNames() const {
     std::vector<std::string> names;
     for (const auto& [name, info] : _types) {
         names.push_back(name);

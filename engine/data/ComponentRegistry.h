@@ -20,7 +20,7 @@ namespace Engine {
 class ComponentRegistry {
 public:
     // The registry that loaders use unless given another one.
-    [[nodiscard]] static ComponentRegistry& Global();
+    [[nodiscard]] static ComponentRegistry& GetGlobal();
 
     template <class T>
     ComponentType<T> Register(std::string name) {
@@ -37,7 +37,7 @@ public:
     [[nodiscard]] std::shared_ptr<const ComponentInfo> Find(std::string_view name) const;
     [[nodiscard]] std::shared_ptr<const ComponentInfo> FindByType(std::type_index type) const;
     [[nodiscard]] bool Contains(std::string_view name) const { return Find(name) != nullptr; }
-    [[nodiscard]] std::vector<std::string> Names() const;
+    [[nodiscard]] std::vector<std::string> GetNames() const;
 
 private:
     void Insert(const std::shared_ptr<ComponentInfo>& info);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/CheckReport.h"
 #include "engine/data/ComponentInfo.h"
 #include "engine/data/FieldsBuilder.h"
 
@@ -26,6 +27,16 @@ public:
         std::erase_if(_info->actions, [&](const auto& a) { return a.first == name; });
         _info->actions.emplace_back(std::move(name), [call = std::move(call)](Component& c) {
             std::invoke(call, static_cast<T&>(c));
+        });
+        return *this;
+    }
+
+    // A rule that spans fields or objects: `check(component, report)` runs on every component of
+    // this type when a scene is loaded, on the scene built but not woken, and writes problems.
+    template <class F>
+    ComponentType& Check(F check) {
+        _info->checks.emplace_back([check = std::move(check)](const Component& c, CheckReport& r) {
+            check(static_cast<const T&>(c), r);
         });
         return *this;
     }

@@ -10,7 +10,7 @@ class ConfigAsset {
 public:
     virtual ~ConfigAsset() = default;
     // The file name without its extension.
-    [[nodiscard]] const std::string& name() const noexcept { return _name; }
+    [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
 private:

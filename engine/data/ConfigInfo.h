@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class CheckReport;
+
 // What the registry knows of one configuration record type: its data name, how a fresh record is
 // made, and its data fields.
 struct ConfigInfo {
@@ -19,6 +21,8 @@ struct ConfigInfo {
     std::type_index type = std::type_index(typeid(void));
     std::function<std::shared_ptr<ConfigAsset>()> create;
     std::vector<FieldEntry<ConfigAsset>> fields;
+    // Rules that span fields or other assets, run once on the built asset.
+    std::vector<std::function<void(const ConfigAsset&, CheckReport&)>> checks;
 
     [[nodiscard]] const FieldEntry<ConfigAsset>* FindField(
         std::string_view fieldName) const noexcept {

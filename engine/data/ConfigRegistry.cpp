@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-ConfigRegistry& ConfigRegistry::Global() {
+ConfigRegistry& ConfigRegistry::GetGlobal() {
     static ConfigRegistry registry;
     return registry;
 }

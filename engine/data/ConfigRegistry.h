@@ -18,7 +18,7 @@ namespace Engine {
 // components: next to the type, by a registration function that its layer calls.
 class ConfigRegistry {
 public:
-    [[nodiscard]] static ConfigRegistry& Global();
+    [[nodiscard]] static ConfigRegistry& GetGlobal();
 
     template <std::derived_from<ConfigAsset> T>
     ConfigType<T> Register(std::string name) {

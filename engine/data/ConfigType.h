@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/CheckReport.h"
 #include "engine/data/ConfigInfo.h"
 #include "engine/data/FieldsBuilder.h"
 
@@ -10,7 +11,21 @@ template <class T>
 class ConfigType : public FieldsBuilder<ConfigType<T>, ConfigAsset, T> {
 public:
     explicit ConfigType(ConfigInfo& info)
-        : FieldsBuilder<ConfigType<T>, ConfigAsset, T>(info.fields) {}
+        : FieldsBuilder<ConfigType<T>, ConfigAsset, T>(info.fields), _info(&info) {}
+
+    // A rule that spans fields or other assets: `check(asset, report)` runs once on each built
+    // asset of this type, before anything that uses it is loaded.
+    template <class F>
+    ConfigType& Check(F check) {
+        _info->checks.emplace_back(
+            [check = std::move(check)](const ConfigAsset& a, CheckReport& r) {
+                check(static_cast<const T&>(a), r);
+            });
+        return *this;
+    }
+
+private:
+    ConfigInfo* _info;
 };
 
 }  // namespace Engine

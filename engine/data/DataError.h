@@ -11,7 +11,7 @@ namespace Engine {
 class DataError : public std::runtime_error {
 public:
     explicit DataError(std::vector<DataProblem> problems);
-    [[nodiscard]] const std::vector<DataProblem>& problems() const noexcept { return _problems; }
+    [[nodiscard]] const std::vector<DataProblem>& GetProblems() const noexcept { return _problems; }
 
 private:
     std::vector<DataProblem> _problems;

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AssetName.h"
+#include "engine/data/CheckReport.h"
 #include "engine/data/CheckedFile.h"
 #include "engine/data/ConfigReader.h"
 #include "engine/data/DataStore.h"
@@ -54,6 +55,16 @@ std::string Chain(const std::vector<std::string>& stack, const std::string& name
     return text + name;
 }
 
+// A rule that fails on the data it looks at is a problem of that data, not of the loader.
+template <class F>
+void RunCheck(CheckReport& report, F&& check) {
+    try {
+        check();
+    } catch (const std::exception& e) {
+        report.Problem("", std::string("cannot be checked: ") + e.what());
+    }
+}
+
 struct SceneData {
     std::vector<PendingObject> objects;
     std::vector<ObjectDescription> roots;
@@ -78,7 +89,7 @@ public:
             failure = "no template named \"" + name + "\" (" + TemplateFile(name) + ")";
             return nullptr;
         }
-        if (!c.ok()) {
+        if (!c.IsOk()) {
             failure = "the template \"" + name + "\" has problems";
             return nullptr;
         }
@@ -147,15 +158,19 @@ public:
         auto data = std::make_shared<SceneData>();
         data->objects = reader.ReadScene(*json);
         reader.Resolve(data->objects);
-        if (!Close(reader.templatesUsed(), reader.configsUsed(), result.problems)) {
+        if (!Close(reader.GetTemplatesUsed(), reader.GetConfigsUsed(), result.problems)) {
             return result;
         }
         for (const PendingObject& o : data->objects) {
             data->roots.push_back(Describe(o, file, _store));
         }
         data->store = _store;
-        result.value = SceneEntry{
-            name, [data](Scene& scene) { BuildScene(scene, data->objects, data->roots); }};
+        SceneEntry entry{name,
+                         [data](Scene& scene) { BuildScene(scene, data->objects, data->roots); }};
+        RunComponentChecks(entry, file, result.problems);
+        if (result.problems.empty()) {
+            result.value = std::move(entry);
+        }
         return result;
     }
 
@@ -250,8 +265,8 @@ private:
             std::vector<PendingObject> roots;
             roots.push_back(reader.ReadTemplate(*json));
             reader.Resolve(roots);
-            c.templates = reader.templatesUsed();
-            c.configs = reader.configsUsed();
+            c.templates = reader.GetTemplatesUsed();
+            c.configs = reader.GetConfigsUsed();
             c.json = std::move(*json);
         }
         _including.pop_back();
@@ -307,7 +322,58 @@ private:
         for (const std::string& name : seenC) {
             BuildConfig(name);
         }
-        return true;
+        for (const std::string& name : seenC) {
+            RunConfigChecks(name, problems);
+        }
+        return problems.empty();
+    }
+
+    // The type's own rules on a built asset, once per asset; what they find stays with it.
+    void RunConfigChecks(const std::string& name, std::vector<DataProblem>& problems) {
+        auto [it, fresh] = _configChecks.try_emplace(name);
+        if (fresh) {
+            const CheckedFile& c = _configsCheckedFile.at(name);
+            const ConfigAsset& asset = *_store->configs.at(name);
+            CheckReport report(ConfigFile(name), "", it->second);
+            for (const auto& check : c.configInfo->checks) {
+                RunCheck(report, [&] { check(asset, report); });
+            }
+        }
+        AppendUnique(problems, it->second);
+    }
+
+    // The component types' own rules, on the scene built into an inert scene of its own: every
+    // component exists with its fields set and its references resolved, and none has woken.
+    void RunComponentChecks(const SceneEntry& entry, const std::string& file,
+                            std::vector<DataProblem>& problems) {
+        Runtime runtime;
+        Scene& scene = runtime.OpenEmptyScene(entry.name);
+        scene.MakeInert();
+        entry.build(scene);
+        struct Walk {
+            static void Run(const GameObject& object, const ComponentRegistry& registry,
+                            const std::string& file, std::vector<DataProblem>& problems) {
+                for (const auto& owned : object.GetAllComponents()) {
+                    // typeid on a reference: on the dereferenced pointer clang warns of side
+                    // effects.
+                    const Component& component = *owned;
+                    auto info = registry.FindByType(std::type_index(typeid(component)));
+                    if (!info || info->checks.empty()) {
+                        continue;
+                    }
+                    CheckReport report(file, CheckReport::PathOf(object), problems);
+                    for (const auto& check : info->checks) {
+                        RunCheck(report, [&] { check(component, report); });
+                    }
+                }
+                for (const Transform* child : object.GetTransform().GetChildren()) {
+                    Run(child->GetGameObject(), registry, file, problems);
+                }
+            }
+        };
+        for (const GameObject* root : scene.GetRootObjects()) {
+            Walk::Run(*root, *_components, file, problems);
+        }
     }
 
     void BuildTemplate(const std::string& name) {
@@ -349,6 +415,7 @@ private:
     std::map<std::string, CheckedFile> _templates;
     std::map<std::string, CheckedFile> _configsCheckedFile;
     std::map<std::string, std::string> _pictures;  // path: what is wrong with it, or empty
+    std::map<std::string, std::vector<DataProblem>> _configChecks;
     std::vector<std::string> _including;
     std::vector<std::string> _configuring;
     std::shared_ptr<DataStore> _store = std::make_shared<DataStore>();
@@ -381,7 +448,7 @@ DataLoader::DataLoader(std::filesystem::path folder, const ComponentRegistry& co
 
 DataLoader::~DataLoader() = default;
 
-const std::filesystem::path& DataLoader::folder() const noexcept {
+const std::filesystem::path& DataLoader::GetFolder() const noexcept {
     return _state->folder;
 }
 

@@ -25,13 +25,13 @@ namespace Engine {
 class DataLoader {
 public:
     explicit DataLoader(std::filesystem::path folder,
-                        const ComponentRegistry& components = ComponentRegistry::Global(),
-                        const ConfigRegistry& configs = ConfigRegistry::Global());
+                        const ComponentRegistry& components = ComponentRegistry::GetGlobal(),
+                        const ConfigRegistry& configs = ConfigRegistry::GetGlobal());
     ~DataLoader();
     DataLoader(const DataLoader&) = delete;
     DataLoader& operator=(const DataLoader&) = delete;
 
-    [[nodiscard]] const std::filesystem::path& folder() const noexcept;
+    [[nodiscard]] const std::filesystem::path& GetFolder() const noexcept;
 
     // Every scene of the build list, for Runtime::SetBuildList.
     [[nodiscard]] DataResult<std::vector<SceneEntry>> LoadBuildList();

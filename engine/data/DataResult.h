@@ -15,10 +15,10 @@ struct DataResult {
     std::optional<T> value;
     std::vector<DataProblem> problems;
 
-    [[nodiscard]] bool ok() const noexcept { return problems.empty() && value.has_value(); }
+    [[nodiscard]] bool IsOk() const noexcept { return problems.empty() && value.has_value(); }
     // The value, or throws DataError with the problems.
     [[nodiscard]] T Take() && {
-        if (!ok()) {
+        if (!IsOk()) {
             throw DataError(std::move(problems));
         }
         return std::move(*value);

@@ -20,7 +20,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
 }
 
 void RegisterEngineComponents() {
-    RegisterEngineComponents(ComponentRegistry::Global());
+    RegisterEngineComponents(ComponentRegistry::GetGlobal());
 }
 
 }  // namespace Engine

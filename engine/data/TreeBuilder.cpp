@@ -108,14 +108,14 @@ ComponentDescription DescribeComponent(const PendingComponent& pending, const st
 }
 
 void Link(const ObjectDescription& d, GameObject& o, const BuildContext& context) {
-    const auto& components = o.components();
+    const auto& components = o.GetAllComponents();
     for (std::size_t i = 0; i < d.components.size() && i < components.size(); ++i) {
         if (d.components[i].link) {
             d.components[i].link(*components[i], context);
         }
     }
-    for (std::size_t i = 0; i < d.children.size() && i < o.transform().childCount(); ++i) {
-        Link(d.children[i], o.transform().GetChild(i).gameObject(), context);
+    for (std::size_t i = 0; i < d.children.size() && i < o.GetTransform().GetChildCount(); ++i) {
+        Link(d.children[i], o.GetTransform().GetChild(i).GetGameObject(), context);
     }
 }
 
@@ -125,15 +125,15 @@ GameObject& Build(Scene& scene, const PendingObject& p, const ObjectDescription&
     o.SetTag(d.tag);
     o.SetActive(d.active);
     o.SetLayer(p.layer);
-    o.transform().SetLocalPosition(d.position);
-    o.transform().SetLocalRotation(d.rotation);
-    o.transform().SetLocalScale(d.scale);
+    o.GetTransform().SetLocalPosition(d.position);
+    o.GetTransform().SetLocalRotation(d.rotation);
+    o.GetTransform().SetLocalScale(d.scale);
     context.objectsById[d.id] = &o;
     for (const ComponentDescription& c : d.components) {
         c.create(o);
     }
     for (std::size_t i = 0; i < d.children.size(); ++i) {
-        Build(scene, p.children[i], d.children[i], &o.transform(), context);
+        Build(scene, p.children[i], d.children[i], &o.GetTransform(), context);
     }
     return o;
 }

@@ -31,8 +31,10 @@ public:
     // Checks references between objects once the whole file is read, turning ids into keys.
     void Resolve(std::vector<PendingObject>& roots);
 
-    [[nodiscard]] const std::set<std::string>& templatesUsed() const noexcept { return _templates; }
-    [[nodiscard]] const std::set<std::string>& configsUsed() const noexcept { return _configs; }
+    [[nodiscard]] const std::set<std::string>& GetTemplatesUsed() const noexcept {
+        return _templates;
+    }
+    [[nodiscard]] const std::set<std::string>& GetConfigsUsed() const noexcept { return _configs; }
 
 private:
     using Json = nlohmann::ordered_json;

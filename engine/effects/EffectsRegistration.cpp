@@ -6,10 +6,10 @@
 namespace Engine {
 namespace {
 
-// A field of the effect's settings, which live behind settings() rather than in members.
+// A field of the effect's settings, which live behind GetSettings() rather than in members.
 template <class V>
 auto Setting(V ParticleSettings::*member) {
-    return [member](ParticleEffect& e, V v) { e.settings().*member = v; };
+    return [member](ParticleEffect& e, V v) { e.GetSettings().*member = v; };
 }
 
 }  // namespace

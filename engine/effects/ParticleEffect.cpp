@@ -58,7 +58,7 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::Update() {
-    Simulate(Time::DeltaTime());
+    Simulate(Time::GetDeltaTime());
 }
 
 void ParticleEffect::Simulate(float deltaTime) {
@@ -103,9 +103,9 @@ void ParticleEffect::EmitOver(float deltaTime) {
 }
 
 void ParticleEffect::Emit(int count) {
-    const Transform& t = transform();
-    const glm::vec3 origin = t.position();
-    const glm::quat rotation = t.rotation();
+    const Transform& t = GetTransform();
+    const glm::vec3 origin = t.GetPosition();
+    const glm::quat rotation = t.GetRotation();
     const auto room = static_cast<std::ptrdiff_t>(std::max(0, _settings.maxParticles)) -
                       static_cast<std::ptrdiff_t>(_particles.size());
     const auto n = std::min<std::ptrdiff_t>(count, room);

@@ -18,8 +18,8 @@ public:
     explicit ParticleEffect(const ParticleSettings& settings) : _settings(settings) {}
 
     // Changes apply to what is emitted from now on.
-    [[nodiscard]] ParticleSettings& settings() noexcept { return _settings; }
-    [[nodiscard]] const ParticleSettings& settings() const noexcept { return _settings; }
+    [[nodiscard]] ParticleSettings& GetSettings() noexcept { return _settings; }
+    [[nodiscard]] const ParticleSettings& GetSettings() const noexcept { return _settings; }
 
     // Starts a round of emission from its beginning; does nothing while already playing.
     void Play();
@@ -31,10 +31,10 @@ public:
     void Emit(int count);
 
     // Emitting: from Play until Stop, or until the end of a round that does not loop.
-    [[nodiscard]] bool isPlaying() const noexcept { return _playing; }
+    [[nodiscard]] bool IsPlaying() const noexcept { return _playing; }
     // Emitting, or particles still alive.
-    [[nodiscard]] bool isAlive() const noexcept { return _playing || !_particles.empty(); }
-    [[nodiscard]] const std::vector<Particle>& particles() const noexcept { return _particles; }
+    [[nodiscard]] bool IsEffectAlive() const noexcept { return _playing || !_particles.empty(); }
+    [[nodiscard]] const std::vector<Particle>& GetParticles() const noexcept { return _particles; }
 
     void Awake() override;
     void Update() override;

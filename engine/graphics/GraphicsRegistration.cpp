@@ -12,9 +12,9 @@ namespace Engine {
 void RegisterGraphicsComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
         .Enum("mesh", &MeshRenderer::mesh, {"Box", "Sphere", "Capsule", "Cylinder", "Plane"})
-        .ColourProperty("color", [](MeshRenderer& r, glm::vec4 c) { r.material().color = c; })
+        .ColourProperty("color", [](MeshRenderer& r, glm::vec4 c) { r.GetMaterial().color = c; })
         .Property<std::string>("shader",
-                               [](MeshRenderer& r, std::string s) { r.material().shader = s; })
+                               [](MeshRenderer& r, std::string s) { r.GetMaterial().shader = s; })
         .Field("enabled", &MeshRenderer::enabled);
     registry.Register<SkyRenderer>("SkyRenderer")
         .ColourProperty("top", [](SkyRenderer& s, glm::vec4 c) { s.gradient.top = c; })

@@ -20,7 +20,7 @@ public:
 
     // The renderer's own material: copied from the shared one on first use, as per-object tints
     // need.
-    Material& material() {
+    Material& GetMaterial() {
         if (!_ownsCopy) {
             sharedMaterial = std::make_shared<Material>(*sharedMaterial);
             _ownsCopy = true;

@@ -19,8 +19,8 @@ KeyCode RequireKey(std::string_view name) {
 }  // namespace
 
 void Input::OnFrameBegin() {
-    const Runtime* runtime = Runtime::TryCurrent();
-    const FrameClock clock = runtime != nullptr ? runtime->clock() : FrameClock{};
+    const Runtime* runtime = Runtime::TryGetCurrent();
+    const FrameClock clock = runtime != nullptr ? runtime->GetClock() : FrameClock{};
     _events.clear();
     if (_backend) {
         _backend->Collect(clock, _events);
@@ -32,52 +32,52 @@ void Input::OnFrameBegin() {
     _state.EndFrame();
 }
 
-const InputState& Input::Current() noexcept {
+const InputState& Input::GetCurrent() noexcept {
     static const InputState idle;
-    const Runtime* runtime = Runtime::TryCurrent();
+    const Runtime* runtime = Runtime::TryGetCurrent();
     const Input* input = runtime != nullptr ? runtime->GetSubsystem<Input>() : nullptr;
-    return input != nullptr ? input->state() : idle;
+    return input != nullptr ? input->GetState() : idle;
 }
 
 bool Input::GetMouseButton(int button) noexcept {
-    return Current().mouseButton(button);
+    return GetCurrent().GetMouseButton(button);
 }
 bool Input::GetMouseButtonDown(int button) noexcept {
-    return Current().mouseButtonDown(button);
+    return GetCurrent().GetMouseButtonDown(button);
 }
 bool Input::GetMouseButtonUp(int button) noexcept {
-    return Current().mouseButtonUp(button);
+    return GetCurrent().GetMouseButtonUp(button);
 }
-glm::vec2 Input::mousePosition() noexcept {
-    return Current().mousePosition();
+glm::vec2 Input::GetMousePosition() noexcept {
+    return GetCurrent().GetMousePosition();
 }
-glm::vec2 Input::mouseScrollDelta() noexcept {
-    return {0.0f, Current().scrollDelta()};
+glm::vec2 Input::GetMouseScrollDelta() noexcept {
+    return {0.0f, GetCurrent().GetScrollDelta()};
 }
 
-int Input::touchCount() noexcept {
-    return static_cast<int>(Current().touches().size());
+int Input::GetTouchCount() noexcept {
+    return static_cast<int>(GetCurrent().GetTouches().size());
 }
 Touch Input::GetTouch(int index) {
-    const auto& all = Current().touches();
+    const auto& all = GetCurrent().GetTouches();
     if (index < 0 || static_cast<std::size_t>(index) >= all.size()) {
         throw std::out_of_range("touch " + std::to_string(index) + " asked for, but " +
                                 std::to_string(all.size()) + " fingers are down");
     }
     return all[static_cast<std::size_t>(index)];
 }
-const std::vector<Touch>& Input::touches() noexcept {
-    return Current().touches();
+const std::vector<Touch>& Input::GetTouches() noexcept {
+    return GetCurrent().GetTouches();
 }
 
 bool Input::GetKey(KeyCode key) noexcept {
-    return Current().key(key);
+    return GetCurrent().GetKey(key);
 }
 bool Input::GetKeyDown(KeyCode key) noexcept {
-    return Current().keyDown(key);
+    return GetCurrent().GetKeyDown(key);
 }
 bool Input::GetKeyUp(KeyCode key) noexcept {
-    return Current().keyUp(key);
+    return GetCurrent().GetKeyUp(key);
 }
 bool Input::GetKey(std::string_view name) {
     return GetKey(RequireKey(name));
@@ -88,15 +88,15 @@ bool Input::GetKeyDown(std::string_view name) {
 bool Input::GetKeyUp(std::string_view name) {
     return GetKeyUp(RequireKey(name));
 }
-bool Input::anyKey() noexcept {
-    return Current().anyKey();
+bool Input::IsAnyKeyHeld() noexcept {
+    return GetCurrent().IsAnyKeyHeld();
 }
-bool Input::anyKeyDown() noexcept {
-    return Current().anyKeyDown();
+bool Input::IsAnyKeyDown() noexcept {
+    return GetCurrent().IsAnyKeyDown();
 }
 
 float Input::GetAxis(std::string_view name) {
-    if (auto value = Current().Axis(name)) {
+    if (auto value = GetCurrent().GetAxis(name)) {
         return *value;
     }
     throw std::invalid_argument("no input axis is named '" + std::string(name) + "'");

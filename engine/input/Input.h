@@ -35,25 +35,25 @@ public:
         _backend = std::move(backend);
         return ref;
     }
-    [[nodiscard]] InputBackend* backend() const noexcept { return _backend.get(); }
-    [[nodiscard]] const InputState& state() const noexcept { return _state; }
+    [[nodiscard]] InputBackend* GetBackend() const noexcept { return _backend.get(); }
+    [[nodiscard]] const InputState& GetState() const noexcept { return _state; }
 
     void OnFrameBegin() override;
 
     // The state of the running game's Input subsystem; an idle state when there is none.
-    [[nodiscard]] static const InputState& Current() noexcept;
+    [[nodiscard]] static const InputState& GetCurrent() noexcept;
 
     // Buttons: 0 primary, 1 secondary, 2 middle. On a phone, 0 follows the primary touch.
     [[nodiscard]] static bool GetMouseButton(int button) noexcept;
     [[nodiscard]] static bool GetMouseButtonDown(int button) noexcept;
     [[nodiscard]] static bool GetMouseButtonUp(int button) noexcept;
-    [[nodiscard]] static glm::vec2 mousePosition() noexcept;
-    [[nodiscard]] static glm::vec2 mouseScrollDelta() noexcept;
+    [[nodiscard]] static glm::vec2 GetMousePosition() noexcept;
+    [[nodiscard]] static glm::vec2 GetMouseScrollDelta() noexcept;
 
-    [[nodiscard]] static int touchCount() noexcept;
-    // Throws std::out_of_range outside 0..touchCount()-1.
+    [[nodiscard]] static int GetTouchCount() noexcept;
+    // Throws std::out_of_range outside 0..GetTouchCount()-1.
     [[nodiscard]] static Touch GetTouch(int index);
-    [[nodiscard]] static const std::vector<Touch>& touches() noexcept;
+    [[nodiscard]] static const std::vector<Touch>& GetTouches() noexcept;
 
     [[nodiscard]] static bool GetKey(KeyCode key) noexcept;
     [[nodiscard]] static bool GetKeyDown(KeyCode key) noexcept;
@@ -62,8 +62,8 @@ public:
     [[nodiscard]] static bool GetKey(std::string_view name);
     [[nodiscard]] static bool GetKeyDown(std::string_view name);
     [[nodiscard]] static bool GetKeyUp(std::string_view name);
-    [[nodiscard]] static bool anyKey() noexcept;
-    [[nodiscard]] static bool anyKeyDown() noexcept;
+    [[nodiscard]] static bool IsAnyKeyHeld() noexcept;
+    [[nodiscard]] static bool IsAnyKeyDown() noexcept;
 
     // "Mouse X", "Mouse Y", "Mouse ScrollWheel" (scales in InputState); an unknown name throws
     // std::invalid_argument.

@@ -148,9 +148,9 @@ void InputScriptBackend::Collect(const FrameClock& clock, std::vector<InputEvent
         if (e.position) {
             position = *e.position;
         } else if (!e.target.empty()) {
-            Runtime* runtime = Runtime::TryCurrent();
-            GameObject* object = runtime && runtime->TryActiveScene()
-                                     ? runtime->activeScene().FindByPath(e.target)
+            Runtime* runtime = Runtime::TryGetCurrent();
+            GameObject* object = runtime && runtime->TryGetActiveScene()
+                                     ? runtime->GetActiveScene().FindByPath(e.target)
                                      : nullptr;
             RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
             if (rect == nullptr) {
@@ -158,7 +158,7 @@ void InputScriptBackend::Collect(const FrameClock& clock, std::vector<InputEvent
                              "\"; the event is skipped");
                 continue;
             }
-            position = rect->GetScreenRect().center();
+            position = rect->GetScreenRect().GetCenter();
         }
         switch (e.type) {
             case T::Down:

@@ -42,7 +42,7 @@ class InputScriptBackend final : public InputBackend {
 public:
     explicit InputScriptBackend(InputScript script);
     void Collect(const FrameClock& clock, std::vector<InputEvent>& events) override;
-    [[nodiscard]] bool finished() const noexcept { return _next >= _script.entries.size(); }
+    [[nodiscard]] bool IsFinished() const noexcept { return _next >= _script.entries.size(); }
 
 private:
     InputScript _script;

@@ -15,27 +15,27 @@ bool IsOver(TouchPhase phase) noexcept {
 
 }  // namespace
 
-bool InputState::mouseButton(int button) const noexcept {
+bool InputState::GetMouseButton(int button) const noexcept {
     return ValidButton(button) && _held[static_cast<std::size_t>(button)];
 }
 
-bool InputState::mouseButtonDown(int button) const noexcept {
+bool InputState::GetMouseButtonDown(int button) const noexcept {
     return ValidButton(button) && _down[static_cast<std::size_t>(button)];
 }
 
-bool InputState::mouseButtonUp(int button) const noexcept {
+bool InputState::GetMouseButtonUp(int button) const noexcept {
     return ValidButton(button) && _up[static_cast<std::size_t>(button)];
 }
 
-bool InputState::anyMouseButton() const noexcept {
+bool InputState::IsAnyMouseButtonHeld() const noexcept {
     return std::any_of(_held.begin(), _held.end(), [](bool b) { return b; });
 }
 
-bool InputState::anyKeyDown() const noexcept {
+bool InputState::IsAnyKeyDown() const noexcept {
     return _keysDown.any() || std::any_of(_down.begin(), _down.end(), [](bool b) { return b; });
 }
 
-std::optional<float> InputState::Axis(std::string_view name) const noexcept {
+std::optional<float> InputState::GetAxis(std::string_view name) const noexcept {
     if (name == "Mouse X") {
         return _mouseDelta.x * kMouseAxisPerPixel;
     }
@@ -86,13 +86,13 @@ void InputState::Apply(const InputEvent& event) {
             _scroll += event.wheel;
             break;
         case Kind::KeyDown:
-            if (event.key != KeyCode::None && !key(event.key)) {
+            if (event.key != KeyCode::None && !GetKey(event.key)) {
                 _keys.set(Index(event.key));
                 _keysDown.set(Index(event.key));
             }
             break;
         case Kind::KeyUp:
-            if (key(event.key)) {
+            if (GetKey(event.key)) {
                 _keys.reset(Index(event.key));
                 _keysUp.set(Index(event.key));
             }

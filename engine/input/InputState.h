@@ -31,27 +31,29 @@ public:
     // "Mouse ScrollWheel" is wheel notches times this.
     static constexpr float kScrollAxisPerNotch = 0.1f;
 
-    [[nodiscard]] bool mouseButton(int button) const noexcept;
-    [[nodiscard]] bool mouseButtonDown(int button) const noexcept;
-    [[nodiscard]] bool mouseButtonUp(int button) const noexcept;
-    [[nodiscard]] glm::vec2 mousePosition() const noexcept { return _mousePosition; }
-    [[nodiscard]] glm::vec2 mouseDelta() const noexcept { return _mouseDelta; }
-    [[nodiscard]] float scrollDelta() const noexcept { return _scroll; }
+    [[nodiscard]] bool GetMouseButton(int button) const noexcept;
+    [[nodiscard]] bool GetMouseButtonDown(int button) const noexcept;
+    [[nodiscard]] bool GetMouseButtonUp(int button) const noexcept;
+    [[nodiscard]] glm::vec2 GetMousePosition() const noexcept { return _mousePosition; }
+    [[nodiscard]] glm::vec2 GetMouseDelta() const noexcept { return _mouseDelta; }
+    [[nodiscard]] float GetScrollDelta() const noexcept { return _scroll; }
 
-    [[nodiscard]] const std::vector<Touch>& touches() const noexcept { return _touches; }
+    [[nodiscard]] const std::vector<Touch>& GetTouches() const noexcept { return _touches; }
 
-    [[nodiscard]] bool key(KeyCode key) const noexcept { return _keys.test(Index(key)); }
-    [[nodiscard]] bool keyDown(KeyCode key) const noexcept { return _keysDown.test(Index(key)); }
-    [[nodiscard]] bool keyUp(KeyCode key) const noexcept { return _keysUp.test(Index(key)); }
+    [[nodiscard]] bool GetKey(KeyCode key) const noexcept { return _keys.test(Index(key)); }
+    [[nodiscard]] bool GetKeyDown(KeyCode key) const noexcept { return _keysDown.test(Index(key)); }
+    [[nodiscard]] bool GetKeyUp(KeyCode key) const noexcept { return _keysUp.test(Index(key)); }
     // Mouse buttons count as keys here.
-    [[nodiscard]] bool anyKey() const noexcept { return _keys.any() || anyMouseButton(); }
-    [[nodiscard]] bool anyKeyDown() const noexcept;
+    [[nodiscard]] bool IsAnyKeyHeld() const noexcept {
+        return _keys.any() || IsAnyMouseButtonHeld();
+    }
+    [[nodiscard]] bool IsAnyKeyDown() const noexcept;
 
     // "Mouse X", "Mouse Y", "Mouse ScrollWheel"; nullopt for any other name.
-    [[nodiscard]] std::optional<float> Axis(std::string_view name) const noexcept;
+    [[nodiscard]] std::optional<float> GetAxis(std::string_view name) const noexcept;
 
     // The frame this state describes.
-    [[nodiscard]] std::uint64_t frame() const noexcept { return _frame; }
+    [[nodiscard]] std::uint64_t GetFrame() const noexcept { return _frame; }
 
     // Frame steps, driven by the Input subsystem: begin, apply each event in order, end.
     void BeginFrame(std::uint64_t frame, bool phone);
@@ -68,7 +70,7 @@ private:
     [[nodiscard]] static std::size_t Index(KeyCode key) noexcept {
         return static_cast<std::size_t>(key) < kKeyCodeCount ? static_cast<std::size_t>(key) : 0;
     }
-    [[nodiscard]] bool anyMouseButton() const noexcept;
+    [[nodiscard]] bool IsAnyMouseButtonHeld() const noexcept;
     void ApplyPointer(const InputEvent& event);
     void ApplyFinger(InputEvent::Kind kind, int fingerId, glm::vec2 position);
     [[nodiscard]] Finger* FindLive(int fingerId) noexcept;

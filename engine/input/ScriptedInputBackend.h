@@ -59,7 +59,7 @@ public:
     void Pinch(glm::vec2 center, float startDistance, float endDistance, std::uint64_t firstFrame,
                std::uint64_t frames);
 
-    [[nodiscard]] std::size_t pendingCount() const noexcept { return _queue.size(); }
+    [[nodiscard]] std::size_t GetPendingCount() const noexcept { return _queue.size(); }
     void Clear() noexcept { _queue.clear(); }
 
     void Collect(const FrameClock& clock, std::vector<InputEvent>& events) override;

@@ -5,7 +5,7 @@
 namespace Engine {
 
 BoxCorners WorldBoxCorners(const Transform& transform, glm::vec3 center, glm::vec3 size) noexcept {
-    const glm::mat4 toWorld = transform.localToWorldMatrix();
+    const glm::mat4 toWorld = transform.GetLocalToWorldMatrix();
     const glm::vec3 half = size * 0.5f;
     BoxCorners corners{};
     for (int i = 0; i < 8; ++i) {

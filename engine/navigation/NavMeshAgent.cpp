@@ -9,17 +9,17 @@
 
 namespace Engine {
 
-Navigation* NavMeshAgent::navigation() const noexcept {
-    return scene().runtime().GetSubsystem<Navigation>();
+Navigation* NavMeshAgent::GetNavigation() const noexcept {
+    return GetScene().GetRuntime().GetSubsystem<Navigation>();
 }
 
 bool NavMeshAgent::SetDestination(glm::vec3 target) {
-    if (!isActiveAndEnabled()) {
+    if (!IsActiveAndEnabled()) {
         return false;
     }
-    Navigation* nav = navigation();
+    Navigation* nav = GetNavigation();
     if (nav == nullptr) {
-        Log::Error("NavMeshAgent on '" + gameObject().name() +
+        Log::Error("NavMeshAgent on '" + GetGameObject().GetName() +
                    "' cannot walk: no Navigation subsystem is running");
         return false;
     }
@@ -35,26 +35,26 @@ bool NavMeshAgent::SetDestination(glm::vec3 target) {
 void NavMeshAgent::ResetPath() {
     _hasDestination = false;
     _arrived = false;
-    if (Navigation* nav = navigation(); nav != nullptr && _crowdIndex >= 0) {
+    if (Navigation* nav = GetNavigation(); nav != nullptr && _crowdIndex >= 0) {
         nav->StopMoving(*this);
     }
 }
 
-bool NavMeshAgent::hasPath() const {
+bool NavMeshAgent::HasPath() const {
     if (!_hasDestination || _arrived) {
         return false;
     }
-    const Navigation* nav = navigation();
-    const dtCrowdAgent* crowdAgent = nav ? nav->CrowdAgent(*this) : nullptr;
+    const Navigation* nav = GetNavigation();
+    const dtCrowdAgent* crowdAgent = nav ? nav->GetCrowdAgent(*this) : nullptr;
     return crowdAgent != nullptr && crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
-bool NavMeshAgent::pathPending() const {
+bool NavMeshAgent::IsPathPending() const {
     if (!_hasDestination || _arrived) {
         return false;
     }
-    const Navigation* nav = navigation();
-    const dtCrowdAgent* crowdAgent = nav ? nav->CrowdAgent(*this) : nullptr;
+    const Navigation* nav = GetNavigation();
+    const dtCrowdAgent* crowdAgent = nav ? nav->GetCrowdAgent(*this) : nullptr;
     if (crowdAgent == nullptr) {
         return true;  // waiting for the mesh
     }
@@ -64,51 +64,51 @@ bool NavMeshAgent::pathPending() const {
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-float NavMeshAgent::remainingDistance() const {
+float NavMeshAgent::GetRemainingDistance() const {
     if (!_hasDestination || _arrived) {
         return 0.0f;
     }
-    const Navigation* nav = navigation();
-    const dtCrowdAgent* crowdAgent = nav ? nav->CrowdAgent(*this) : nullptr;
+    const Navigation* nav = GetNavigation();
+    const dtCrowdAgent* crowdAgent = nav ? nav->GetCrowdAgent(*this) : nullptr;
     if (crowdAgent == nullptr || crowdAgent->state != DT_CROWDAGENT_STATE_WALKING ||
         crowdAgent->targetState != DT_CROWDAGENT_TARGET_VALID) {
         return kUnknownDistance;
     }
-    return nav->PathLength(*crowdAgent);
+    return nav->GetPathLength(*crowdAgent);
 }
 
 bool NavMeshAgent::Warp(glm::vec3 position) {
-    Navigation* nav = navigation();
+    Navigation* nav = GetNavigation();
     if (nav == nullptr || _crowdIndex < 0) {
-        transform().SetPosition(position);
-        return isActiveAndEnabled() && nav != nullptr;
+        GetTransform().SetPosition(position);
+        return IsActiveAndEnabled() && nav != nullptr;
     }
     return nav->Relocate(*this, position);
 }
 
-glm::vec3 NavMeshAgent::velocity() const {
-    const Navigation* nav = navigation();
-    const dtCrowdAgent* crowdAgent = nav ? nav->CrowdAgent(*this) : nullptr;
+glm::vec3 NavMeshAgent::GetVelocity() const {
+    const Navigation* nav = GetNavigation();
+    const dtCrowdAgent* crowdAgent = nav ? nav->GetCrowdAgent(*this) : nullptr;
     if (crowdAgent == nullptr) {
         return glm::vec3(0.0f);
     }
     return {crowdAgent->vel[0], crowdAgent->vel[1], crowdAgent->vel[2]};
 }
 
-bool NavMeshAgent::isOnNavMesh() const {
-    const Navigation* nav = navigation();
-    const dtCrowdAgent* crowdAgent = nav ? nav->CrowdAgent(*this) : nullptr;
+bool NavMeshAgent::IsOnNavMesh() const {
+    const Navigation* nav = GetNavigation();
+    const dtCrowdAgent* crowdAgent = nav ? nav->GetCrowdAgent(*this) : nullptr;
     return crowdAgent != nullptr && crowdAgent->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
 void NavMeshAgent::OnEnable() {
-    if (Navigation* nav = navigation()) {
+    if (Navigation* nav = GetNavigation()) {
         nav->Join(*this);
     }
 }
 
 void NavMeshAgent::OnDisable() {
-    if (Navigation* nav = navigation()) {
+    if (Navigation* nav = GetNavigation()) {
         nav->Leave(*this);
     }
     _crowdIndex = -1;
@@ -117,7 +117,7 @@ void NavMeshAgent::OnDisable() {
 }
 
 void NavMeshAgent::OnDestroy() {
-    if (Navigation* nav = navigation()) {
+    if (Navigation* nav = GetNavigation()) {
         nav->Leave(*this);
     }
 }

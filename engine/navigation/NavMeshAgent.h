@@ -14,7 +14,7 @@ class Navigation;
 // agents, and turns it to face where it goes. The Navigation subsystem moves it once a frame.
 class NavMeshAgent : public Component {
 public:
-    // What remainingDistance() gives while the path is still being searched or none was found.
+    // What GetRemainingDistance() gives while the path is still being searched or none was found.
     static constexpr float kUnknownDistance = std::numeric_limits<float>::infinity();
 
     float speed = 3.5f;           // metres per second at most
@@ -32,23 +32,23 @@ public:
     // carried out when the agent joins it.
     bool SetDestination(glm::vec3 target);
     // The point last accepted by SetDestination.
-    [[nodiscard]] glm::vec3 destination() const noexcept { return _destination; }
+    [[nodiscard]] glm::vec3 GetDestination() const noexcept { return _destination; }
     void ResetPath();
 
     // A path has been found and the agent has not yet arrived.
-    [[nodiscard]] bool hasPath() const;
-    [[nodiscard]] bool pathPending() const;
+    [[nodiscard]] bool HasPath() const;
+    [[nodiscard]] bool IsPathPending() const;
     // Metres along the path to its end: 0 with no destination or once arrived, kUnknownDistance
     // while the path is pending or when none could be found.
-    [[nodiscard]] float remainingDistance() const;
+    [[nodiscard]] float GetRemainingDistance() const;
 
     // Moves the object at once to `position`, put down on the mesh point nearest to it, and plans
     // the path again from there. False when no mesh lies near (the agent then stands still there).
     // Before the mesh is built the object just moves. Moving the object's transform directly does
     // the same as a warp at the next navigation step.
     bool Warp(glm::vec3 position);
-    [[nodiscard]] glm::vec3 velocity() const;
-    [[nodiscard]] bool isOnNavMesh() const;
+    [[nodiscard]] glm::vec3 GetVelocity() const;
+    [[nodiscard]] bool IsOnNavMesh() const;
 
     // Leaving the mesh drops the path; joining again puts the agent down where its object is.
     void OnEnable() override;
@@ -58,7 +58,7 @@ public:
 private:
     friend class Navigation;
 
-    [[nodiscard]] Navigation* navigation() const noexcept;
+    [[nodiscard]] Navigation* GetNavigation() const noexcept;
 
     glm::vec3 _destination{0.0f};
     bool _hasDestination = false;

@@ -35,7 +35,7 @@ constexpr float kArrivalTolerance = 0.05f;
 constexpr float kMovedThresholdSquared = 1e-8f;
 constexpr int kMaxStraightPath = 64;
 
-const dtQueryFilter& WalkableFilter() {
+const dtQueryFilter& GetWalkableFilter() {
     static const dtQueryFilter filter;
     return filter;
 }
@@ -77,7 +77,7 @@ bool CornerDistance(const dtCrowdAgent& a, float& distance) noexcept {
 
 // Turns the object about the vertical axis towards `direction`, at most `maxTurn` radians.
 void TurnTowards(Transform& transform, glm::vec3 direction, float maxTurn) noexcept {
-    const glm::vec3 forward = transform.forward();
+    const glm::vec3 forward = transform.GetForward();
     const float current = std::atan2(forward.x, forward.z);
     const float wanted = std::atan2(direction.x, direction.z);
     float turn = std::remainder(wanted - current, glm::two_pi<float>());
@@ -92,8 +92,8 @@ Navigation::~Navigation() = default;
 bool Navigation::Rebuild() {
     Scene* scene = _scene;
     if (scene == nullptr) {
-        Runtime* runtime = Runtime::TryCurrent();
-        scene = runtime ? runtime->TryActiveScene() : nullptr;
+        Runtime* runtime = Runtime::TryGetCurrent();
+        scene = runtime ? runtime->TryGetActiveScene() : nullptr;
     }
     if (scene == nullptr) {
         Log::Error("navigation mesh: there is no open scene to build it for");
@@ -117,7 +117,7 @@ bool Navigation::Rebuild(Scene& scene) {
 
     _agents.clear();
     for (NavMeshAgent* a : scene.FindObjectsOfType<NavMeshAgent>()) {
-        if (a->isActiveAndEnabled()) {
+        if (a->IsActiveAndEnabled()) {
             a->_crowdIndex = -1;
             _agents.emplace_back(*a);
         }
@@ -125,10 +125,10 @@ bool Navigation::Rebuild(Scene& scene) {
 
     NavMeshBuilder builder(_settings);
     for (const NavMeshSurface* s : scene.FindObjectsOfType<NavMeshSurface>()) {
-        builder.AddWalkableBox(WorldBoxCorners(s->transform(), s->center, s->size));
+        builder.AddWalkableBox(WorldBoxCorners(s->GetTransform(), s->center, s->size));
     }
     for (const NavMeshObstacle* o : scene.FindObjectsOfType<NavMeshObstacle>()) {
-        builder.AddObstacleBox(WorldBoxCorners(o->transform(), o->center, o->size));
+        builder.AddObstacleBox(WorldBoxCorners(o->GetTransform(), o->center, o->size));
     }
     _mesh = builder.Build();
     if (!_mesh) {
@@ -186,20 +186,20 @@ void Navigation::AddToCrowd(NavMeshAgent& agent) {
         CreateCrowd(_crowdCapacity * 2);  // adds this agent with all the others
         return;
     }
-    Transform& transform = agent.transform();
-    const glm::vec3 position = transform.position();
+    Transform& transform = agent.GetTransform();
+    const glm::vec3 position = transform.GetPosition();
     dtPolyRef ref = 0;
     float nearest[3] = {position.x, position.y, position.z};
-    _query->findNearestPoly(&position.x, kPlacementExtents, &WalkableFilter(), &ref, nearest);
+    _query->findNearestPoly(&position.x, kPlacementExtents, &GetWalkableFilter(), &ref, nearest);
     if (ref == 0) {
-        Log::Warning("navigation: the agent on '" + agent.gameObject().name() +
+        Log::Warning("navigation: the agent on '" + agent.GetGameObject().GetName() +
                      "' is not near the navigation mesh and stands still");
     }
     const dtCrowdAgentParams params = ParamsOf(agent);
     const int index = _crowd->addAgent(nearest, &params);
     if (index < 0) {
-        Log::Error("navigation: the crowd refused the agent on '" + agent.gameObject().name() +
-                   "'");
+        Log::Error("navigation: the crowd refused the agent on '" +
+                   agent.GetGameObject().GetName() + "'");
         return;
     }
     ++_crowdCount;
@@ -207,12 +207,12 @@ void Navigation::AddToCrowd(NavMeshAgent& agent) {
     if (ref != 0) {
         transform.SetPosition(ToVec(nearest));
     }
-    agent._placedAt = transform.position();
+    agent._placedAt = transform.GetPosition();
     if (ref != 0 && agent._hasDestination && !agent._arrived &&
         !RequestMove(agent, agent._destination)) {
         agent._hasDestination = false;
-        Log::Warning("navigation: the destination of the agent on '" + agent.gameObject().name() +
-                     "' is not near the navigation mesh");
+        Log::Warning("navigation: the destination of the agent on '" +
+                     agent.GetGameObject().GetName() + "' is not near the navigation mesh");
     }
 }
 
@@ -242,13 +242,13 @@ void Navigation::Leave(NavMeshAgent& agent) {
 }
 
 bool Navigation::RequestMove(NavMeshAgent& agent, glm::vec3 target) {
-    const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
+    const dtCrowdAgent* crowdAgent = GetCrowdAgent(agent);
     if (crowdAgent == nullptr || crowdAgent->state != DT_CROWDAGENT_STATE_WALKING) {
         return false;
     }
     dtPolyRef ref = 0;
     float nearest[3];
-    _query->findNearestPoly(&target.x, kPlacementExtents, &WalkableFilter(), &ref, nearest);
+    _query->findNearestPoly(&target.x, kPlacementExtents, &GetWalkableFilter(), &ref, nearest);
     return ref != 0 && _crowd->requestMoveTarget(agent._crowdIndex, ref, nearest);
 }
 
@@ -264,22 +264,22 @@ bool Navigation::Relocate(NavMeshAgent& agent, glm::vec3 position) {
         --_crowdCount;
         agent._crowdIndex = -1;
     }
-    agent.transform().SetPosition(position);
+    agent.GetTransform().SetPosition(position);
     if (!_crowd) {
         return false;
     }
     AddToCrowd(agent);
-    return agent.isOnNavMesh();
+    return agent.IsOnNavMesh();
 }
 
-const dtCrowdAgent* Navigation::CrowdAgent(const NavMeshAgent& agent) const {
+const dtCrowdAgent* Navigation::GetCrowdAgent(const NavMeshAgent& agent) const {
     if (!_crowd || agent._crowdIndex < 0) {
         return nullptr;
     }
     return _crowd->getAgent(agent._crowdIndex);
 }
 
-float Navigation::PathLength(const dtCrowdAgent& a) const {
+float Navigation::GetPathLength(const dtCrowdAgent& a) const {
     float distance = 0.0f;
     if (CornerDistance(a, distance)) {
         return distance;
@@ -315,7 +315,7 @@ bool Navigation::SamplePosition(glm::vec3 position, float maxDistance, glm::vec3
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
-    _query->findNearestPoly(&position.x, extents, &WalkableFilter(), &ref, nearest);
+    _query->findNearestPoly(&position.x, extents, &GetWalkableFilter(), &ref, nearest);
     if (ref == 0 || glm::distance(position, ToVec(nearest)) > maxDistance) {
         return false;
     }
@@ -369,7 +369,7 @@ void Navigation::OnAfterLateUpdate(float deltaTime) {
 }
 
 void Navigation::Steer(NavMeshAgent& agent) {
-    const glm::vec3 position = agent.transform().position();
+    const glm::vec3 position = agent.GetTransform().GetPosition();
     const glm::vec3 moved = position - agent._placedAt;
     if (glm::dot(moved, moved) > kMovedThresholdSquared) {
         (void)Relocate(agent, position);
@@ -393,9 +393,9 @@ void Navigation::Follow(NavMeshAgent& agent, float deltaTime) {
     if (a == nullptr || !a->active || a->state != DT_CROWDAGENT_STATE_WALKING) {
         return;
     }
-    Transform& transform = agent.transform();
+    Transform& transform = agent.GetTransform();
     transform.SetPosition(ToVec(a->npos));
-    agent._placedAt = transform.position();
+    agent._placedAt = transform.GetPosition();
 
     const glm::vec3 heading(a->vel[0], 0.0f, a->vel[2]);
     if (glm::dot(heading, heading) > 1e-4f && agent.angularSpeed > 0.0f) {

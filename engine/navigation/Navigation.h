@@ -28,8 +28,8 @@ public:
     // back on it with its destination. False after logging why when no mesh could be built.
     bool Rebuild();
     bool Rebuild(Scene& scene);
-    [[nodiscard]] bool hasMesh() const noexcept { return static_cast<bool>(_mesh); }
-    [[nodiscard]] const NavigationSettings& settings() const noexcept { return _settings; }
+    [[nodiscard]] bool HasMesh() const noexcept { return static_cast<bool>(_mesh); }
+    [[nodiscard]] const NavigationSettings& GetSettings() const noexcept { return _settings; }
     // Takes effect at the next build.
     void SetSettings(const NavigationSettings& settings) noexcept { _settings = settings; }
 
@@ -49,8 +49,8 @@ private:
     bool RequestMove(NavMeshAgent& agent, glm::vec3 target);
     void StopMoving(NavMeshAgent& agent);
     bool Relocate(NavMeshAgent& agent, glm::vec3 position);
-    [[nodiscard]] const dtCrowdAgent* CrowdAgent(const NavMeshAgent& agent) const;
-    [[nodiscard]] float PathLength(const dtCrowdAgent& crowdAgent) const;
+    [[nodiscard]] const dtCrowdAgent* GetCrowdAgent(const NavMeshAgent& agent) const;
+    [[nodiscard]] float GetPathLength(const dtCrowdAgent& crowdAgent) const;
 
     void CreateCrowd(int capacity);
     void AddToCrowd(NavMeshAgent& agent);

@@ -10,13 +10,13 @@ public:
     BoxCollider() = default;
     explicit BoxCollider(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f));
 
-    [[nodiscard]] glm::vec3 size() const noexcept { return _size; }
+    [[nodiscard]] glm::vec3 GetSize() const noexcept { return _size; }
     // Every component zero or more.
     void SetSize(glm::vec3 size);
 
 protected:
     [[nodiscard]] std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
-    [[nodiscard]] std::string_view typeName() const noexcept override { return "BoxCollider"; }
+    [[nodiscard]] std::string_view GetTypeName() const noexcept override { return "BoxCollider"; }
 
 private:
     glm::vec3 _size{1.0f};

@@ -15,16 +15,18 @@ public:
     CapsuleCollider(float radius, float height, glm::vec3 center = glm::vec3(0.0f),
                     Direction direction = Direction::Y);
 
-    [[nodiscard]] float radius() const noexcept { return _radius; }
+    [[nodiscard]] float GetRadius() const noexcept { return _radius; }
     void SetRadius(float radius);
-    [[nodiscard]] float height() const noexcept { return _height; }
+    [[nodiscard]] float GetHeight() const noexcept { return _height; }
     void SetHeight(float height);
-    [[nodiscard]] Direction direction() const noexcept { return _direction; }
+    [[nodiscard]] Direction GetDirection() const noexcept { return _direction; }
     void SetDirection(Direction direction);
 
 protected:
     [[nodiscard]] std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
-    [[nodiscard]] std::string_view typeName() const noexcept override { return "CapsuleCollider"; }
+    [[nodiscard]] std::string_view GetTypeName() const noexcept override {
+        return "CapsuleCollider";
+    }
 
 private:
     float _radius = 0.5f;

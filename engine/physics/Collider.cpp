@@ -21,7 +21,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = scene().runtime().GetSubsystem<PhysicsWorld>()) {
+    if (PhysicsWorld* world = GetScene().GetRuntime().GetSubsystem<PhysicsWorld>()) {
         world->Register(*this);
     }
 }
@@ -57,16 +57,16 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::RejectValue(std::string_view field, std::string_view why) const {
-    throw std::invalid_argument(std::string(typeName()) + " refused a value for " +
+    throw std::invalid_argument(std::string(GetTypeName()) + " refused a value for " +
                                 std::string(field) + ": " + std::string(why));
 }
 
-glm::vec3 Collider::WorldScale() const noexcept {
-    return glm::abs(transform().lossyScale());
+glm::vec3 Collider::GetWorldScale() const noexcept {
+    return glm::abs(GetTransform().GetLossyScale());
 }
 
 btCollisionShape& Collider::EnsureShape() {
-    const glm::vec3 scale = WorldScale();
+    const glm::vec3 scale = GetWorldScale();
     if (!_shape || _shapeStale || scale != _shapeScale) {
         _shape = MakeShape(scale);
         _shape->setUserPointer(this);
@@ -76,18 +76,18 @@ btCollisionShape& Collider::EnsureShape() {
     return *_shape;
 }
 
-Bounds Collider::bounds() const {
-    const glm::vec3 scale = WorldScale();
+Bounds Collider::GetBounds() const {
+    const glm::vec3 scale = GetWorldScale();
     std::unique_ptr<btCollisionShape> fresh;
     const btCollisionShape* shape = _shape.get();
     if (shape == nullptr || _shapeStale || scale != _shapeScale) {
         fresh = MakeShape(scale);
         shape = fresh.get();
     }
-    const Transform& t = transform();
+    const Transform& t = GetTransform();
     btVector3 min;
     btVector3 max;
-    shape->getAabb(BulletConvert::ToBt(t.TransformPoint(_center), t.rotation()), min, max);
+    shape->getAabb(BulletConvert::ToBt(t.TransformPoint(_center), t.GetRotation()), min, max);
     return {BulletConvert::ToGlm(min), BulletConvert::ToGlm(max)};
 }
 

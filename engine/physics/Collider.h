@@ -29,17 +29,17 @@ public:
     ~Collider() override;
 
     // Offset of the shape in the object's local space.
-    [[nodiscard]] glm::vec3 center() const noexcept { return _center; }
+    [[nodiscard]] glm::vec3 GetCenter() const noexcept { return _center; }
     void SetCenter(glm::vec3 center);
     // A trigger is reported in queries and contacts but pushes nothing. A body's colliders
     // push nothing only when all of them are triggers.
-    [[nodiscard]] bool isTrigger() const noexcept { return _trigger; }
+    [[nodiscard]] bool IsTrigger() const noexcept { return _trigger; }
     void SetTrigger(bool trigger);
 
     // The body this collider moves with; nullptr when it is static or out of the world.
-    [[nodiscard]] Rigidbody* attachedRigidbody() const noexcept { return _body; }
+    [[nodiscard]] Rigidbody* GetAttachedRigidbody() const noexcept { return _body; }
     // The world box around the shape as placed by the transform now.
-    [[nodiscard]] Bounds bounds() const;
+    [[nodiscard]] Bounds GetBounds() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -47,7 +47,7 @@ public:
 protected:
     // The shape for a transform of this world scale (every component positive).
     [[nodiscard]] virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const = 0;
-    [[nodiscard]] virtual std::string_view typeName() const noexcept = 0;
+    [[nodiscard]] virtual std::string_view GetTypeName() const noexcept = 0;
     // Call after a field that shapes the collider changed.
     void ShapeChanged();
     // Logs that a field was given a value it cannot take.
@@ -61,7 +61,7 @@ private:
 
     enum class Place : std::uint8_t { Out, Pending, Static, Body };
 
-    [[nodiscard]] glm::vec3 WorldScale() const noexcept;
+    [[nodiscard]] glm::vec3 GetWorldScale() const noexcept;
     // Builds the shape unless it was built for this scale.
     btCollisionShape& EnsureShape();
 

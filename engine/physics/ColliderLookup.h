@@ -27,7 +27,7 @@ namespace Engine::ColliderLookup {
 }
 
 [[nodiscard]] inline bool InLayers(const Collider& collider, std::uint32_t mask) noexcept {
-    return (mask & (1u << static_cast<unsigned>(collider.gameObject().layer()))) != 0;
+    return (mask & (1u << static_cast<unsigned>(collider.GetGameObject().GetLayer()))) != 0;
 }
 
 }  // namespace Engine::ColliderLookup

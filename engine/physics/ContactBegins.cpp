@@ -24,20 +24,20 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) noexcept {
 }
 
 void Send(GameObject& object, const Contact& contact) {
-    const auto& components = object.components();
+    const auto& components = object.GetAllComponents();
     // Handlers may add components; walk by index on the live list.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
-        if (!component.isActiveAndEnabled()) {
+        if (!component.IsActiveAndEnabled()) {
             continue;
         }
         try {
             component.OnContactBegin(contact);
         } catch (const std::exception& e) {
-            Log::Error("OnContactBegin of a component on '" + object.name() +
+            Log::Error("OnContactBegin of a component on '" + object.GetName() +
                        "' failed: " + e.what());
         } catch (...) {
-            Log::Error("OnContactBegin of a component on '" + object.name() +
+            Log::Error("OnContactBegin of a component on '" + object.GetName() +
                        "' failed with an unknown error");
         }
     }
@@ -45,11 +45,11 @@ void Send(GameObject& object, const Contact& contact) {
 
 // Tells the collider's object, and its body's object when that is an ancestor.
 void Send(Collider& collider, const Contact& contact) {
-    GameObject& own = collider.gameObject();
-    Rigidbody* body = collider.attachedRigidbody();
+    GameObject& own = collider.GetGameObject();
+    Rigidbody* body = collider.GetAttachedRigidbody();
     Send(own, contact);
-    if (body != nullptr && &body->gameObject() != &own && body->isActiveAndEnabled()) {
-        Send(body->gameObject(), contact);
+    if (body != nullptr && &body->GetGameObject() != &own && body->IsActiveAndEnabled()) {
+        Send(body->GetGameObject(), contact);
     }
 }
 
@@ -97,9 +97,9 @@ void ContactBegins::Deliver(const PhysicsWorld& world) {
         }
         Collider& a = *e.a.Get();
         Collider& b = *e.b.Get();
-        Send(a, Contact{b.gameObject(), Handle<Component>(&b), e.point, e.normalOnB});
+        Send(a, Contact{b.GetGameObject(), Handle<Component>(&b), e.point, e.normalOnB});
         if (inWorld(e.a, e.serialA) && inWorld(e.b, e.serialB)) {
-            Send(b, Contact{a.gameObject(), Handle<Component>(&a), e.point, -e.normalOnB});
+            Send(b, Contact{a.GetGameObject(), Handle<Component>(&a), e.point, -e.normalOnB});
         }
     }
 }

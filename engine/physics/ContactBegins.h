@@ -15,7 +15,7 @@ namespace Engine {
 class Collider;
 class PhysicsWorld;
 
-// Finds the collider pairs that touch after a physics step and were not touching after the one
+// Finds the collider pairs that touch after a fixed update and were not touching after the one
 // before, and tells both sides. A pair is named by the colliders' serials, so a collider that
 // left the world and came back begins afresh.
 class ContactBegins {

@@ -5,8 +5,8 @@
 namespace Engine::Physics {
 namespace {
 
-PhysicsWorld& CurrentWorld() {
-    PhysicsWorld* world = Runtime::Current().GetSubsystem<PhysicsWorld>();
+PhysicsWorld& GetCurrentWorld() {
+    PhysicsWorld* world = Runtime::GetCurrent().GetSubsystem<PhysicsWorld>();
     if (world == nullptr) {
         throw MissingObjectError("physics query: the runtime has no PhysicsWorld subsystem");
     }
@@ -17,15 +17,15 @@ PhysicsWorld& CurrentWorld() {
 
 std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   std::uint32_t layerMask) {
-    return CurrentWorld().Raycast(origin, direction, maxDistance, layerMask);
+    return GetCurrentWorld().Raycast(origin, direction, maxDistance, layerMask);
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
-    return CurrentWorld().Raycast(ray, maxDistance, layerMask);
+    return GetCurrentWorld().Raycast(ray, maxDistance, layerMask);
 }
 
 std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask) {
-    return CurrentWorld().OverlapSphere(center, radius, layerMask);
+    return GetCurrentWorld().OverlapSphere(center, radius, layerMask);
 }
 
 }  // namespace Engine::Physics

@@ -47,14 +47,15 @@ float ExitDistance(glm::vec3 origin, glm::vec3 direction, glm::vec3 min, glm::ve
 
 // The pose of a collider relative to the body it is part of, from the scene's transforms.
 btTransform ChildPose(const Rigidbody& body, const Collider& collider) {
-    const Transform& own = collider.transform();
-    const Transform& root = body.transform();
+    const Transform& own = collider.GetTransform();
+    const Transform& root = body.GetTransform();
     if (&own == &root) {
-        return btTransform(btQuaternion::getIdentity(), ToBt(collider.center() * own.lossyScale()));
+        return btTransform(btQuaternion::getIdentity(),
+                           ToBt(collider.GetCenter() * own.GetLossyScale()));
     }
-    const glm::quat inverse = glm::inverse(root.rotation());
-    return ToBt(inverse * (own.TransformPoint(collider.center()) - root.position()),
-                inverse * own.rotation());
+    const glm::quat inverse = glm::inverse(root.GetRotation());
+    return ToBt(inverse * (own.TransformPoint(collider.GetCenter()) - root.GetPosition()),
+                inverse * own.GetRotation());
 }
 
 struct BodyWaker final : btBroadphaseAabbCallback {
@@ -235,13 +236,13 @@ void PhysicsWorld::EnterWorld(Rigidbody& body) {
     body._pending = false;
     body._slot = _bodies.size();
     _bodies.push_back(&body);
-    const Transform& t = body.transform();
-    const btTransform pose = ToBt(t.position(), t.rotation());
+    const Transform& t = body.GetTransform();
+    const btTransform pose = ToBt(t.GetPosition(), t.GetRotation());
     body._body->setWorldTransform(pose);
     body._body->setInterpolationWorldTransform(pose);
     body._synced = TransformStamp::Of(t);
     // Colliders below that were static or part of a body further up now move with this one.
-    for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
+    for (Collider* c : body.GetGameObject().GetComponentsInChildren<Collider>()) {
         if (c->_world != this || c->_place == Collider::Place::Pending || c->_body == &body) {
             continue;
         }
@@ -254,8 +255,8 @@ void PhysicsWorld::EnterWorld(Rigidbody& body) {
 }
 
 Rigidbody* PhysicsWorld::NearestBody(const Collider& collider) const {
-    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
-        for (const auto& component : t->gameObject().components()) {
+    for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->GetParent()) {
+        for (const auto& component : t->GetGameObject().GetAllComponents()) {
             auto* body = dynamic_cast<Rigidbody*>(component.get());
             if (body != nullptr && body->_world == this && !body->_pending) {
                 return body;
@@ -303,8 +304,8 @@ void PhysicsWorld::AddStatic(Collider& collider) {
 }
 
 void PhysicsWorld::PlaceStatic(Collider& collider) {
-    const Transform& t = collider.transform();
-    collider._static->setWorldTransform(ToBt(t.TransformPoint(collider._center), t.rotation()));
+    const Transform& t = collider.GetTransform();
+    collider._static->setWorldTransform(ToBt(t.TransformPoint(collider._center), t.GetRotation()));
     collider._synced = TransformStamp::Of(t);
 }
 
@@ -347,8 +348,8 @@ void PhysicsWorld::Reinsert(Rigidbody& body) {
     btRigidBody& rigid = *body._body;
     const auto& colliders = body._colliders;
     const bool direct = colliders.size() == 1 &&
-                        &colliders.front()->gameObject() == &body.gameObject() &&
-                        colliders.front()->center() == glm::vec3(0.0f);
+                        &colliders.front()->GetGameObject() == &body.GetGameObject() &&
+                        colliders.front()->GetCenter() == glm::vec3(0.0f);
     bool allTriggers = !colliders.empty();
     if (direct) {
         // A lone convex shape keeps continuous collision, which Bullet offers convex shapes only.
@@ -390,7 +391,7 @@ void PhysicsWorld::Reinsert(Rigidbody& body) {
         rigid.activate(true);
     }
     for (Collider* c : colliders) {
-        c->_synced = TransformStamp::Of(c->transform());
+        c->_synced = TransformStamp::Of(c->GetTransform());
     }
 }
 
@@ -404,7 +405,7 @@ void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
 
 // ---- The step -------------------------------------------------------------------------------
 
-void PhysicsWorld::OnFixedStep(float stepSeconds) {
+void PhysicsWorld::OnFixedUpdate(float stepSeconds) {
     Flush();
     PushMovedTransforms();
     _world->stepSimulation(stepSeconds, 0);
@@ -416,12 +417,12 @@ void PhysicsWorld::OnFixedStep(float stepSeconds) {
 void PhysicsWorld::PushMovedTransforms() {
     std::vector<Collider*> rebuild;
     for (Collider* c : _statics) {
-        const Transform& t = c->transform();
+        const Transform& t = c->GetTransform();
         if (TransformStamp::Of(t) == c->_synced) {
             continue;
         }
         // Rescaled, or moved under a body by a new parent: placed again from scratch.
-        if (c->WorldScale() != c->_shapeScale || NearestBody(*c) != nullptr) {
+        if (c->GetWorldScale() != c->_shapeScale || NearestBody(*c) != nullptr) {
             rebuild.push_back(c);
             continue;
         }
@@ -436,14 +437,14 @@ void PhysicsWorld::PushMovedTransforms() {
             continue;
         }
         for (Collider* c : b->_colliders) {
-            const Transform& t = c->transform();
+            const Transform& t = c->GetTransform();
             if (TransformStamp::Of(t) == c->_synced) {
                 continue;
             }
             c->_synced = TransformStamp::Of(t);
-            if (c->WorldScale() != c->_shapeScale || NearestBody(*c) != b) {
+            if (c->GetWorldScale() != c->_shapeScale || NearestBody(*c) != b) {
                 rebuild.push_back(c);
-            } else if (&c->gameObject() != &b->gameObject()) {
+            } else if (&c->GetGameObject() != &b->GetGameObject()) {
                 // A collider on a descendant may have moved within the body.
                 auto* compound = static_cast<btCompoundShape*>(b->_body->getCollisionShape());
                 compound->updateChildTransform(static_cast<int>(c->_slot), ChildPose(*b, *c));
@@ -461,7 +462,7 @@ void PhysicsWorld::PushMovedTransforms() {
 
 void PhysicsWorld::PushBody(Rigidbody& body) {
     btRigidBody& rigid = *body._body;
-    const Transform& t = body.transform();
+    const Transform& t = body.GetTransform();
     if (body._movePosition || body._moveRotation) {
         btTransform pose = rigid.getWorldTransform();
         if (body._movePosition) {
@@ -482,7 +483,7 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
         _world->updateSingleAabb(&rigid);
         body._writeBack = true;
     } else if (TransformStamp::Of(t) != body._synced) {
-        const btTransform pose = ToBt(t.position(), t.rotation());
+        const btTransform pose = ToBt(t.GetPosition(), t.GetRotation());
         rigid.setWorldTransform(pose);
         rigid.setInterpolationWorldTransform(pose);
         rigid.activate(true);
@@ -513,7 +514,7 @@ void PhysicsWorld::WriteBackBodies() {
                 continue;
             }
             // Frozen axes hold exactly, whatever the solver's rounding.
-            const glm::vec3 held = glm::mix(b->_stepStartPosition, position, b->LinearFactor());
+            const glm::vec3 held = glm::mix(b->_stepStartPosition, position, b->GetLinearFactor());
             const bool rotationHeld = HasAll(b->_constraints, C::FreezeRotation);
             if (held != position || (rotationHeld && rotation != b->_stepStartRotation)) {
                 position = held;
@@ -523,12 +524,12 @@ void PhysicsWorld::WriteBackBodies() {
                 rigid.setWorldTransform(ToBt(position, rotation));
             }
         }
-        Transform& t = b->transform();
+        Transform& t = b->GetTransform();
         t.SetPosition(position);
         t.SetRotation(rotation);
         b->_synced = TransformStamp::Of(t);
         for (Collider* c : b->_colliders) {
-            c->_synced = TransformStamp::Of(c->transform());
+            c->_synced = TransformStamp::Of(c->GetTransform());
         }
     }
 }

@@ -27,8 +27,8 @@ namespace Engine {
 class Collider;
 class Rigidbody;
 
-// The runtime's physics world on Bullet. Each physics step it pushes moved transforms into the
-// world, takes one Bullet step of the step's length, writes dynamic bodies back to their
+// The runtime's physics world on Bullet. Each fixed update it pushes moved transforms into the
+// world, takes one Bullet step of the update's length, writes dynamic bodies back to their
 // transforms and tells both objects of every newly touching collider pair. Add it to the runtime
 // before scenes are built: colliders enabled while it is missing stay out of the world.
 class PhysicsWorld final : public Subsystem {
@@ -43,14 +43,14 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void OnFixedStep(float stepSeconds) override;
+    void OnFixedUpdate(float stepSeconds) override;
 
-    [[nodiscard]] glm::vec3 gravity() const noexcept { return _gravity; }
+    [[nodiscard]] glm::vec3 GetGravity() const noexcept { return _gravity; }
     void SetGravity(glm::vec3 gravity);
 
     // The first collider along the ray within maxDistance; a collider that holds the ray's start
     // is passed over. Queries see colliders created, enabled or reshaped at once; those moved by
-    // code since the last physics step are found where that step left them.
+    // code since the last fixed update are found where that update left them.
     [[nodiscard]] std::optional<RaycastHit> Raycast(
         glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfinity,
         std::uint32_t layerMask = kDefaultRaycastLayers);

@@ -24,7 +24,7 @@ constexpr float kSleepSpeed = 0.1f;
 
 // Bullet's damping d keeps (1 - d)^dt of the velocity; ours keeps 1 - drag × dt per step.
 float BulletDamping(float drag) {
-    const float step = std::max(Time::FixedDeltaTime(), 1e-4f);
+    const float step = std::max(Time::GetFixedDeltaTime(), 1e-4f);
     const float kept = std::max(0.0f, 1.0f - drag * step);
     return std::clamp(1.0f - std::pow(kept, 1.0f / step), 0.0f, 1.0f);
 }
@@ -55,7 +55,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = scene().runtime().GetSubsystem<PhysicsWorld>()) {
+    if (PhysicsWorld* world = GetScene().GetRuntime().GetSubsystem<PhysicsWorld>()) {
         world->Register(*this);
     }
 }
@@ -110,7 +110,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     ApplyFactors();
 }
 
-glm::vec3 Rigidbody::velocity() const noexcept {
+glm::vec3 Rigidbody::GetVelocity() const noexcept {
     return ToGlm(_body->getLinearVelocity());
 }
 
@@ -119,7 +119,7 @@ void Rigidbody::SetVelocity(glm::vec3 velocity) {
     _body->activate(true);
 }
 
-glm::vec3 Rigidbody::angularVelocity() const noexcept {
+glm::vec3 Rigidbody::GetAngularVelocity() const noexcept {
     return ToGlm(_body->getAngularVelocity());
 }
 
@@ -132,14 +132,14 @@ bool Rigidbody::IsPlacedInWorld() const noexcept {
     return _world != nullptr && !_pending;
 }
 
-glm::vec3 Rigidbody::position() const noexcept {
+glm::vec3 Rigidbody::GetPosition() const noexcept {
     return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getOrigin())
-                             : transform().position();
+                             : GetTransform().GetPosition();
 }
 
-glm::quat Rigidbody::rotation() const noexcept {
+glm::quat Rigidbody::GetRotation() const noexcept {
     return IsPlacedInWorld() ? ToGlm(_body->getWorldTransform().getRotation())
-                             : transform().rotation();
+                             : GetTransform().GetRotation();
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
@@ -175,7 +175,7 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
             break;
         case ForceMode::Acceleration:
             _body->setAngularVelocity(_body->getAngularVelocity() +
-                                      t * _body->getAngularFactor() * Time::FixedDeltaTime());
+                                      t * _body->getAngularFactor() * Time::GetFixedDeltaTime());
             break;
         case ForceMode::Impulse:
             _body->applyTorqueImpulse(t);
@@ -235,7 +235,8 @@ void Rigidbody::ApplySettings() {
         }
     }
     body.updateInertiaTensor();
-    const glm::vec3 gravity = _world != nullptr ? _world->gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
+    const glm::vec3 gravity =
+        _world != nullptr ? _world->GetGravity() : glm::vec3(0.0f, -9.81f, 0.0f);
     if (_useGravity) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(ToBt(gravity));
@@ -251,7 +252,7 @@ void Rigidbody::ApplyDamping() {
     _body->setDamping(BulletDamping(_drag), BulletDamping(_angularDrag));
 }
 
-glm::vec3 Rigidbody::LinearFactor() const noexcept {
+glm::vec3 Rigidbody::GetLinearFactor() const noexcept {
     using C = RigidbodyConstraints;
     return {HasAll(_constraints, C::FreezePositionX) ? 0.0f : 1.0f,
             HasAll(_constraints, C::FreezePositionY) ? 0.0f : 1.0f,
@@ -260,7 +261,7 @@ glm::vec3 Rigidbody::LinearFactor() const noexcept {
 
 void Rigidbody::ApplyFactors() {
     using C = RigidbodyConstraints;
-    const btVector3 linear = ToBt(LinearFactor());
+    const btVector3 linear = ToBt(GetLinearFactor());
     const btVector3 angular(HasAll(_constraints, C::FreezeRotationX) ? 0.0f : 1.0f,
                             HasAll(_constraints, C::FreezeRotationY) ? 0.0f : 1.0f,
                             HasAll(_constraints, C::FreezeRotationZ) ? 0.0f : 1.0f);

@@ -23,7 +23,7 @@ class Collider;
 class PhysicsWorld;
 
 // Puts its object under the physics world's control: gravity, velocity, pushes and contacts move
-// it, and the world writes its pose back to the transform after every physics step. Colliders on
+// it, and the world writes its pose back to the transform after every fixed update. Colliders on
 // the object and its descendants make up its shape. A kinematic body is moved only by code, and
 // touches only dynamic bodies. Setters refuse bad values with std::invalid_argument.
 class Rigidbody : public Component {
@@ -31,36 +31,36 @@ public:
     Rigidbody();
     ~Rigidbody() override;
 
-    [[nodiscard]] float mass() const noexcept { return _mass; }
+    [[nodiscard]] float GetMass() const noexcept { return _mass; }
     void SetMass(float mass);
-    [[nodiscard]] bool useGravity() const noexcept { return _useGravity; }
+    [[nodiscard]] bool IsUsingGravity() const noexcept { return _useGravity; }
     void SetUseGravity(bool useGravity);
-    [[nodiscard]] bool isKinematic() const noexcept { return _kinematic; }
+    [[nodiscard]] bool IsKinematic() const noexcept { return _kinematic; }
     void SetIsKinematic(bool kinematic);
-    // Each physics step the velocity loses drag × step length of itself (0 for none).
-    [[nodiscard]] float drag() const noexcept { return _drag; }
+    // Each fixed update the velocity loses drag × update length of itself (0 for none).
+    [[nodiscard]] float GetDrag() const noexcept { return _drag; }
     void SetDrag(float drag);
-    [[nodiscard]] float angularDrag() const noexcept { return _angularDrag; }
+    [[nodiscard]] float GetAngularDrag() const noexcept { return _angularDrag; }
     void SetAngularDrag(float angularDrag);
-    [[nodiscard]] RigidbodyConstraints constraints() const noexcept { return _constraints; }
+    [[nodiscard]] RigidbodyConstraints GetConstraints() const noexcept { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
 
-    [[nodiscard]] glm::vec3 velocity() const noexcept;
+    [[nodiscard]] glm::vec3 GetVelocity() const noexcept;
     void SetVelocity(glm::vec3 velocity);
     // Radians per second about each world axis.
-    [[nodiscard]] glm::vec3 angularVelocity() const noexcept;
+    [[nodiscard]] glm::vec3 GetAngularVelocity() const noexcept;
     void SetAngularVelocity(glm::vec3 angularVelocity);
 
-    // The body's pose in the physics world, as of the last physics step; the transform's until
+    // The body's pose in the physics world, as of the last fixed update; the transform's until
     // the body has entered the world.
-    [[nodiscard]] glm::vec3 position() const noexcept;
-    [[nodiscard]] glm::quat rotation() const noexcept;
+    [[nodiscard]] glm::vec3 GetPosition() const noexcept;
+    [[nodiscard]] glm::quat GetRotation() const noexcept;
 
     // Kinematic and frozen axes take nothing; a push wakes a sleeping body.
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
 
-    // Moves the body at the next physics step; a kinematic body sweeps there and pushes dynamic
+    // Moves the body at the next fixed update; a kinematic body sweeps there and pushes dynamic
     // bodies on its way, a dynamic one is placed there.
     void MovePosition(glm::vec3 position);
     void MoveRotation(glm::quat rotation);
@@ -81,7 +81,7 @@ private:
     void UseEmptyShape();
     void ApplyDamping();
     void ApplyFactors();
-    [[nodiscard]] glm::vec3 LinearFactor() const noexcept;
+    [[nodiscard]] glm::vec3 GetLinearFactor() const noexcept;
     [[nodiscard]] bool IsPlacedInWorld() const noexcept;
 
     float _mass = 1.0f;

@@ -10,13 +10,15 @@ public:
     SphereCollider() = default;
     explicit SphereCollider(float radius, glm::vec3 center = glm::vec3(0.0f));
 
-    [[nodiscard]] float radius() const noexcept { return _radius; }
+    [[nodiscard]] float GetRadius() const noexcept { return _radius; }
     // Zero or more.
     void SetRadius(float radius);
 
 protected:
     [[nodiscard]] std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const override;
-    [[nodiscard]] std::string_view typeName() const noexcept override { return "SphereCollider"; }
+    [[nodiscard]] std::string_view GetTypeName() const noexcept override {
+        return "SphereCollider";
+    }
 
 private:
     float _radius = 0.5f;

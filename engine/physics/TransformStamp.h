@@ -13,7 +13,7 @@ struct TransformStamp {
     const Transform* parent = nullptr;
 
     [[nodiscard]] static TransformStamp Of(const Transform& t) noexcept {
-        return {t.version(), t.parent()};
+        return {t.GetVersion(), t.GetParent()};
     }
     friend bool operator==(const TransformStamp&, const TransformStamp&) = default;
 };

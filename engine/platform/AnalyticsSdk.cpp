@@ -7,7 +7,7 @@ namespace Engine {
 
 AnalyticsSdk::AnalyticsSdk() : _log("analytics", LogFileName) {}
 
-AnalyticsSdk& AnalyticsSdk::Instance() {
+AnalyticsSdk& AnalyticsSdk::GetInstance() {
     static AnalyticsSdk sdk;
     return sdk;
 }

@@ -16,7 +16,7 @@ public:
     AnalyticsSdk();
 
     // The one SDK of the process; it outlives scenes.
-    [[nodiscard]] static AnalyticsSdk& Instance();
+    [[nodiscard]] static AnalyticsSdk& GetInstance();
 
     [[nodiscard]] bool IsInitialized() const override { return _initialized; }
     // Completes at once: the completion callback runs inside this call. The game is never hidden,
@@ -26,8 +26,8 @@ public:
     void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                      const SdkParameters& parameters) override;
 
-    [[nodiscard]] const SdkEventLog& log() const noexcept { return _log; }
-    [[nodiscard]] SdkEventLog& log() noexcept { return _log; }
+    [[nodiscard]] const SdkEventLog& GetLog() const noexcept { return _log; }
+    [[nodiscard]] SdkEventLog& GetLog() noexcept { return _log; }
     void SetListener(SdkListener listener) { _log.SetListener(std::move(listener)); }
     // Back to the state of a fresh start: not initialised, no calls in memory, no listener.
     void Reset() noexcept;

@@ -5,7 +5,7 @@
 
 namespace Engine::Application {
 namespace {
-std::unique_ptr<UrlOpener>& Opener() {
+std::unique_ptr<UrlOpener>& GetOpener() {
     static std::unique_ptr<UrlOpener> opener = std::make_unique<UrlOpener>();
     return opener;
 }
@@ -15,22 +15,22 @@ std::atomic<int> g_targetFrameRate{-1};
 }  // namespace
 
 void OpenUrl(std::string_view url) {
-    Opener()->Open(url);
+    GetOpener()->Open(url);
 }
 
-UrlOpener& urlOpener() {
-    return *Opener();
+UrlOpener& GetUrlOpener() {
+    return *GetOpener();
 }
 
 void SetUrlOpener(std::unique_ptr<UrlOpener> opener) {
-    Opener() = opener ? std::move(opener) : std::make_unique<UrlOpener>();
+    GetOpener() = opener ? std::move(opener) : std::make_unique<UrlOpener>();
 }
 
 void SetTargetFrameRate(int framesPerSecond) noexcept {
     g_targetFrameRate.store(framesPerSecond >= 1 ? framesPerSecond : -1);
 }
 
-int targetFrameRate() noexcept {
+int GetTargetFrameRate() noexcept {
     return g_targetFrameRate.load();
 }
 

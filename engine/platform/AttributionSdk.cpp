@@ -10,7 +10,7 @@ namespace Engine {
 
 AttributionSdk::AttributionSdk() : _log("attribution", LogFileName) {}
 
-AttributionSdk& AttributionSdk::Instance() {
+AttributionSdk& AttributionSdk::GetInstance() {
     static AttributionSdk sdk;
     return sdk;
 }

@@ -17,7 +17,7 @@ public:
     AttributionSdk();
 
     // The one SDK of the process; it outlives scenes.
-    [[nodiscard]] static AttributionSdk& Instance();
+    [[nodiscard]] static AttributionSdk& GetInstance();
 
     // A second start is ignored with a warning; an empty token is refused with an error.
     void Start(const AttributionConfig& config) override;
@@ -25,8 +25,8 @@ public:
     // Told by the SDK's scene component when it is added to an object.
     void OnComponentAdded(std::string_view objectName);
 
-    [[nodiscard]] const SdkEventLog& log() const noexcept { return _log; }
-    [[nodiscard]] SdkEventLog& log() noexcept { return _log; }
+    [[nodiscard]] const SdkEventLog& GetLog() const noexcept { return _log; }
+    [[nodiscard]] SdkEventLog& GetLog() noexcept { return _log; }
     void SetListener(SdkListener listener) { _log.SetListener(std::move(listener)); }
     // Back to the state of a fresh start: not started, no calls in memory, no listener.
     void Reset() noexcept;

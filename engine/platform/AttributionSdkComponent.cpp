@@ -6,7 +6,7 @@
 namespace Engine {
 
 void AttributionSdkComponent::Awake() {
-    AttributionSdk::Instance().OnComponentAdded(gameObject().name());
+    AttributionSdk::GetInstance().OnComponentAdded(GetGameObject().GetName());
 }
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ std::optional<std::string>& SetToken() {
 
 }  // namespace
 
-std::string AttributionSettings::AppToken() {
+std::string AttributionSettings::GetAppToken() {
     if (SetToken()) {
         return *SetToken();
     }

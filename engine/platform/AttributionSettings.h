@@ -16,7 +16,7 @@ public:
     static constexpr const char* AppTokenVariable = "WALLSMASH_ATTRIBUTION_TOKEN";
 
     // The token set by SetAppToken, else the environment's, else the default.
-    [[nodiscard]] static std::string AppToken();
+    [[nodiscard]] static std::string GetAppToken();
     static void SetAppToken(std::string token);
     // Forgets a token set by SetAppToken.
     static void ResetAppToken() noexcept;

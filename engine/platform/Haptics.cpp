@@ -24,7 +24,7 @@ Haptics::Haptics(std::unique_ptr<HapticDevice> device) : _device(std::move(devic
 Haptics::~Haptics() = default;
 
 void Haptics::Play(HapticType type) {
-    const bool onDevice = Platform::kind() == PlatformKind::Phone && _device != nullptr;
+    const bool onDevice = Platform::GetKind() == PlatformKind::Phone && _device != nullptr;
     if (onDevice) {
         _device->Play(type);
     }
@@ -34,7 +34,7 @@ void Haptics::Play(HapticType type) {
     _played.push_back({type, onDevice});
 }
 
-std::vector<HapticType> Haptics::playedTypes() const {
+std::vector<HapticType> Haptics::GetPlayedTypes() const {
     std::vector<HapticType> types;
     types.reserve(_played.size());
     for (const PlayedHaptic& p : _played) {
@@ -47,7 +47,7 @@ void Haptics::SetDevice(std::unique_ptr<HapticDevice> device) {
     _device = std::move(device);
 }
 
-Haptics& Haptics::Shared() {
+Haptics& Haptics::GetShared() {
     static Haptics shared;
     return shared;
 }

@@ -25,14 +25,14 @@ public:
 
     void Play(HapticType type) override;
 
-    [[nodiscard]] const std::vector<PlayedHaptic>& played() const noexcept { return _played; }
-    [[nodiscard]] std::vector<HapticType> playedTypes() const;
+    [[nodiscard]] const std::vector<PlayedHaptic>& GetPlayed() const noexcept { return _played; }
+    [[nodiscard]] std::vector<HapticType> GetPlayedTypes() const;
     void ClearPlayed() noexcept { _played.clear(); }
 
     void SetDevice(std::unique_ptr<HapticDevice> device);
 
     // The process-wide haptics.
-    static Haptics& Shared();
+    static Haptics& GetShared();
 
 private:
     std::unique_ptr<HapticDevice> _device;

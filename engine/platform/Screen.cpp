@@ -9,14 +9,22 @@ int g_height = 1920;
 PlatformKind g_kind = PlatformKind::Desktop;
 }  // namespace
 
-int Screen::width() noexcept { return g_width; }
-int Screen::height() noexcept { return g_height; }
+int Screen::GetWidth() noexcept {
+    return g_width;
+}
+int Screen::GetHeight() noexcept {
+    return g_height;
+}
 void Screen::SetSize(int width, int height) noexcept {
     g_width = std::max(1, width);
     g_height = std::max(1, height);
 }
 
-PlatformKind Platform::kind() noexcept { return g_kind; }
-void Platform::SetKind(PlatformKind kind) noexcept { g_kind = kind; }
+PlatformKind Platform::GetKind() noexcept {
+    return g_kind;
+}
+void Platform::SetKind(PlatformKind kind) noexcept {
+    g_kind = kind;
+}
 
 }  // namespace Engine

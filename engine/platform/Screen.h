@@ -7,15 +7,17 @@ namespace Engine {
 enum class PlatformKind { Desktop, Phone };
 
 namespace Screen {
-[[nodiscard]] int width() noexcept;
-[[nodiscard]] int height() noexcept;
+[[nodiscard]] int GetWidth() noexcept;
+[[nodiscard]] int GetHeight() noexcept;
 void SetSize(int width, int height) noexcept;
 }  // namespace Screen
 
 namespace Platform {
-[[nodiscard]] PlatformKind kind() noexcept;
+[[nodiscard]] PlatformKind GetKind() noexcept;
 void SetKind(PlatformKind kind) noexcept;
-[[nodiscard]] inline bool IsPhone() noexcept { return kind() == PlatformKind::Phone; }
+[[nodiscard]] inline bool IsPhone() noexcept {
+    return GetKind() == PlatformKind::Phone;
+}
 }  // namespace Platform
 
 }  // namespace Engine

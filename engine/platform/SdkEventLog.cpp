@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-std::filesystem::path& OpenFolder() {
+std::filesystem::path& GetOpenFolder() {
     static std::filesystem::path folder;
     return folder;
 }
@@ -31,24 +31,24 @@ void SdkEventLog::Open(const std::filesystem::path& folder) {
         Log::Error("cannot create the SDK event log folder " + folder.string() + ": " +
                    error.message());
     }
-    OpenFolder() = folder;
+    GetOpenFolder() = folder;
 }
 
 void SdkEventLog::Close() noexcept {
-    OpenFolder().clear();
+    GetOpenFolder().clear();
 }
 
-std::filesystem::path SdkEventLog::Folder() {
-    return OpenFolder();
+std::filesystem::path SdkEventLog::GetFolder() {
+    return GetOpenFolder();
 }
 
-std::filesystem::path SdkEventLog::FilePath() const {
-    const std::filesystem::path& folder = OpenFolder();
+std::filesystem::path SdkEventLog::GetFilePath() const {
+    const std::filesystem::path& folder = GetOpenFolder();
     return folder.empty() ? std::filesystem::path() : folder / _fileName;
 }
 
 nlohmann::json SdkEventLog::ToJson(const SdkCall& call) const {
-    nlohmann::json line = {{"sdk", _sdk}, {"frame", Time::FrameCount()}, {"call", call.call}};
+    nlohmann::json line = {{"sdk", _sdk}, {"frame", Time::GetFrameCount()}, {"call", call.call}};
     if (!call.name.empty()) {
         line["name"] = call.name;
     }
@@ -64,7 +64,7 @@ nlohmann::json SdkEventLog::ToJson(const SdkCall& call) const {
 }
 
 void SdkEventLog::Append(SdkCall call) {
-    const std::filesystem::path path = FilePath();
+    const std::filesystem::path path = GetFilePath();
     if (!path.empty()) {
         std::ofstream file(path, std::ios::app);
         // A text that is not UTF-8 must not cost the line: its bad bytes are replaced.
@@ -83,7 +83,7 @@ void SdkEventLog::Append(SdkCall call) {
 
 std::vector<nlohmann::json> SdkEventLog::ReadFile() const {
     std::vector<nlohmann::json> lines;
-    const std::filesystem::path path = FilePath();
+    const std::filesystem::path path = GetFilePath();
     if (path.empty()) {
         return lines;
     }

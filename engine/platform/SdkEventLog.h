@@ -23,15 +23,15 @@ public:
     // their calls in memory only.
     static void Open(const std::filesystem::path& folder);
     static void Close() noexcept;
-    [[nodiscard]] static std::filesystem::path Folder();
+    [[nodiscard]] static std::filesystem::path GetFolder();
 
-    [[nodiscard]] const std::string& sdk() const noexcept { return _sdk; }
+    [[nodiscard]] const std::string& GetSdk() const noexcept { return _sdk; }
     // Empty while no folder is open.
-    [[nodiscard]] std::filesystem::path FilePath() const;
+    [[nodiscard]] std::filesystem::path GetFilePath() const;
 
     // Keeps the call, appends its line to the file, then tells the listener.
     void Append(SdkCall call);
-    [[nodiscard]] const std::vector<SdkCall>& Calls() const noexcept { return _calls; }
+    [[nodiscard]] const std::vector<SdkCall>& GetCalls() const noexcept { return _calls; }
     // The lines of the file as written so far; empty while no folder is open.
     [[nodiscard]] std::vector<nlohmann::json> ReadFile() const;
     // The line that Append writes for this call.

@@ -18,7 +18,7 @@ public:
 
     void Open(std::string_view url);
 
-    [[nodiscard]] const std::vector<std::string>& requests() const noexcept { return _requests; }
+    [[nodiscard]] const std::vector<std::string>& GetRequests() const noexcept { return _requests; }
     void ClearRequests() noexcept { _requests.clear(); }
 
 protected:

@@ -38,17 +38,17 @@ void WorkerPool::Run(std::function<void()> work) {
     _queue.push_back(std::move(work));
 }
 
-std::size_t WorkerPool::ThreadCount() const {
+std::size_t WorkerPool::GetThreadCount() const {
     std::lock_guard lock(_mutex);
     return _threads.size();
 }
 
-std::size_t WorkerPool::BusyCount() const {
+std::size_t WorkerPool::GetBusyCount() const {
     std::lock_guard lock(_mutex);
     return _busy;
 }
 
-WorkerPool& WorkerPool::Shared() {
+WorkerPool& WorkerPool::GetShared() {
     static WorkerPool* shared = new WorkerPool();  // never destroyed, see the header
     return *shared;
 }

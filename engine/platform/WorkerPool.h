@@ -37,13 +37,13 @@ public:
     // can be made (the work is then not taken).
     void Run(std::function<void()> work) override;
 
-    [[nodiscard]] std::size_t ThreadCount() const;
+    [[nodiscard]] std::size_t GetThreadCount() const;
     // Workers running a piece of work right now.
-    [[nodiscard]] std::size_t BusyCount() const;
+    [[nodiscard]] std::size_t GetBusyCount() const;
 
     // The process-wide pool. It is never destroyed, so work still running at exit does not hold
     // the exit up.
-    static WorkerPool& Shared();
+    static WorkerPool& GetShared();
 
 private:
     void WorkerLoop();

@@ -51,7 +51,7 @@ Font::Font(const std::filesystem::path& file) {
     }
 
     _texture = MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, _texture.id());
+    glBindTexture(GL_TEXTURE_2D, _texture.GetId());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
                  atlas.data());
@@ -63,7 +63,7 @@ Font::Font(const std::filesystem::path& file) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-Font::Glyph Font::GlyphAt(char32_t codepoint, float pixelHeight) const noexcept {
+Font::Glyph Font::GetGlyph(char32_t codepoint, float pixelHeight) const noexcept {
     if (codepoint < static_cast<char32_t>(kFirst) ||
         codepoint >= static_cast<char32_t>(kFirst + kCount)) {
         codepoint = U'?';
@@ -82,20 +82,20 @@ Font::Glyph Font::GlyphAt(char32_t codepoint, float pixelHeight) const noexcept 
     return g;
 }
 
-float Font::Ascent(float pixelHeight) const noexcept {
+float Font::GetAscent(float pixelHeight) const noexcept {
     return _ascent * pixelHeight / kBakeHeight;
 }
-float Font::Descent(float pixelHeight) const noexcept {
+float Font::GetDescent(float pixelHeight) const noexcept {
     return _descent * pixelHeight / kBakeHeight;
 }
-float Font::LineHeight(float pixelHeight) const noexcept {
+float Font::GetLineHeight(float pixelHeight) const noexcept {
     return (_ascent - _descent + _lineGap) * pixelHeight / kBakeHeight;
 }
 
 float Font::Measure(std::u32string_view line, float pixelHeight) const noexcept {
     float width = 0.0f;
     for (char32_t c : line) {
-        width += GlyphAt(c, pixelHeight).advance;
+        width += GetGlyph(c, pixelHeight).advance;
     }
     return width;
 }

@@ -28,13 +28,13 @@ public:
     explicit Font(const std::filesystem::path& file);
 
     // The font's glyph at `pixelHeight`; unknown characters come out as '?'.
-    [[nodiscard]] Glyph GlyphAt(char32_t codepoint, float pixelHeight) const noexcept;
-    [[nodiscard]] float Ascent(float pixelHeight) const noexcept;
-    [[nodiscard]] float Descent(float pixelHeight) const noexcept;  // negative
-    [[nodiscard]] float LineHeight(float pixelHeight) const noexcept;
+    [[nodiscard]] Glyph GetGlyph(char32_t codepoint, float pixelHeight) const noexcept;
+    [[nodiscard]] float GetAscent(float pixelHeight) const noexcept;
+    [[nodiscard]] float GetDescent(float pixelHeight) const noexcept;  // negative
+    [[nodiscard]] float GetLineHeight(float pixelHeight) const noexcept;
     [[nodiscard]] float Measure(std::u32string_view line, float pixelHeight) const noexcept;
-    [[nodiscard]] glm::vec2 whiteUv() const noexcept { return _whiteUv; }
-    [[nodiscard]] GLuint texture() const noexcept { return _texture.id(); }
+    [[nodiscard]] glm::vec2 GetWhiteUv() const noexcept { return _whiteUv; }
+    [[nodiscard]] GLuint GetTexture() const noexcept { return _texture.GetId(); }
 
     // Finds the default font: $WALLSMASH_FONT, then DejaVu Sans Bold, then DejaVu Sans.
     [[nodiscard]] static std::filesystem::path FindDefault();

@@ -24,7 +24,7 @@ public:
     GlObject(const GlObject&) = delete;
     GlObject& operator=(const GlObject&) = delete;
 
-    [[nodiscard]] GLuint id() const noexcept { return _id; }
+    [[nodiscard]] GLuint GetId() const noexcept { return _id; }
     [[nodiscard]] explicit operator bool() const noexcept { return _id != 0; }
     void Reset() noexcept {
         if (_id != 0) {

@@ -12,8 +12,8 @@ GpuMesh::GpuMesh(const MeshData& data)
       _vertices(MakeBuffer()),
       _indices(MakeBuffer()),
       _indexCount(static_cast<GLsizei>(data.indices.size())) {
-    glBindVertexArray(_vao.id());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices.id());
+    glBindVertexArray(_vao.GetId());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.GetId());
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshData::Vertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
@@ -23,7 +23,7 @@ GpuMesh::GpuMesh(const MeshData& data)
     glEnableVertexAttribArray(kNormal);
     glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
                           reinterpret_cast<const void*>(offsetof(MeshData::Vertex, normal)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.GetId());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                  data.indices.data(), GL_STATIC_DRAW);
@@ -35,7 +35,7 @@ GpuMesh::GpuMesh(const MeshData& data)
 }
 
 void GpuMesh::Bind(GLuint instances, GLintptr offset) const noexcept {
-    glBindVertexArray(_vao.id());
+    glBindVertexArray(_vao.GetId());
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (GLuint i = 0; i < kInstanceCount; ++i) {
         const auto at = static_cast<std::uintptr_t>(offset) + i * sizeof(glm::vec4);

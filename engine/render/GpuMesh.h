@@ -18,7 +18,7 @@ public:
 
     // Binds the vertex array with the instance attributes read from `instances` at `offset`.
     void Bind(GLuint instances, GLintptr offset) const noexcept;
-    [[nodiscard]] GLsizei indexCount() const noexcept { return _indexCount; }
+    [[nodiscard]] GLsizei GetIndexCount() const noexcept { return _indexCount; }
 
 private:
     GlVertexArray _vao;

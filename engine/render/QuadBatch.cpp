@@ -5,9 +5,9 @@
 namespace Engine {
 
 QuadBatch::QuadBatch() : _vao(MakeVertexArray()), _vbo(MakeBuffer()), _ebo(MakeBuffer()) {
-    glBindVertexArray(_vao.id());
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo.id());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo.id());
+    glBindVertexArray(_vao.GetId());
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo.GetId());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo.GetId());
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -58,8 +58,8 @@ int QuadBatch::Flush() {
     if (_indices.empty()) {
         return 0;
     }
-    glBindVertexArray(_vao.id());
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo.id());
+    glBindVertexArray(_vao.GetId());
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo.GetId());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(QuadVertex)),
                  _vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,

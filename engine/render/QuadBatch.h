@@ -22,7 +22,7 @@ public:
     void Triangle(GLuint texture, const QuadVertex& a, const QuadVertex& b, const QuadVertex& c);
     // Uploads and draws every run with the program in use; returns the number of draw calls.
     int Flush();
-    [[nodiscard]] bool empty() const noexcept { return _indices.empty(); }
+    [[nodiscard]] bool IsEmpty() const noexcept { return _indices.empty(); }
 
 private:
     struct Run {

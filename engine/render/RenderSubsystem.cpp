@@ -12,7 +12,7 @@ void RenderSubsystem::OnDraw(const Scene& scene) {
 
 void RenderSubsystem::OnFrameEnd() {
     if (_drewScene) {
-        _renderer.DrawLabels(Gui::Labels(), _viewport());
+        _renderer.DrawLabels(Gui::GetLabels(), _viewport());
     }
     Gui::Clear();
     _drewScene = false;

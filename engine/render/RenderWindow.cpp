@@ -35,14 +35,14 @@ RenderWindow::RenderWindow(const Options& options) {
 
 RenderWindow::~RenderWindow() = default;
 
-glm::ivec2 RenderWindow::drawableSize() const noexcept {
+glm::ivec2 RenderWindow::GetDrawableSize() const noexcept {
     int w = 0;
     int h = 0;
     SDL_GL_GetDrawableSize(_window.get(), &w, &h);
     return {w, h};
 }
 
-glm::ivec2 RenderWindow::windowSize() const noexcept {
+glm::ivec2 RenderWindow::GetWindowSize() const noexcept {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(_window.get(), &w, &h);

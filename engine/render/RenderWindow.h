@@ -27,12 +27,12 @@ public:
     RenderWindow& operator=(const RenderWindow&) = delete;
 
     // Pixels to draw into; larger than the window size on high-density displays.
-    [[nodiscard]] glm::ivec2 drawableSize() const noexcept;
+    [[nodiscard]] glm::ivec2 GetDrawableSize() const noexcept;
     // The window's size in the desktop's units, as mouse events report positions.
-    [[nodiscard]] glm::ivec2 windowSize() const noexcept;
+    [[nodiscard]] glm::ivec2 GetWindowSize() const noexcept;
     void Present() noexcept;
-    [[nodiscard]] SDL_Window* handle() const noexcept { return _window.get(); }
-    [[nodiscard]] Uint32 id() const noexcept { return SDL_GetWindowID(_window.get()); }
+    [[nodiscard]] SDL_Window* GetHandle() const noexcept { return _window.get(); }
+    [[nodiscard]] Uint32 GetId() const noexcept { return SDL_GetWindowID(_window.get()); }
 
 private:
     struct WindowDeleter {

@@ -45,7 +45,7 @@ GlTexture MakeParticleTexture() {
         }
     }
     GlTexture texture = MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glBindTexture(GL_TEXTURE_2D, texture.GetId());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -56,12 +56,12 @@ GlTexture MakeParticleTexture() {
 }
 
 glm::mat4 LocalMatrix(const Transform& t) noexcept {
-    glm::mat4 m = glm::mat4_cast(t.localRotation());
-    const glm::vec3 s = t.localScale();
+    glm::mat4 m = glm::mat4_cast(t.GetLocalRotation());
+    const glm::vec3 s = t.GetLocalScale();
     m[0] *= s.x;
     m[1] *= s.y;
     m[2] *= s.z;
-    m[3] = glm::vec4(t.localPosition(), 1.0f);
+    m[3] = glm::vec4(t.GetLocalPosition(), 1.0f);
     return m;
 }
 
@@ -189,9 +189,9 @@ void Renderer::Collect(const Scene& scene) {
     _sky = nullptr;
     _light = nullptr;
     _lastMaterial = nullptr;
-    _time = scene.runtime().clock().gameTime;
-    for (const Transform* root : scene.RootTransforms()) {
-        Visit(root->gameObject(), glm::mat4(1.0f));
+    _time = scene.GetRuntime().GetClock().gameTime;
+    for (const Transform* root : scene.GetRootTransforms()) {
+        Visit(root->GetGameObject(), glm::mat4(1.0f));
     }
     if (_camera == nullptr) {
         _camera = _anyCamera;
@@ -199,11 +199,11 @@ void Renderer::Collect(const Scene& scene) {
 }
 
 void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
-    if (!object.activeSelf() || object.IsDestroyRequested()) {
+    if (!object.IsActiveSelf() || object.IsDestroyRequested()) {
         return;
     }
-    const glm::mat4 world = parentWorld * LocalMatrix(object.transform());
-    for (const auto& owned : object.components()) {
+    const glm::mat4 world = parentWorld * LocalMatrix(object.GetTransform());
+    for (const auto& owned : object.GetAllComponents()) {
         const Component& c = *owned;
         if (!c.IsAlive()) {
             continue;
@@ -268,8 +268,8 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
                 break;
         }
     }
-    for (const Transform* child : object.transform().children()) {
-        Visit(child->gameObject(), world);
+    for (const Transform* child : object.GetTransform().GetChildren()) {
+        Visit(child->GetGameObject(), world);
     }
 }
 
@@ -282,11 +282,11 @@ void Renderer::AddMesh(MeshKind mesh, const glm::mat4& world, glm::vec4 color, g
 void Renderer::AddCharacters() {
     for (const Placed& placed : _characters) {
         const auto& model = static_cast<const CharacterModel&>(*placed.component);
-        const Animator* animator = model.gameObject().GetComponent<Animator>();
+        const Animator* animator = model.GetGameObject().GetComponent<Animator>();
         const CharacterState state =
             CharacterStateFrom(animator != nullptr ? animator->GetFloat("State") : 0.0f);
         // Each bot moves a little out of step with its neighbours.
-        const float phase = static_cast<float>(model.gameObject().Id().index % 97u) * 0.37f;
+        const float phase = static_cast<float>(model.GetGameObject().GetId().index % 97u) * 0.37f;
         _parts.clear();
         PoseCharacter(model, state, static_cast<float>(_time), phase, _parts);
         const glm::mat4 base = glm::scale(placed.world, glm::vec3(model.height));
@@ -309,8 +309,8 @@ void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(sky);
     if (_camera != nullptr) {
-        const glm::mat4 view = _camera->worldToCameraMatrix();
-        const glm::mat4 viewProjection = _camera->projectionMatrix() * view;
+        const glm::mat4 view = _camera->GetWorldToCameraMatrix();
+        const glm::mat4 viewProjection = _camera->GetProjectionMatrix() * view;
         const glm::vec3 cameraPosition = glm::vec3(glm::inverse(view)[3]);
         DrawMeshes(viewProjection, cameraPosition);
         DrawWorldQuads(*_camera, viewProjection);
@@ -325,7 +325,7 @@ void Renderer::DrawSky(const SkyGradient& sky) {
     _skyProgram.Use();
     _skyProgram.Set("uTop", sky.top);
     _skyProgram.Set("uBottom", sky.bottom);
-    glBindVertexArray(_emptyVao.id());
+    glBindVertexArray(_emptyVao.GetId());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
 }
@@ -346,7 +346,7 @@ void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosit
     }
     _stats.meshInstances = static_cast<int>(total);
     _instanceTurn = (_instanceTurn + 1) % kInstanceBuffers;
-    const GLuint buffer = _instanceBuffers[_instanceTurn].id();
+    const GLuint buffer = _instanceBuffers[_instanceTurn].GetId();
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     if (_instanceCapacity[_instanceTurn] < total) {
         const std::size_t capacity = std::max<std::size_t>(total + total / 2, 1024);
@@ -389,7 +389,7 @@ void Renderer::DrawMeshes(const glm::mat4& viewProjection, glm::vec3 cameraPosit
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, list.data());
         const GpuMesh& mesh = _meshes[kind];
         mesh.Bind(buffer, offset);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_SHORT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.GetIndexCount(), GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(list.size()));
         ++_stats.drawCalls;
         offset += bytes;
@@ -414,7 +414,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
     if (_sprites.empty() && _particles.empty()) {
         return;
     }
-    const glm::mat4 view = camera.worldToCameraMatrix();
+    const glm::mat4 view = camera.GetWorldToCameraMatrix();
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     const glm::vec3 eye = glm::vec3(glm::inverse(view)[3]);
@@ -446,9 +446,9 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
         const glm::vec3 left = center - dx * half.x;
         const glm::vec3 fillEnd = left + dx * (2.0f * half.x * fill);
         const bool plain = sprite.picture == nullptr;
-        const GLuint texture = plain ? _font.texture() : _textures.Get(sprite.picture);
+        const GLuint texture = plain ? _font.GetTexture() : _textures.Get(sprite.picture);
         const float mode = plain ? 1.0f : 0.0f;
-        const glm::vec2 white = _font.whiteUv();
+        const glm::vec2 white = _font.GetWhiteUv();
         auto uv = [&](float u, float v) { return plain ? white : glm::vec2(u, v); };
         _quads.Quad(texture, WorldVertex(left - dy * half.y, uv(0, 0), sprite.color, mode),
                     WorldVertex(fillEnd - dy * half.y, uv(fill, 0), sprite.color, mode),
@@ -457,7 +457,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
         ++_stats.sprites;
     }
     for (const ParticleEffect* effect : _particles) {
-        for (const Particle& p : effect->particles()) {
+        for (const Particle& p : effect->GetParticles()) {
             // Particles fade out over the last part of their life instead of vanishing.
             const float left = p.lifetime > 0.0f ? 1.0f - p.age / p.lifetime : 1.0f;
             const glm::vec4 color(glm::vec3(p.color),
@@ -465,7 +465,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
             const float h = p.size * 0.5f;
             const glm::vec3 r = right * h;
             const glm::vec3 u = up * h;
-            _quads.Quad(_particleTexture.id(), WorldVertex(p.position - r - u, {0, 0}, color, 0),
+            _quads.Quad(_particleTexture.GetId(), WorldVertex(p.position - r - u, {0, 0}, color, 0),
                         WorldVertex(p.position + r - u, {1, 0}, color, 0),
                         WorldVertex(p.position + r + u, {1, 1}, color, 0),
                         WorldVertex(p.position - r + u, {0, 1}, color, 0));
@@ -492,8 +492,8 @@ void Renderer::DrawUi() {
     std::vector<Item> items;
     for (std::size_t i = 0; i < _graphics.size(); ++i) {
         const Graphic* graphic = _graphics[i];
-        const Canvas* canvas = graphic->canvas();
-        if (canvas == nullptr || graphic->rectTransform() == nullptr || !graphic->IsShown()) {
+        const Canvas* canvas = graphic->GetCanvas();
+        if (canvas == nullptr || graphic->GetRectTransform() == nullptr || !graphic->IsShown()) {
             continue;
         }
         const auto at = std::find(_canvases.begin(), _canvases.end(), canvas);
@@ -513,7 +513,7 @@ void Renderer::DrawUi() {
     UiPainter painter(_quads, _font);
     _quads.Begin();
     for (const Item& item : items) {
-        const Rect rect = item.graphic->rectTransform()->GetScreenRect();
+        const Rect rect = item.graphic->GetRectTransform()->GetScreenRect();
         glm::vec4 color = item.graphic->color;
         if (const Button* button = item.graphic->GetComponent<Button>();
             button != nullptr && !button->IsClickable()) {
@@ -522,9 +522,9 @@ void Renderer::DrawUi() {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             const GLuint texture = image->picture ? _textures.Get(image->picture) : 0;
             painter.DrawImage(texture, rect, color, image->fillMethod, image->fillOrigin,
-                              image->fillClockwise, image->fillAmount());
+                              image->fillClockwise, image->GetFillAmount());
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            painter.DrawText(text->text, rect, text->fontSize * item.canvas->scaleFactor(),
+            painter.DrawText(text->text, rect, text->fontSize * item.canvas->GetScaleFactor(),
                              text->alignment, color);
         }
         ++_stats.uiElements;
@@ -534,8 +534,8 @@ void Renderer::DrawUi() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f,
-                                static_cast<float>(Screen::height()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
+                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
 }
 
@@ -560,8 +560,8 @@ void Renderer::DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f,
-                                static_cast<float>(Screen::height()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
+                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
 }
 

@@ -48,7 +48,7 @@ public:
     // Draws immediate-mode labels over what is there; their draw calls join the frame's count.
     void DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport);
 
-    [[nodiscard]] const RenderStats& stats() const noexcept { return _stats; }
+    [[nodiscard]] const RenderStats& GetStats() const noexcept { return _stats; }
 
 private:
     enum class Kind {

@@ -44,8 +44,8 @@ GameObject& Solid(Scene& scene, const std::string& name, MeshKind mesh, glm::vec
                   glm::vec3 scale, std::shared_ptr<Material> material,
                   Transform* parent = nullptr) {
     GameObject& object = scene.CreateObject(name, parent);
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalScale(scale);
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalScale(scale);
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.mesh = mesh;
     renderer.sharedMaterial = std::move(material);
@@ -63,7 +63,7 @@ void AddWall(Scene& scene, const SampleSceneOptions& options) {
     const glm::vec3 piece(0.8f, 0.45f, 0.5f);
     const float gap = 0.04f;
     const float width = static_cast<float>(options.columns) * (piece.x + gap);
-    wall.transform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+    wall.GetTransform().SetLocalPosition({0.0f, 0.0f, 5.0f});
     for (int row = 0; row < options.rows; ++row) {
         // Every other row shifts by half a piece, as bricks are laid.
         const float shift = (row % 2 == 0) ? 0.0f : (piece.x + gap) * 0.5f;
@@ -72,7 +72,8 @@ void AddWall(Scene& scene, const SampleSceneOptions& options) {
                             shift - (piece.x + gap) * 0.25f;
             const float y = piece.y * 0.5f + static_cast<float>(row) * (piece.y + gap);
             const auto& material = materials[static_cast<std::size_t>(row / 2) % materials.size()];
-            Solid(scene, "Piece", MeshKind::Box, {x, y, 0.0f}, piece, material, &wall.transform());
+            Solid(scene, "Piece", MeshKind::Box, {x, y, 0.0f}, piece, material,
+                  &wall.GetTransform());
         }
     }
 }
@@ -80,8 +81,8 @@ void AddWall(Scene& scene, const SampleSceneOptions& options) {
 void AddWorld(Scene& scene, const SampleSceneOptions& options) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag(Camera::kMainCameraTag);
-    camera.transform().SetLocalPosition({0.0f, 6.0f, -11.5f});
-    camera.transform().LookAt({0.0f, 0.2f, 6.0f});
+    camera.GetTransform().SetLocalPosition({0.0f, 6.0f, -11.5f});
+    camera.GetTransform().LookAt({0.0f, 0.2f, 6.0f});
     auto& cam = camera.AddComponent<Camera>();
     cam.fieldOfView = 62.0f;
     cam.farClipPlane = 200.0f;
@@ -95,7 +96,7 @@ void AddWorld(Scene& scene, const SampleSceneOptions& options) {
     sky.fogEnd = 70.0f;
 
     GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({48.0f, -30.0f, 0.0f});
+    sun.GetTransform().SetEulerAngles({48.0f, -30.0f, 0.0f});
     sun.AddComponent<DirectionalLight>().intensity = 0.85f;
 
     Solid(scene, "Ground", MeshKind::Plane, {0.0f, 0.0f, 10.0f}, {10.0f, 1.0f, 10.0f},
@@ -117,12 +118,12 @@ void AddWorld(Scene& scene, const SampleSceneOptions& options) {
     // The wall's strength, as a bar above it.
     const float top = static_cast<float>(options.rows) * 0.49f + 0.6f;
     GameObject& back = scene.CreateObject("Wall Bar");
-    back.transform().SetLocalPosition({0.0f, top, 5.0f});
+    back.GetTransform().SetLocalPosition({0.0f, top, 5.0f});
     auto& backSprite = back.AddComponent<SpriteRenderer>();
     backSprite.color = Hex(0x1F2233, 0.75f);
     backSprite.size = {4.2f, 0.42f};
     GameObject& fill = scene.CreateObject("Wall Bar Fill");
-    fill.transform().SetLocalPosition({0.0f, top, 4.98f});
+    fill.GetTransform().SetLocalPosition({0.0f, top, 4.98f});
     auto& fillSprite = fill.AddComponent<SpriteRenderer>();
     fillSprite.color = Hex(0x51CF66);
     fillSprite.size = {4.0f, 0.28f};
@@ -133,8 +134,8 @@ void AddWorld(Scene& scene, const SampleSceneOptions& options) {
 void AddBot(Scene& scene, glm::vec3 position, float yaw, float state, glm::vec4 body,
             glm::vec4 accent) {
     GameObject& bot = scene.CreateObject("Bot");
-    bot.transform().SetLocalPosition(position);
-    bot.transform().SetEulerAngles({0.0f, yaw, 0.0f});
+    bot.GetTransform().SetLocalPosition(position);
+    bot.GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
     auto& model = bot.AddComponent<CharacterModel>();
     model.bodyColor = body;
     model.accentColor = accent;
@@ -150,8 +151,8 @@ void AddBots(Scene& scene) {
     AddBot(scene, {-3.3f, 0.0f, 1.0f}, 150.0f, 0.8f, Hex(0x51CF66), Hex(0xFF6B6B));
 
     GameObject& dust = scene.CreateObject("Dust");
-    dust.transform().SetLocalPosition({-2.2f, 0.15f, 4.6f});
-    dust.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    dust.GetTransform().SetLocalPosition({-2.2f, 0.15f, 4.6f});
+    dust.GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
     ParticleSettings settings;
     settings.emissionRate = 14.0f;
     settings.startLifetime = 1.1f;
@@ -174,7 +175,7 @@ RectTransform& UiObject(Scene& scene, const std::string& name, Transform& parent
 }
 
 Image& AddImage(RectTransform& rect, glm::vec4 color, float radius) {
-    auto& image = rect.gameObject().AddComponent<Image>();
+    auto& image = rect.GetGameObject().AddComponent<Image>();
     image.color = color;
     if (radius > 0.0f) {
         image.picture = RoundedPicture(static_cast<int>(rect.sizeDelta.x),
@@ -185,7 +186,7 @@ Image& AddImage(RectTransform& rect, glm::vec4 color, float radius) {
 
 Text& AddText(RectTransform& rect, const std::string& value, float size, Text::Alignment align,
               glm::vec4 color = glm::vec4(1.0f)) {
-    auto& text = rect.gameObject().AddComponent<Text>();
+    auto& text = rect.GetGameObject().AddComponent<Text>();
     text.text = value;
     text.fontSize = size;
     text.alignment = align;
@@ -200,29 +201,29 @@ void AddUi(Scene& scene) {
     canvas.scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 0.5f;
-    Transform& root = canvasObject.transform();
+    Transform& root = canvasObject.GetTransform();
     const glm::vec4 white(1.0f);
 
     // The level and its progress at the top.
     auto& bar = UiObject(scene, "Top Bar", root, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -36}, {1000, 170});
     AddImage(bar, Hex(0x1F2233, 0.35f), 40.0f);
-    auto& level =
-        UiObject(scene, "Level", bar.transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {44, 28}, {420, 80});
+    auto& level = UiObject(scene, "Level", bar.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {44, 28},
+                           {420, 80});
     AddText(level, "LEVEL 7", 60.0f, Text::Alignment::MiddleLeft);
-    auto& track = UiObject(scene, "Progress", bar.transform(), {0.0f, 0.5f}, {0.0f, 0.5f},
+    auto& track = UiObject(scene, "Progress", bar.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f},
                            {44, -42}, {560, 46});
     AddImage(track, Hex(0x1F2233, 0.6f), 23.0f);
-    auto& fill = UiObject(scene, "Progress Fill", track.transform(), {0.0f, 0.5f}, {0.0f, 0.5f},
+    auto& fill = UiObject(scene, "Progress Fill", track.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f},
                           {0, 0}, {560, 46});
     AddImage(fill, Hex(0xFFD43B), 23.0f).SetFillAmount(0.62f);
-    auto& percent = UiObject(scene, "Progress Label", track.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {0, 0}, {560, 46});
+    auto& percent = UiObject(scene, "Progress Label", track.GetTransform(), {0.5f, 0.5f},
+                             {0.5f, 0.5f}, {0, 0}, {560, 46});
     AddText(percent, "62%", 34.0f, Text::Alignment::MiddleCenter, Hex(0x1F2233));
-    auto& coin =
-        UiObject(scene, "Coin", bar.transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-250, 0}, {76, 76});
+    auto& coin = UiObject(scene, "Coin", bar.GetTransform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-250, 0},
+                          {76, 76});
     AddImage(coin, Hex(0xFCC419), 38.0f);
-    auto& coins =
-        UiObject(scene, "Coins", bar.transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-36, 0}, {200, 80});
+    auto& coins = UiObject(scene, "Coins", bar.GetTransform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-36, 0},
+                           {200, 80});
     AddText(coins, "1,250", 52.0f, Text::Alignment::MiddleRight);
 
     // The merge grid at the bottom: slots, some holding weapons of a level.
@@ -236,27 +237,27 @@ void AddUi(Scene& scene) {
         const int row = i / 4;
         const glm::vec2 at(40.0f + static_cast<float>(column) * 235.0f,
                            30.0f + static_cast<float>(row) * 172.0f);
-        auto& slot =
-            UiObject(scene, "Slot", grid.transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, at, {215, 155});
+        auto& slot = UiObject(scene, "Slot", grid.GetTransform(), {0.0f, 0.0f}, {0.0f, 0.0f}, at,
+                              {215, 155});
         AddImage(slot, Hex(0x364FC7, 0.35f), 28.0f);
         const int weapon = weapons[static_cast<std::size_t>(i)];
         if (weapon == 0) {
             continue;
         }
-        auto& icon = UiObject(scene, "Weapon", slot.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                              {125, 125});
+        auto& icon = UiObject(scene, "Weapon", slot.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                              {0, 0}, {125, 125});
         AddImage(icon, Hex(colors[static_cast<std::size_t>(weapon)]), 30.0f);
         if (i == 4) {
             // A weapon still cooling down, shown by a shrinking sweep.
-            auto& cooldown = UiObject(scene, "Cooldown", icon.transform(), {0.5f, 0.5f},
+            auto& cooldown = UiObject(scene, "Cooldown", icon.GetTransform(), {0.5f, 0.5f},
                                       {0.5f, 0.5f}, {0, 0}, {125, 125});
             Image& sweep = AddImage(cooldown, Hex(0x000000, 0.45f), 30.0f);
             sweep.fillMethod = Image::FillMethod::Radial360;
             sweep.fillOrigin = Image::FillOrigin::Top;
             sweep.SetFillAmount(0.35f);
         }
-        auto& label = UiObject(scene, "Weapon Level", icon.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {0, 0}, {125, 125});
+        auto& label = UiObject(scene, "Weapon Level", icon.GetTransform(), {0.5f, 0.5f},
+                               {0.5f, 0.5f}, {0, 0}, {125, 125});
         AddText(label, std::to_string(weapon), 64.0f, Text::Alignment::MiddleCenter, white);
     }
 
@@ -266,9 +267,9 @@ void AddUi(Scene& scene) {
     auto& smash =
         UiObject(scene, "Throw Button", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 630}, {520, 130});
     AddImage(smash, Hex(0xFF6B6B), 65.0f);
-    smash.gameObject().AddComponent<Button>();
-    auto& smashLabel = UiObject(scene, "Throw Label", smash.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                {0, 0}, {520, 130});
+    smash.GetGameObject().AddComponent<Button>();
+    auto& smashLabel = UiObject(scene, "Throw Label", smash.GetTransform(), {0.5f, 0.5f},
+                                {0.5f, 0.5f}, {0, 0}, {520, 130});
     AddText(smashLabel, "THROW!", 62.0f, Text::Alignment::MiddleCenter, white);
 }
 
@@ -299,14 +300,14 @@ void BuildBotLineup(Scene& scene) {
     const Scene::BuildScope build(scene);
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag(Camera::kMainCameraTag);
-    camera.transform().SetLocalPosition({0.0f, 1.5f, -7.0f});
-    camera.transform().LookAt({0.0f, 0.55f, 0.0f});
+    camera.GetTransform().SetLocalPosition({0.0f, 1.5f, -7.0f});
+    camera.GetTransform().LookAt({0.0f, 0.55f, 0.0f});
     camera.AddComponent<Camera>().fieldOfView = 42.0f;
     auto& sky = scene.CreateObject("Environment").AddComponent<SkyRenderer>();
     sky.gradient.top = Hex(0x3D7BEA);
     sky.gradient.bottom = Hex(0xCFE6FF);
     sky.fogColor = Hex(0xCFE6FF, 0.85f);
-    scene.CreateObject("Sun").transform().SetEulerAngles({48.0f, -30.0f, 0.0f});
+    scene.CreateObject("Sun").GetTransform().SetEulerAngles({48.0f, -30.0f, 0.0f});
     scene.FindByName("Sun")->AddComponent<DirectionalLight>().intensity = 0.85f;
     Solid(scene, "Ground", MeshKind::Plane, {0.0f, 0.0f, 10.0f}, {10.0f, 1.0f, 10.0f},
           MakeMaterial("Grass", Hex(0x7BC96F), 0.05f));

@@ -26,12 +26,12 @@ void SavePng(const Picture& picture, const std::filesystem::path& file) {
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
-    const int stride = picture.width() * 4;
+    const int stride = picture.GetWidth() * 4;
     // Start at the top row and walk down: a negative stride flips without a copy.
     const std::uint8_t* top =
-        picture.pixels().data() + static_cast<std::size_t>(picture.height() - 1) * stride;
-    if (stbi_write_png(file.string().c_str(), picture.width(), picture.height(), 4, top, -stride) ==
-        0) {
+        picture.GetPixels().data() + static_cast<std::size_t>(picture.GetHeight() - 1) * stride;
+    if (stbi_write_png(file.string().c_str(), picture.GetWidth(), picture.GetHeight(), 4, top,
+                       -stride) == 0) {
         throw RenderError("the screenshot cannot be written to '" + file.string() + "'");
     }
 }

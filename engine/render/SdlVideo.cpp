@@ -17,13 +17,13 @@ SdlVideo::~SdlVideo() {
     SDL_Quit();
 }
 
-std::string SdlVideo::driver() {
+std::string SdlVideo::GetDriver() {
     const char* name = SDL_GetCurrentVideoDriver();
     return name != nullptr ? name : "";
 }
 
 bool SdlVideo::HasDisplay() {
-    const std::string name = driver();
+    const std::string name = GetDriver();
     return !name.empty() && name != "offscreen" && name != "dummy" && name != "evdev";
 }
 

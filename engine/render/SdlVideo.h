@@ -14,7 +14,7 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     // The driver in use ("x11", "wayland", "offscreen", ...).
-    [[nodiscard]] static std::string driver();
+    [[nodiscard]] static std::string GetDriver();
     // True when windows can be shown to someone: a display driver, not an offscreen one.
     [[nodiscard]] static bool HasDisplay();
 };

@@ -15,9 +15,9 @@ class ShaderProgram {
 public:
     ShaderProgram(std::string name, std::string_view vertexSource, std::string_view fragmentSource);
 
-    void Use() const noexcept { glUseProgram(_program.id()); }
-    [[nodiscard]] GLint Uniform(const char* name) const noexcept {
-        return glGetUniformLocation(_program.id(), name);
+    void Use() const noexcept { glUseProgram(_program.GetId()); }
+    [[nodiscard]] GLint GetUniformLocation(const char* name) const noexcept {
+        return glGetUniformLocation(_program.GetId(), name);
     }
     void Set(const char* name, const glm::mat4& value) const noexcept;
     void Set(const char* name, glm::vec4 value) const noexcept;

@@ -53,10 +53,11 @@ glm::vec2 OnSquare(float angle) {
 }  // namespace
 
 void UiPainter::DrawRectangle(const Rect& rect, glm::vec4 color) {
-    const glm::vec2 w = _font.whiteUv();
-    _batch.Quad(_font.texture(), At(rect.min(), w, color, 1.0f),
-                At({rect.xMax(), rect.yMin()}, w, color, 1.0f), At(rect.max(), w, color, 1.0f),
-                At({rect.xMin(), rect.yMax()}, w, color, 1.0f));
+    const glm::vec2 w = _font.GetWhiteUv();
+    _batch.Quad(_font.GetTexture(), At(rect.GetMin(), w, color, 1.0f),
+                At({rect.GetXMax(), rect.GetYMin()}, w, color, 1.0f),
+                At(rect.GetMax(), w, color, 1.0f),
+                At({rect.GetXMin(), rect.GetYMax()}, w, color, 1.0f));
 }
 
 void UiPainter::DrawImage(GLuint texture, const Rect& rect, glm::vec4 color,
@@ -86,8 +87,8 @@ void UiPainter::DrawImage(GLuint texture, const Rect& rect, glm::vec4 color,
             hi.y = fill;
         }
     }
-    const glm::vec2 p0 = rect.min() + lo * rect.size();
-    const glm::vec2 p1 = rect.min() + hi * rect.size();
+    const glm::vec2 p0 = rect.GetMin() + lo * rect.GetSize();
+    const glm::vec2 p1 = rect.GetMin() + hi * rect.GetSize();
     if (texture == 0) {
         DrawRectangle({p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, color);
         return;
@@ -128,11 +129,12 @@ void UiPainter::RadialFill(GLuint texture, const Rect& rect, glm::vec4 color,
     angles.push_back(start + sweep);
     std::sort(angles.begin(), angles.end());
     const bool plain = texture == 0;
-    const GLuint tex = plain ? _font.texture() : texture;
+    const GLuint tex = plain ? _font.GetTexture() : texture;
     const float mode = plain ? 1.0f : 0.0f;
     auto vertex = [&](glm::vec2 square) {
         const glm::vec2 share = square * 0.5f + 0.5f;
-        return At(rect.min() + share * rect.size(), plain ? _font.whiteUv() : share, color, mode);
+        return At(rect.GetMin() + share * rect.GetSize(), plain ? _font.GetWhiteUv() : share, color,
+                  mode);
     };
     const QuadVertex center = vertex({0.0f, 0.0f});
     for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
@@ -176,33 +178,33 @@ void UiPainter::DrawText(std::string_view utf8, const Rect& rect, float pixelSiz
     flushWord();
     lines.push_back(line);
 
-    const float lineHeight = _font.LineHeight(pixelSize);
+    const float lineHeight = _font.GetLineHeight(pixelSize);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
-    float top = rect.yMax();
+    float top = rect.GetYMax();
     if (row == 1) {
-        top = rect.center().y + blockHeight * 0.5f;
+        top = rect.GetCenter().y + blockHeight * 0.5f;
     } else if (row == 2) {
-        top = rect.yMin() + blockHeight;
+        top = rect.GetYMin() + blockHeight;
     }
     // Lines sit on whole pixels so that glyphs stay crisp.
-    float baseline = std::round(top - _font.Ascent(pixelSize));
+    float baseline = std::round(top - _font.GetAscent(pixelSize));
     for (const std::u32string& l : lines) {
         const float width = _font.Measure(l, pixelSize);
-        float x = rect.xMin();
+        float x = rect.GetXMin();
         if (column == 1) {
-            x = rect.center().x - width * 0.5f;
+            x = rect.GetCenter().x - width * 0.5f;
         } else if (column == 2) {
-            x = rect.xMax() - width;
+            x = rect.GetXMax() - width;
         }
         x = std::round(x);
         for (char32_t c : l) {
-            const Font::Glyph g = _font.GlyphAt(c, pixelSize);
+            const Font::Glyph g = _font.GetGlyph(c, pixelSize);
             if (g.visible) {
                 const glm::vec2 p0(x + g.min.x, baseline + g.min.y);
                 const glm::vec2 p1(x + g.max.x, baseline + g.max.y);
-                _batch.Quad(_font.texture(), At(p0, g.uvMin, color, 1.0f),
+                _batch.Quad(_font.GetTexture(), At(p0, g.uvMin, color, 1.0f),
                             At({p1.x, p0.y}, {g.uvMax.x, g.uvMin.y}, color, 1.0f),
                             At(p1, g.uvMax, color, 1.0f),
                             At({p0.x, p1.y}, {g.uvMin.x, g.uvMax.y}, color, 1.0f));

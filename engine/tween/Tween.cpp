@@ -8,8 +8,8 @@
 
 namespace Engine::Tween {
 namespace {
-TweenManager* Manager() {
-    Runtime* runtime = Runtime::TryCurrent();
+TweenManager* GetManager() {
+    Runtime* runtime = Runtime::TryGetCurrent();
     TweenManager* manager = runtime ? runtime->GetSubsystem<TweenManager>() : nullptr;
     if (manager == nullptr) {
         Log::Error("cannot tween: the runtime has no TweenManager");
@@ -20,20 +20,20 @@ TweenManager* Manager() {
 // The getter and setter of a transform value, reached through its object's handle.
 template <class Get, class Set>
 TweenHandle TransformTween(Transform& target, glm::vec3 to, float seconds, Get get, Set set) {
-    TweenManager* manager = Manager();
+    TweenManager* manager = GetManager();
     if (manager == nullptr) {
         return {};
     }
-    Handle<GameObject> owner(target.gameObject());
+    Handle<GameObject> owner(target.GetGameObject());
     return manager->To(
-        owner, [owner, get] { return get(owner->transform()); },
-        [owner, set](glm::vec3 value) { set(owner->transform(), value); }, to, seconds);
+        owner, [owner, get] { return get(owner->GetTransform()); },
+        [owner, set](glm::vec3 value) { set(owner->GetTransform(), value); }, to, seconds);
 }
 }  // namespace
 
 TweenHandle Scale(Transform& target, glm::vec3 to, float seconds) {
     return TransformTween(
-        target, to, seconds, [](const Transform& t) { return t.localScale(); },
+        target, to, seconds, [](const Transform& t) { return t.GetLocalScale(); },
         [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); });
 }
 
@@ -43,19 +43,19 @@ TweenHandle Scale(Transform& target, float to, float seconds) {
 
 TweenHandle Move(Transform& target, glm::vec3 to, float seconds) {
     return TransformTween(
-        target, to, seconds, [](const Transform& t) { return t.position(); },
+        target, to, seconds, [](const Transform& t) { return t.GetPosition(); },
         [](Transform& t, glm::vec3 v) { t.SetPosition(v); });
 }
 
 TweenHandle MoveLocal(Transform& target, glm::vec3 to, float seconds) {
     return TransformTween(
-        target, to, seconds, [](const Transform& t) { return t.localPosition(); },
+        target, to, seconds, [](const Transform& t) { return t.GetLocalPosition(); },
         [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); });
 }
 
 TweenHandle Fade(Handle<Object> owner, std::function<float()> get, std::function<void(float)> set,
                  float to, float seconds) {
-    TweenManager* manager = Manager();
+    TweenManager* manager = GetManager();
     if (manager == nullptr) {
         return {};
     }
@@ -68,7 +68,7 @@ TweenHandle Fade(Handle<Object> owner, float& alpha, float to, float seconds) {
 }
 
 void Kill(const Object& owner, bool complete) {
-    Runtime* runtime = Runtime::TryCurrent();
+    Runtime* runtime = Runtime::TryGetCurrent();
     if (TweenManager* manager = runtime ? runtime->GetSubsystem<TweenManager>() : nullptr) {
         manager->KillTweensOf(owner, complete);
     }

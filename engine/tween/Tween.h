@@ -24,16 +24,16 @@ TweenHandle Move(Transform& target, glm::vec3 to, float seconds);
 TweenHandle MoveLocal(Transform& target, glm::vec3 to, float seconds);
 
 inline TweenHandle Scale(GameObject& target, glm::vec3 to, float seconds) {
-    return Scale(target.transform(), to, seconds);
+    return Scale(target.GetTransform(), to, seconds);
 }
 inline TweenHandle Scale(GameObject& target, float to, float seconds) {
-    return Scale(target.transform(), to, seconds);
+    return Scale(target.GetTransform(), to, seconds);
 }
 inline TweenHandle Move(GameObject& target, glm::vec3 to, float seconds) {
-    return Move(target.transform(), to, seconds);
+    return Move(target.GetTransform(), to, seconds);
 }
 inline TweenHandle MoveLocal(GameObject& target, glm::vec3 to, float seconds) {
-    return MoveLocal(target.transform(), to, seconds);
+    return MoveLocal(target.GetTransform(), to, seconds);
 }
 
 // An alpha (or any float) of a component or object: read through get, written through set, both

@@ -67,7 +67,7 @@ void TweenManager::KillAll(bool complete) {
     RemoveFinished();
 }
 
-std::size_t TweenManager::playingCount() const noexcept {
+std::size_t TweenManager::GetPlayingCount() const noexcept {
     std::size_t count = 0;
     for (const auto& tween : _tweens) {
         count += tween->IsPlaying() ? 1 : 0;
@@ -89,7 +89,7 @@ void TweenManager::OnAfterLateUpdate(float deltaTime) {
 
 void TweenManager::OnSceneUnloading(Scene& scene) {
     for (const auto& tween : _tweens) {
-        if (tween->scene() == &scene) {
+        if (tween->GetScene() == &scene) {
             tween->Kill(false);
         }
     }

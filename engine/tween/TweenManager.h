@@ -37,7 +37,7 @@ public:
     // Kills every tween whose owner is this object.
     void KillTweensOf(const Object& owner, bool complete = false);
     void KillAll(bool complete = false);
-    [[nodiscard]] std::size_t playingCount() const noexcept;
+    [[nodiscard]] std::size_t GetPlayingCount() const noexcept;
 
     void OnAfterLateUpdate(float deltaTime) override;
     void OnSceneUnloading(Scene& scene) override;

@@ -15,10 +15,10 @@ constexpr double kSlack = 1e-5;
 
 const Scene* SceneOf(const Object* owner) noexcept {
     if (const auto* object = dynamic_cast<const GameObject*>(owner)) {
-        return &object->scene();
+        return &object->GetScene();
     }
     if (const auto* component = dynamic_cast<const Component*>(owner)) {
-        return &component->scene();
+        return &component->GetScene();
     }
     return nullptr;
 }
@@ -57,7 +57,7 @@ void TweenState::Advance(float deltaTime) {
         Finish();
         return;
     }
-    _target->Apply(ProgressAt(running));
+    _target->Apply(GetProgressAt(running));
 }
 
 void TweenState::Kill(bool complete) {
@@ -81,7 +81,7 @@ void TweenState::BeginIfNeeded() {
 
 void TweenState::Finish() {
     _done = true;
-    _target->Apply(FinalProgress());
+    _target->Apply(GetFinalProgress());
     if (_onComplete) {
         // Moved out first: the callback may start tweens or destroy the owner.
         auto callback = std::move(_onComplete);
@@ -89,7 +89,7 @@ void TweenState::Finish() {
     }
 }
 
-float TweenState::ProgressAt(double seconds) const noexcept {
+float TweenState::GetProgressAt(double seconds) const noexcept {
     if (_duration <= 0.0f) {
         return 1.0f;
     }
@@ -100,7 +100,7 @@ float TweenState::ProgressAt(double seconds) const noexcept {
     return backwards ? 1.0f - within : within;
 }
 
-float TweenState::FinalProgress() const noexcept {
+float TweenState::GetFinalProgress() const noexcept {
     const bool endsAtStart = _loopType == LoopType::Yoyo && _loops > 0 && _loops % 2 == 0;
     return endsAtStart ? 0.0f : 1.0f;
 }

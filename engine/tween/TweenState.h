@@ -30,7 +30,7 @@ public:
         return _owner.Get() == &object;
     }
     // The scene of the owner when the tween was made; compared, never followed.
-    [[nodiscard]] const Scene* scene() const noexcept { return _scene; }
+    [[nodiscard]] const Scene* GetScene() const noexcept { return _scene; }
 
     // Setup: meant for the statement that makes the tween, before its first frame.
     void SetDelay(float seconds) noexcept;
@@ -42,8 +42,8 @@ public:
 private:
     void BeginIfNeeded();
     void Finish();
-    [[nodiscard]] float ProgressAt(double seconds) const noexcept;
-    [[nodiscard]] float FinalProgress() const noexcept;
+    [[nodiscard]] float GetProgressAt(double seconds) const noexcept;
+    [[nodiscard]] float GetFinalProgress() const noexcept;
 
     Handle<Object> _owner;
     const Scene* _scene = nullptr;

@@ -25,9 +25,9 @@ public:
     // added or removed meanwhile count from the next call.
     void Invoke() const;
 
-    [[nodiscard]] const std::vector<Entry>& entries() const noexcept { return _entries; }
-    [[nodiscard]] std::size_t size() const noexcept { return _entries.size(); }
-    [[nodiscard]] bool empty() const noexcept { return _entries.empty(); }
+    [[nodiscard]] const std::vector<Entry>& GetEntries() const noexcept { return _entries; }
+    [[nodiscard]] std::size_t GetCount() const noexcept { return _entries.size(); }
+    [[nodiscard]] bool IsEmpty() const noexcept { return _entries.empty(); }
 
 private:
     std::vector<Entry> _entries;

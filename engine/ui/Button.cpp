@@ -5,7 +5,7 @@
 namespace Engine {
 
 bool Button::IsClickable() const {
-    return enabled && interactable && IsAlive() && gameObject().activeInHierarchy();
+    return enabled && interactable && IsAlive() && GetGameObject().IsActiveInHierarchy();
 }
 
 bool Button::Click() {

@@ -8,23 +8,25 @@
 
 namespace Engine {
 
-float Canvas::scaleFactor() const noexcept {
+float Canvas::GetScaleFactor() const noexcept {
     if (scaleMode == ScaleMode::ConstantPixelSize) {
         return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     }
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) {
         return 1.0f;
     }
-    const float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+    const float logWidth =
+        std::log2(static_cast<float>(Screen::GetWidth()) / referenceResolution.x);
+    const float logHeight =
+        std::log2(static_cast<float>(Screen::GetHeight()) / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-Rect Canvas::rect() const noexcept {
-    const float scale = scaleFactor();
-    return {0.0f, 0.0f, static_cast<float>(Screen::width()) / scale,
-            static_cast<float>(Screen::height()) / scale};
+Rect Canvas::GetRect() const noexcept {
+    const float scale = GetScaleFactor();
+    return {0.0f, 0.0f, static_cast<float>(Screen::GetWidth()) / scale,
+            static_cast<float>(Screen::GetHeight()) / scale};
 }
 
 bool Canvas::IsPlacedByCamera() const noexcept {
@@ -36,14 +38,14 @@ glm::vec3 Canvas::ScreenToWorld(glm::vec2 screenPoint) const {
         return {screenPoint, 0.0f};
     }
     const Camera& camera = *worldCamera;
-    const Transform& eye = camera.transform();
-    const float width = static_cast<float>(Screen::width());
-    const float height = static_cast<float>(Screen::height());
+    const Transform& eye = camera.GetTransform();
+    const float width = static_cast<float>(Screen::GetWidth());
+    const float height = static_cast<float>(Screen::GetHeight());
     const glm::vec2 ndc{screenPoint.x / width * 2.0f - 1.0f, screenPoint.y / height * 2.0f - 1.0f};
     const float halfHeight = planeDistance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float halfWidth = halfHeight * width / height;
-    return eye.position() + eye.forward() * planeDistance + eye.right() * (ndc.x * halfWidth) +
-           eye.up() * (ndc.y * halfHeight);
+    return eye.GetPosition() + eye.GetForward() * planeDistance +
+           eye.GetRight() * (ndc.x * halfWidth) + eye.GetUp() * (ndc.y * halfHeight);
 }
 
 }  // namespace Engine

@@ -35,9 +35,9 @@ public:
     bool enabled = true;
 
     // Screen pixels per canvas unit.
-    [[nodiscard]] float scaleFactor() const noexcept;
+    [[nodiscard]] float GetScaleFactor() const noexcept;
     // The canvas' own rectangle in canvas units: the whole screen, lower-left corner at (0, 0).
-    [[nodiscard]] Rect rect() const noexcept;
+    [[nodiscard]] Rect GetRect() const noexcept;
     // True when drawn through a live world camera; without one a world canvas acts as an overlay.
     [[nodiscard]] bool IsPlacedByCamera() const noexcept;
     // The world point that a screen point of this canvas is drawn at; for an overlay, the screen

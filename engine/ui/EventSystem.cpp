@@ -17,23 +17,23 @@ Button* EventSystem::ButtonAt(glm::vec2 screenPoint) {
 }
 
 bool EventSystem::IsPointerOverUi() {
-    UiRaycast::RaycastAll(Input::Current().mousePosition(), _hits);
+    UiRaycast::RaycastAll(Input::GetCurrent().GetMousePosition(), _hits);
     return !_hits.empty();
 }
 
 void EventSystem::OnFrameBegin() {
-    const InputState& input = Input::Current();
-    const Runtime* runtime = Runtime::TryCurrent();
-    if (!_warnedStale && runtime != nullptr && input.frame() != runtime->clock().frameCount) {
+    const InputState& input = Input::GetCurrent();
+    const Runtime* runtime = Runtime::TryGetCurrent();
+    if (!_warnedStale && runtime != nullptr && input.GetFrame() != runtime->GetClock().frameCount) {
         _warnedStale = true;
         Log::Warning(
             "the UI event system sees no input of this frame: add it to the runtime after Input");
     }
-    const glm::vec2 point = input.mousePosition();
-    if (input.mouseButtonDown(0)) {
+    const glm::vec2 point = input.GetMousePosition();
+    if (input.GetMouseButtonDown(0)) {
         _pressed = ButtonAt(point);
     }
-    if (input.mouseButtonUp(0)) {
+    if (input.GetMouseButtonUp(0)) {
         Button* pressed = _pressed.Get();
         _pressed.Reset();
         if (pressed != nullptr && ButtonAt(point) == pressed) {

@@ -22,7 +22,7 @@ public:
     void OnSceneUnloading(Scene& scene) override;
 
     // The button the pointer went down on and has not been released since, if any.
-    [[nodiscard]] Button* pressedButton() const noexcept { return _pressed.Get(); }
+    [[nodiscard]] Button* GetPressedButton() const noexcept { return _pressed.Get(); }
     // Whether any ray-cast target is under the pointer now.
     [[nodiscard]] bool IsPointerOverUi();
 

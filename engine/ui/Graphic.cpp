@@ -6,21 +6,21 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const {
+RectTransform* Graphic::GetRectTransform() const {
     return GetComponent<RectTransform>();
 }
 
-Canvas* Graphic::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
 }
 
 bool Graphic::IsShown() const {
-    if (!enabled || !IsAlive() || !gameObject().activeInHierarchy()) {
+    if (!enabled || !IsAlive() || !GetGameObject().IsActiveInHierarchy()) {
         return false;
     }
     bool underCanvas = false;
-    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        for (const Canvas* c : t->gameObject().GetComponents<Canvas>()) {
+    for (const Transform* t = &GetTransform(); t != nullptr; t = t->GetParent()) {
+        for (const Canvas* c : t->GetGameObject().GetComponents<Canvas>()) {
             if (!c->enabled) {
                 return false;
             }

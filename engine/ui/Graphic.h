@@ -18,9 +18,9 @@ public:
     bool raycastTarget = true;
 
     // The layout rectangle on the same object, or nullptr.
-    [[nodiscard]] RectTransform* rectTransform() const;
+    [[nodiscard]] RectTransform* GetRectTransform() const;
     // The nearest canvas at or above this element, or nullptr.
-    [[nodiscard]] Canvas* canvas() const;
+    [[nodiscard]] Canvas* GetCanvas() const;
     // Enabled, on an active object, under canvases that are all enabled.
     [[nodiscard]] bool IsShown() const;
 };

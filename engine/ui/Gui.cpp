@@ -8,12 +8,12 @@
 namespace Engine::Gui {
 namespace {
 
-std::vector<GuiLabel>& Frame() noexcept {
+std::vector<GuiLabel>& GetFrame() noexcept {
     static std::vector<GuiLabel> labels;
     return labels;
 }
 
-std::uint64_t& FrameNumber() noexcept {
+std::uint64_t& GetFrameNumber() noexcept {
     static std::uint64_t frame = 0;
     return frame;
 }
@@ -25,20 +25,20 @@ void Label(const Rect& rect, std::string_view text) {
 }
 
 void Label(const Rect& rect, std::string_view text, glm::vec4 color, float fontSize) {
-    const std::uint64_t now = Time::FrameCount();
-    if (now != FrameNumber()) {
-        Frame().clear();
-        FrameNumber() = now;
+    const std::uint64_t now = Time::GetFrameCount();
+    if (now != GetFrameNumber()) {
+        GetFrame().clear();
+        GetFrameNumber() = now;
     }
-    Frame().push_back({rect, std::string(text), color, fontSize});
+    GetFrame().push_back({rect, std::string(text), color, fontSize});
 }
 
-const std::vector<GuiLabel>& Labels() noexcept {
-    return Frame();
+const std::vector<GuiLabel>& GetLabels() noexcept {
+    return GetFrame();
 }
 
 void Clear() noexcept {
-    Frame().clear();
+    GetFrame().clear();
 }
 
 }  // namespace Engine::Gui

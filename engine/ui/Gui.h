@@ -17,7 +17,7 @@ void Label(const Rect& rect, std::string_view text, glm::vec4 color, float fontS
 
 // The labels asked for in the current frame; a label from an earlier frame is dropped as soon as
 // a later frame asks for one, so a run without a renderer keeps only one frame's worth.
-[[nodiscard]] const std::vector<GuiLabel>& Labels() noexcept;
+[[nodiscard]] const std::vector<GuiLabel>& GetLabels() noexcept;
 void Clear() noexcept;
 
 }  // namespace Engine::Gui

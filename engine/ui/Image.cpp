@@ -12,12 +12,12 @@ void Image::SetFillAmount(float amount) noexcept {
 }
 
 void Image::SetNativeSize() {
-    RectTransform* layout = rectTransform();
+    RectTransform* layout = GetRectTransform();
     if (picture == nullptr || layout == nullptr) {
         return;
     }
     layout->anchorMax = layout->anchorMin;
-    layout->sizeDelta = glm::vec2(picture->size());
+    layout->sizeDelta = glm::vec2(picture->GetSize());
 }
 
 }  // namespace Engine

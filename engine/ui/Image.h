@@ -20,7 +20,7 @@ public:
     FillOrigin fillOrigin = FillOrigin::Left;
     bool fillClockwise = true;
 
-    [[nodiscard]] float fillAmount() const noexcept { return _fillAmount; }
+    [[nodiscard]] float GetFillAmount() const noexcept { return _fillAmount; }
     // Clamped to 0..1; 1 draws the whole picture.
     void SetFillAmount(float amount) noexcept;
 

@@ -15,9 +15,9 @@ struct Placement {
     glm::vec2 offset{0.0f};
     glm::vec2 scale{1.0f};
 
-    [[nodiscard]] Rect OnScreen() const noexcept {
-        const glm::vec2 a = offset + scale * local.min();
-        const glm::vec2 b = offset + scale * local.max();
+    [[nodiscard]] Rect GetOnScreenRect() const noexcept {
+        const glm::vec2 a = offset + scale * local.GetMin();
+        const glm::vec2 b = offset + scale * local.GetMax();
         const glm::vec2 lo = glm::min(a, b);
         const glm::vec2 hi = glm::max(a, b);
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
@@ -26,18 +26,18 @@ struct Placement {
 
 Placement CanvasPlacement(const Canvas* canvas) {
     if (canvas == nullptr) {
-        return {Rect{0.0f, 0.0f, static_cast<float>(Screen::width()),
-                     static_cast<float>(Screen::height())}};
+        return {Rect{0.0f, 0.0f, static_cast<float>(Screen::GetWidth()),
+                     static_cast<float>(Screen::GetHeight())}};
     }
-    const float scale = canvas->scaleFactor();
-    return {canvas->rect(), glm::vec2(0.0f), glm::vec2(scale)};
+    const float scale = canvas->GetScaleFactor();
+    return {canvas->GetRect(), glm::vec2(0.0f), glm::vec2(scale)};
 }
 
 Placement Place(const RectTransform& element);
 
 Placement ParentPlacement(const GameObject& object) {
-    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-        const GameObject& ancestor = t->gameObject();
+    for (const Transform* t = object.GetTransform().GetParent(); t != nullptr; t = t->GetParent()) {
+        const GameObject& ancestor = t->GetGameObject();
         if (const auto* canvas = ancestor.GetComponent<Canvas>()) {
             return CanvasPlacement(canvas);
         }
@@ -49,18 +49,18 @@ Placement ParentPlacement(const GameObject& object) {
 }
 
 Placement Place(const RectTransform& element) {
-    const GameObject& object = element.gameObject();
+    const GameObject& object = element.GetGameObject();
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         return CanvasPlacement(canvas);
     }
     const Placement parent = ParentPlacement(object);
-    const glm::vec2 parentSize = parent.local.size();
-    const glm::vec2 boxMin = parent.local.min() + element.anchorMin * parentSize;
-    const glm::vec2 boxMax = parent.local.min() + element.anchorMax * parentSize;
+    const glm::vec2 parentSize = parent.local.GetSize();
+    const glm::vec2 boxMin = parent.local.GetMin() + element.anchorMin * parentSize;
+    const glm::vec2 boxMax = parent.local.GetMin() + element.anchorMax * parentSize;
     const glm::vec2 size = boxMax - boxMin + element.sizeDelta;
     const glm::vec2 pivotInParent =
         boxMin + (boxMax - boxMin) * element.pivot + element.anchoredPosition;
-    const glm::vec3 ownScale = object.transform().localScale();
+    const glm::vec3 ownScale = object.GetTransform().GetLocalScale();
     Placement placed;
     placed.local = Rect{-element.pivot.x * size.x, -element.pivot.y * size.y, size.x, size.y};
     placed.offset = parent.offset + parent.scale * pivotInParent;
@@ -70,20 +70,21 @@ Placement Place(const RectTransform& element) {
 
 }  // namespace
 
-Rect RectTransform::rect() const {
+Rect RectTransform::GetRect() const {
     return Place(*this).local;
 }
 
 Rect RectTransform::GetScreenRect() const {
-    return Place(*this).OnScreen();
+    return Place(*this).GetOnScreenRect();
 }
 
-Canvas* RectTransform::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+Canvas* RectTransform::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
-    const glm::vec2 boxSize = ParentPlacement(gameObject()).local.size() * (anchorMax - anchorMin);
+    const glm::vec2 boxSize =
+        ParentPlacement(GetGameObject()).local.GetSize() * (anchorMax - anchorMin);
     sizeDelta = size - boxSize;
 }
 

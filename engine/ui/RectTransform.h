@@ -28,14 +28,14 @@ public:
     glm::vec2 sizeDelta{100.0f, 100.0f};
 
     // The rectangle in its own units, relative to the pivot (so the pivot is at (0, 0)).
-    [[nodiscard]] Rect rect() const;
+    [[nodiscard]] Rect GetRect() const;
     // The rectangle in screen pixels, origin at the lower-left corner of the screen.
     [[nodiscard]] Rect GetScreenRect() const;
     [[nodiscard]] bool ContainsScreenPoint(glm::vec2 screenPoint) const {
         return GetScreenRect().Contains(screenPoint);
     }
     // The canvas this element belongs to (the nearest one at or above it), or nullptr.
-    [[nodiscard]] Canvas* canvas() const;
+    [[nodiscard]] Canvas* GetCanvas() const;
 
     // Keeps the anchors and sets sizeDelta so that the rectangle gets this size.
     void SetSize(glm::vec2 size);

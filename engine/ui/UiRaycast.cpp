@@ -34,9 +34,9 @@ std::vector<UiRaycast::Hit> UiRaycast::RaycastAll(glm::vec2 screenPoint) {
 
 void UiRaycast::RaycastAll(glm::vec2 screenPoint, std::vector<Hit>& hits) {
     hits.clear();
-    const Runtime* runtime = Runtime::TryCurrent();
-    if (runtime != nullptr && runtime->TryActiveScene() != nullptr) {
-        RaycastAll(*runtime->TryActiveScene(), screenPoint, hits);
+    const Runtime* runtime = Runtime::TryGetCurrent();
+    if (runtime != nullptr && runtime->TryGetActiveScene() != nullptr) {
+        RaycastAll(*runtime->TryGetActiveScene(), screenPoint, hits);
     }
 }
 
@@ -50,8 +50,8 @@ void UiRaycast::RaycastAll(const Scene& scene, glm::vec2 screenPoint, std::vecto
         if (!graphic->raycastTarget || !graphic->IsShown()) {
             continue;
         }
-        const RectTransform* layout = graphic->rectTransform();
-        Canvas* canvas = graphic->canvas();
+        const RectTransform* layout = graphic->GetRectTransform();
+        Canvas* canvas = graphic->GetCanvas();
         if (layout == nullptr || canvas == nullptr || !layout->ContainsScreenPoint(screenPoint)) {
             continue;
         }
@@ -62,8 +62,8 @@ void UiRaycast::RaycastAll(const Scene& scene, glm::vec2 screenPoint, std::vecto
               [](const Candidate& a, const Candidate& b) { return FrontKey(a) > FrontKey(b); });
     hits.reserve(found.size());
     for (const Candidate& c : found) {
-        GameObject& object = c.graphic->gameObject();
-        hits.push_back({Handle<GameObject>(object), object.tag(), Handle<Graphic>(c.graphic),
+        GameObject& object = c.graphic->GetGameObject();
+        hits.push_back({Handle<GameObject>(object), object.GetTag(), Handle<Graphic>(c.graphic),
                         Handle<Canvas>(c.canvas)});
     }
 }

@@ -5,7 +5,7 @@
 namespace Template::Scripts::Analytics {
 
 VantorStudioProviderV2::VantorStudioProviderV2()
-    : VantorStudioProviderV2(Engine::AnalyticsSdk::Instance()) {}
+    : VantorStudioProviderV2(Engine::AnalyticsSdk::GetInstance()) {}
 
 VantorStudioProviderV2::VantorStudioProviderV2(Engine::IAnalyticsSdk& sdk) : _sdk(&sdk) {
     if (!_sdk->IsInitialized()) {

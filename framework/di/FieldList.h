@@ -46,7 +46,7 @@ public:
         Add(f);
     }
 
-    [[nodiscard]] const std::vector<Field>& fields() const noexcept { return _fields; }
+    [[nodiscard]] const std::vector<Field>& GetFields() const noexcept { return _fields; }
 
 private:
     template <class Tag>

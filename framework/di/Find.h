@@ -10,7 +10,7 @@ namespace Template::Scripts::DI::Utils {
 // inactive objects, in hierarchy order.
 template <class T>
 [[nodiscard]] std::vector<T*> Find() {
-    return Engine::Runtime::Current().activeScene().FindObjectsOfType<T>(false);
+    return Engine::Runtime::GetCurrent().GetActiveScene().FindObjectsOfType<T>(false);
 }
 
 }  // namespace Template::Scripts::DI::Utils

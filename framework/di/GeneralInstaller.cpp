@@ -11,7 +11,7 @@ void GeneralInstaller::Inject(InjectedMono& to,
                               const std::vector<Engine::Handle<Engine::Object>>& injection) const {
     FieldList fields;
     to.DeclareFields(fields);
-    for (const FieldList::Field& field : fields.fields()) {
+    for (const FieldList::Field& field : fields.GetFields()) {
         if (field.marker == FieldList::Marker::In) {
             // Exact class only: a subclass of the field's type is not a match.
             for (const Engine::Handle<Engine::Object>& entry : injection) {
@@ -22,7 +22,7 @@ void GeneralInstaller::Inject(InjectedMono& to,
                 }
             }
         } else if (to.IsAlive()) {
-            field.assign(field.address, field.find(to.gameObject()));
+            field.assign(field.address, field.find(to.GetGameObject()));
         }
     }
 }

@@ -19,11 +19,11 @@ MonoDI::MonoDI() = default;
 MonoDI::~MonoDI() = default;
 
 MonoDI& MonoDI::Instance() {
-    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-    Engine::Scene* scene = runtime != nullptr ? runtime->TryActiveScene() : nullptr;
+    Engine::Runtime* runtime = Engine::Runtime::TryGetCurrent();
+    Engine::Scene* scene = runtime != nullptr ? runtime->TryGetActiveScene() : nullptr;
     MonoDI* current = _instance.Get();
     // A container of another scene is as good as gone: nothing crosses a scene change.
-    if (current == nullptr || &current->scene() != scene) {
+    if (current == nullptr || &current->GetScene() != scene) {
         current = scene != nullptr ? scene->FindObjectOfType<MonoDI>() : nullptr;
         if (current == nullptr) {
             _instance.Reset();
@@ -38,7 +38,8 @@ MonoDI& MonoDI::Instance() {
 
 void MonoDI::Init() {
     _toInject.clear();
-    for (Engine::Component* component : gameObject().GetComponentsInChildren<Engine::Component>()) {
+    for (Engine::Component* component :
+         GetGameObject().GetComponentsInChildren<Engine::Component>()) {
         if (!component->IsScripted()) {
             continue;
         }

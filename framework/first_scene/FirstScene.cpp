@@ -25,20 +25,20 @@ Engine::Routine FirstScene::HandOver() {
 }
 
 void FirstScene::VantorV2() {
-    Engine::AnalyticsSdk& analytics = Engine::AnalyticsSdk::Instance();
+    Engine::AnalyticsSdk& analytics = Engine::AnalyticsSdk::GetInstance();
     if (analytics.IsInitialized()) {
         analytics.ActivateApp();
     } else {
         analytics.Init({}, {});
     }
 
-    Engine::AttributionConfig config(Engine::AttributionSettings::AppToken(),
+    Engine::AttributionConfig config(Engine::AttributionSettings::GetAppToken(),
                                      Engine::AttributionEnvironment::Production, true);
     config.logLevel = Engine::AttributionLogLevel::Info;
     config.sendInBackground = true;
 
-    scene().CreateObject("AttributionSdk").AddComponent<Engine::AttributionSdkComponent>();
-    Engine::AttributionSdk::Instance().Start(config);
+    GetScene().CreateObject("AttributionSdk").AddComponent<Engine::AttributionSdkComponent>();
+    Engine::AttributionSdk::GetInstance().Start(config);
 }
 
 }  // namespace Template::Scripts::FirstScene

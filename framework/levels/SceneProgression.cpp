@@ -10,12 +10,12 @@ namespace {
 
 constexpr int kFirstLevelScene = 1;
 
-[[nodiscard]] int SceneCount() {
-    return Engine::Runtime::Current().sceneCountInBuildList();
+[[nodiscard]] int GetSceneCount() {
+    return Engine::Runtime::GetCurrent().GetSceneCountInBuildList();
 }
 
 void Load(int buildIndex) {
-    Engine::Runtime::Current().LoadScene(buildIndex);
+    Engine::Runtime::GetCurrent().LoadScene(buildIndex);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void SceneProgression::SetTotalFinishedScenes(int value) {
 }
 
 void SceneProgression::KeepCurrentSceneAmongLevels() {
-    const int n = SceneCount();
+    const int n = GetSceneCount();
     if (CurrentScene() >= n) {
         SetCurrentScene(n - 1);
     }
@@ -57,12 +57,12 @@ void SceneProgression::LoadNextScene(bool isFinalRandom) {
     _analytics->LevelFinish(CurrentScene());
 
     // Never moves back: a stored index already beyond the open scene stays.
-    const int next = Engine::Runtime::Current().activeScene().buildIndex() + 1;
+    const int next = Engine::Runtime::GetCurrent().GetActiveScene().GetBuildIndex() + 1;
     if (CurrentScene() < next) {
         SetCurrentScene(next);
     }
 
-    const int n = SceneCount();
+    const int n = GetSceneCount();
     const int current = CurrentScene();
     if (current < n) {
         Load(current);
@@ -86,7 +86,7 @@ void SceneProgression::DeclareFields(DI::FieldList& fields) {
 }
 
 void SceneProgression::OnSyncAfterStart() {
-    if (Engine::Runtime::Current().activeScene().buildIndex() > 0) {
+    if (Engine::Runtime::GetCurrent().GetActiveScene().GetBuildIndex() > 0) {
         _analytics->LevelStart(CurrentScene());
     }
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/levels/SceneProgression.h"
 
 namespace Template::Scripts::Monetization {
@@ -12,11 +14,15 @@ void LevelText::DeclareFields(DI::FieldList& fields) {
 }
 
 void LevelText::OnSyncStart() {
-    // Without a text or a progression there is nothing to show; the label keeps what it was made
-    // with.
     Engine::Text* text = _text.Get();
     const Levels::SceneProgression* progression = _sceneProgression.Get();
     if (text == nullptr || progression == nullptr) {
+        // The scene is put together wrongly; the label keeps what it was made with.
+        const char* missing =
+            text == nullptr ? (progression == nullptr ? "text and no SceneProgression" : "text")
+                            : "SceneProgression";
+        Engine::Log::Error("LevelText on '" + GetGameObject().GetName() + "' has no " + missing +
+                           ": the level is not shown");
         return;
     }
     const std::string level = std::to_string(progression->TotalFinishedScenes());

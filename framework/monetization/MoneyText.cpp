@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/monetization/MoneySystem.h"
 
 namespace Template::Scripts::Monetization {
@@ -13,10 +15,15 @@ void MoneyText::DeclareFields(DI::FieldList& fields) {
 }
 
 void MoneyText::OnSyncStart() {
-    // Without a text or a balance there is nothing to show; the label keeps what it was made with.
     Engine::Text* text = _text.Get();
     const MoneySystem* money = _money.Get();
     if (text == nullptr || money == nullptr) {
+        // The scene is put together wrongly; the label keeps what it was made with.
+        const char* missing = text == nullptr
+                                  ? (money == nullptr ? "text and no MoneySystem" : "text")
+                                  : "MoneySystem";
+        Engine::Log::Error("MoneyText on '" + GetGameObject().GetName() + "' has no " + missing +
+                           ": the balance is not shown");
         return;
     }
     text->text = std::to_string(money->PlayerMoney());

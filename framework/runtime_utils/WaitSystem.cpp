@@ -22,8 +22,8 @@ Engine::RoutineHandle WaitSystem::WaitFrameRoutine(Engine::Handle<Engine::Object
 
 Engine::RoutineHandle WaitSystem::Schedule(Engine::Routine routine) {
     // A deactivated owner would stop the call anyway; an inactive one must not start it.
-    if (!IsAlive() || !gameObject().activeInHierarchy()) {
-        Engine::Log::Error("WaitSystem on '" + gameObject().name() +
+    if (!IsAlive() || !GetGameObject().IsActiveInHierarchy()) {
+        Engine::Log::Error("WaitSystem on '" + GetGameObject().GetName() +
                            "' is inactive: the call is not scheduled");
         return {};
     }

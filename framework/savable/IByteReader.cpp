@@ -8,7 +8,7 @@ std::string StringReader::Read() {
     }
     std::uint64_t length = 0;
     for (int shift = 0;; shift += 7) {
-        if (shift > 28 || _reader.Remaining() == 0) {
+        if (shift > 28 || _reader.GetRemaining() == 0) {
             _reader.SkipToEnd();  // malformed or cut-off length prefix
             return {};
         }
@@ -18,7 +18,7 @@ std::string StringReader::Read() {
             break;
         }
     }
-    if (length > _reader.Remaining()) {
+    if (length > _reader.GetRemaining()) {
         _reader.SkipToEnd();
         return {};
     }

@@ -28,7 +28,7 @@ public:
     explicit NumberReader(LittleEndianReader& reader) : _reader(reader) {}
 
     T Read() override { return IsAbleToRead() ? _reader.template ReadNumber<T>() : T{}; }
-    [[nodiscard]] bool IsAbleToRead() const override { return _reader.Remaining() >= sizeof(T); }
+    [[nodiscard]] bool IsAbleToRead() const override { return _reader.GetRemaining() >= sizeof(T); }
 
 protected:
     LittleEndianReader& _reader;
@@ -66,7 +66,7 @@ public:
     explicit StringReader(LittleEndianReader& reader) : _reader(reader) {}
 
     std::string Read() override;
-    [[nodiscard]] bool IsAbleToRead() const override { return _reader.Remaining() >= 1; }
+    [[nodiscard]] bool IsAbleToRead() const override { return _reader.GetRemaining() >= 1; }
 
 private:
     LittleEndianReader& _reader;

@@ -14,10 +14,10 @@ class LittleEndianReader {
 public:
     explicit LittleEndianReader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
 
-    [[nodiscard]] std::size_t Remaining() const { return _bytes.size() - _position; }
-    [[nodiscard]] std::size_t Position() const { return _position; }
+    [[nodiscard]] std::size_t GetRemaining() const { return _bytes.size() - _position; }
+    [[nodiscard]] std::size_t GetPosition() const { return _position; }
 
-    // The next number of T's size, little-endian. Precondition: Remaining() >= sizeof(T).
+    // The next number of T's size, little-endian. Precondition: GetRemaining() >= sizeof(T).
     template <typename T>
     requires std::is_arithmetic_v<T> T ReadNumber() {
         using Bits = std::conditional_t<
@@ -33,7 +33,7 @@ public:
         return std::bit_cast<T>(bits);
     }
 
-    // The next count bytes. Precondition: Remaining() >= count.
+    // The next count bytes. Precondition: GetRemaining() >= count.
     std::span<const std::uint8_t> ReadBytes(std::size_t count) {
         auto bytes = _bytes.subspan(_position, count);
         _position += count;

@@ -35,7 +35,7 @@ Table<T> TableOf(DataSource& d) {
 }
 
 Engine::IWorkerPool& PoolOf(const SavableOptions& options) {
-    return options.pool != nullptr ? *options.pool : Engine::WorkerPool::Shared();
+    return options.pool != nullptr ? *options.pool : Engine::WorkerPool::GetShared();
 }
 
 }  // namespace

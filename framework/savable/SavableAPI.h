@@ -24,7 +24,7 @@ namespace Template::Scripts::Savable {
 
 // How the store runs its saving thread. Tests change the defaults.
 struct SavableOptions {
-    Engine::IWorkerPool* pool = nullptr;  // nullptr: Engine::WorkerPool::Shared()
+    Engine::IWorkerPool* pool = nullptr;  // nullptr: Engine::WorkerPool::GetShared()
     std::chrono::milliseconds pollInterval = SavableThread::kPollInterval;
 };
 

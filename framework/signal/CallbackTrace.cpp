@@ -22,10 +22,11 @@ std::string CallbackTrace::ReceiverName(const Engine::Object* receiver) {
         return "a destroyed receiver";
     }
     if (const auto* component = dynamic_cast<const Engine::Component*>(receiver)) {
-        return "'" + component->gameObject().name() + "' (" + TypeName(typeid(*component)) + ")";
+        return "'" + component->GetGameObject().GetName() + "' (" + TypeName(typeid(*component)) +
+               ")";
     }
     if (const auto* object = dynamic_cast<const Engine::GameObject*>(receiver)) {
-        return "'" + object->name() + "'";
+        return "'" + object->GetName() + "'";
     }
     return TypeName(typeid(*receiver));
 }

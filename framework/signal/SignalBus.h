@@ -257,7 +257,7 @@ SignalBus::Entry<T> SignalBus::EntryFor(Engine::Object* receiver) noexcept {
     Entry<T> entry;
     entry.receiver = receiver;
     if (receiver != nullptr) {
-        entry.receiverId = receiver->Id();
+        entry.receiverId = receiver->GetId();
     }
     return entry;
 }

@@ -12,7 +12,7 @@ namespace {
 
 const Engine::GameObject* SceneObjectOf(const Engine::Object* object) {
     if (const auto* component = dynamic_cast<const Engine::Component*>(object)) {
-        return &component->gameObject();
+        return &component->GetGameObject();
     }
     return dynamic_cast<const Engine::GameObject*>(object);
 }
@@ -20,8 +20,8 @@ const Engine::GameObject* SceneObjectOf(const Engine::Object* object) {
 // The names from the scene's root down to the object, as Scene::FindByPath reads them.
 std::string ScenePath(const Engine::GameObject& object) {
     std::vector<const std::string*> names;
-    for (const Engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        names.push_back(&t->gameObject().name());
+    for (const Engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent()) {
+        names.push_back(&t->GetGameObject().GetName());
     }
     std::string path;
     for (auto it = names.rbegin(); it != names.rend(); ++it) {

@@ -7,7 +7,7 @@
 
 namespace Template::Scripts::Signal {
 namespace {
-SignalObserver::Hook& Current() {
+SignalObserver::Hook& GetCurrent() {
     static SignalObserver::Hook hook;
     return hook;
 }
@@ -18,13 +18,13 @@ std::string FiredSignal::Type() const {
 }
 
 void SignalObserver::Set(Hook hook) {
-    Current() = std::move(hook);
-    _active = static_cast<bool>(Current());
+    GetCurrent() = std::move(hook);
+    _active = static_cast<bool>(GetCurrent());
 }
 
 void SignalObserver::Notify(const FiredSignal& fired) {
-    if (Current()) {
-        Current()(fired);
+    if (GetCurrent()) {
+        GetCurrent()(fired);
     }
 }
 

@@ -16,8 +16,8 @@ void StMachine::DeclareFields(Template::Scripts::DI::FieldList& fields) {
 void StMachine::OnSyncStart() {
     StateTable table;
     DeclareStates(table);
-    for (const StateTable::Slot& slot : table.slots()) {
-        states.push_back({slot.name, Engine::Handle<State>(slot.find(gameObject()))});
+    for (const StateTable::Slot& slot : table.GetSlots()) {
+        states.push_back({slot.name, Engine::Handle<State>(slot.find(GetGameObject()))});
     }
     const Engine::Handle<Engine::Animator> animator(GetComponent<Engine::Animator>());
     for (const StateData& data : states) {
@@ -25,7 +25,7 @@ void StMachine::OnSyncStart() {
         State* state = data.Component.Get();
         if (state == nullptr) {
             throw Engine::MissingObjectError("state '" + data.Name + "' has no component on '" +
-                                             gameObject().name() + "'");
+                                             GetGameObject().GetName() + "'");
         }
         state->StateMachine = Engine::Handle<StMachine>(this);
         state->Animator = animator;

@@ -19,7 +19,7 @@ class WaitSystem;
 namespace Resources::MUtils::StateMachine {
 
 // A per-object state machine: its states are components on its own object, switched by name, and
-// the active one receives the per-frame and physics-step ticks.
+// the active one receives the per-frame and fixed-update ticks.
 //
 // A game's machine derives from this class: it lists its states in DeclareStates, declares any
 // further injected fields in DeclareFields, and hands its states those references in BindState.

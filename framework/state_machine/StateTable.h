@@ -31,7 +31,7 @@ public:
         return *this;
     }
 
-    [[nodiscard]] const std::vector<Slot>& slots() const noexcept { return _slots; }
+    [[nodiscard]] const std::vector<Slot>& GetSlots() const noexcept { return _slots; }
 
 private:
     std::vector<Slot> _slots;

@@ -35,7 +35,7 @@ public:
         return ticks >= 0 && ticks <= MaxTicks;
     }
 
-    [[nodiscard]] constexpr std::int64_t Ticks() const noexcept { return _ticks; }
+    [[nodiscard]] constexpr std::int64_t GetTicks() const noexcept { return _ticks; }
     [[nodiscard]] constexpr DateTime AddTicks(std::int64_t ticks) const noexcept {
         return DateTime(_ticks + ticks);
     }

@@ -8,7 +8,7 @@ namespace Template::Scripts::TimeServices {
 class IClock {
 public:
     virtual ~IClock() = default;
-    [[nodiscard]] virtual DateTime Now() const = 0;
+    [[nodiscard]] virtual DateTime GetNow() const = 0;
 };
 
 }  // namespace Template::Scripts::TimeServices

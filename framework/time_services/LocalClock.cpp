@@ -5,7 +5,7 @@
 
 namespace Template::Scripts::TimeServices {
 
-DateTime LocalClock::Now() const {
+DateTime LocalClock::GetNow() const {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto seconds = floor<std::chrono::seconds>(now);
@@ -20,7 +20,7 @@ DateTime LocalClock::Now() const {
         .AddTicks(fraction.count());
 }
 
-const LocalClock& LocalClock::Device() noexcept {
+const LocalClock& LocalClock::GetDevice() noexcept {
     static const LocalClock clock;
     return clock;
 }

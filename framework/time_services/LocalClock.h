@@ -7,9 +7,9 @@ namespace Template::Scripts::TimeServices {
 // The device's clock in its local time zone.
 class LocalClock final : public IClock {
 public:
-    [[nodiscard]] DateTime Now() const override;
+    [[nodiscard]] DateTime GetNow() const override;
 
-    [[nodiscard]] static const LocalClock& Device() noexcept;
+    [[nodiscard]] static const LocalClock& GetDevice() noexcept;
 };
 
 }  // namespace Template::Scripts::TimeServices

@@ -8,13 +8,16 @@ namespace Template::Scripts::TimeServices {
 
 MissingDetector::MissingDetector(Savable::SavableAPI& savableApi, TimeService& timeService,
                                  std::uint16_t saveId, const IClock& clock)
-    : _savableApi(savableApi), _timeService(timeService), _id(saveId), _clock(clock) {
-    _timeService.Register(*this);
+    : _savableApi(savableApi), _timeService(timeService.Watch()), _id(saveId), _clock(clock) {
+    timeService.Register(*this);
 }
 
-// The service would otherwise keep calling a destroyed detector.
+// The service would otherwise keep calling a destroyed detector; a service that is gone already
+// calls nobody.
 MissingDetector::~MissingDetector() {
-    _timeService.UnRegister(*this);
+    if (const auto service = _timeService.lock()) {
+        (*service)->UnRegister(*this);
+    }
 }
 
 void MissingDetector::Register(IMissingHandler& handler) {
@@ -29,16 +32,16 @@ void MissingDetector::UnRegister(IMissingHandler& handler) {
 }
 
 void MissingDetector::OnUpdate(float& /*deltaTime*/) {
-    const DateTime now = _clock.Now();
-    const std::int64_t stored = _savableApi.GetLong(_id, now.Ticks());
+    const DateTime now = _clock.GetNow();
+    const std::int64_t stored = _savableApi.GetLong(_id, now.GetTicks());
     // A value that is no moment of the calendar reads like an empty store: as now.
-    const std::int64_t last = DateTime::IsValidTicks(stored) ? stored : now.Ticks();
+    const std::int64_t last = DateTime::IsValidTicks(stored) ? stored : now.GetTicks();
     const double missing =
-        static_cast<double>(now.Ticks() - last) / static_cast<double>(DateTime::TicksPerSecond);
+        static_cast<double>(now.GetTicks() - last) / static_cast<double>(DateTime::TicksPerSecond);
     if (missing > 1.0) {
         FireMissingEvent(missing);
     }
-    _savableApi.SaveLong(_id, now.Ticks());
+    _savableApi.SaveLong(_id, now.GetTicks());
 }
 
 void MissingDetector::FireMissingEvent(double secondsMissing) {

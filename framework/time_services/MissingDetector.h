@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/time_services/IClock.h"
@@ -19,9 +20,10 @@ namespace Template::Scripts::TimeServices {
 // second. The moment of the last frame is kept in the store, so closing the game counts too.
 class MissingDetector final : public IUpdater {
 public:
-    // Joins `timeService` until destroyed; the store, the service and the clock must outlive it.
+    // Joins `timeService` until destroyed; the store and the clock must outlive it. The service
+    // may go first, as it does when its scene is torn down before the detector's owner.
     MissingDetector(Savable::SavableAPI& savableApi, TimeService& timeService, std::uint16_t saveId,
-                    const IClock& clock = LocalClock::Device());
+                    const IClock& clock = LocalClock::GetDevice());
     ~MissingDetector() override;
     MissingDetector(const MissingDetector&) = delete;
     MissingDetector& operator=(const MissingDetector&) = delete;
@@ -35,7 +37,7 @@ public:
 
 private:
     Savable::SavableAPI& _savableApi;
-    TimeService& _timeService;
+    std::weak_ptr<TimeService* const> _timeService;
     std::uint16_t _id;
     const IClock& _clock;
     std::vector<IMissingHandler*> _list;

@@ -5,7 +5,7 @@
 namespace Template::Scripts::TimeServices {
 
 void TimeServiceMono::Update() {
-    _timeService.UpdateFromMono(Engine::Time::DeltaTime());
+    _timeService.UpdateFromMono(Engine::Time::GetDeltaTime());
 }
 
 }  // namespace Template::Scripts::TimeServices

@@ -12,7 +12,7 @@ public:
     void Register(IUpdater& updater) { _timeService.Register(updater); }
     void UnRegister(IUpdater& updater) { _timeService.UnRegister(updater); }
     // For composers that join a MissingDetector to this scene's frames.
-    [[nodiscard]] TimeService& Service() noexcept { return _timeService; }
+    [[nodiscard]] TimeService& GetService() noexcept { return _timeService; }
 
     void Update() override;
 

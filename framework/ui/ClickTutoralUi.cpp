@@ -12,7 +12,13 @@ constexpr float kAnimationDelay = 0.5f;
 
 void SetActive(Engine::Component* component, bool active) {
     if (component != nullptr) {
-        component->gameObject().SetActive(active);
+        component->GetGameObject().SetActive(active);
+    }
+}
+
+void SetAnimatorEnabled(Engine::Animator* animator, bool enabled) {
+    if (animator != nullptr) {
+        animator->SetEnabled(enabled);
     }
 }
 
@@ -52,14 +58,17 @@ void ClickTutoralUi::StartAnimation() {
     SetActive(_view.Get(), true);
     // Repeated starts lead to one animation start, half a second after the last of them.
     CancelPendingStart();
-    _coroutine = _waitSystem->WaitRoutine(kAnimationDelay, *this,
-                                          [this] { SetActive(_animator1.Get(), true); });
+    _coroutine = _waitSystem->WaitRoutine(kAnimationDelay, *this, [this] {
+        SetActive(_animator1.Get(), true);
+        SetAnimatorEnabled(_animator1.Get(), true);
+    });
 }
 
 void ClickTutoralUi::StopAnimation() {
     // A start still waiting would bring the pointer back after it was hidden.
     CancelPendingStart();
     SetActive(_view.Get(), false);
+    SetAnimatorEnabled(_animator1.Get(), false);
     SetActive(_animator1.Get(), false);
 }
 

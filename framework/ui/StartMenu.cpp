@@ -18,7 +18,7 @@ void StartMenu::Update() {
         view->SetActive(false);
     }
     // Also ends the routine that would show the overlay, should it not have run yet.
-    gameObject().SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 Engine::Routine StartMenu::ShowView() {

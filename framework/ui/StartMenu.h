@@ -16,7 +16,7 @@ public:
 
     // The overlay's object, shown from the second frame on until the level starts.
     void SetView(Engine::Handle<Engine::GameObject> view) noexcept { _view = view; }
-    [[nodiscard]] Engine::Handle<Engine::GameObject> View() const noexcept { return _view; }
+    [[nodiscard]] Engine::Handle<Engine::GameObject> GetView() const noexcept { return _view; }
 
     void Start() override;
     void Update() override;

@@ -8,10 +8,10 @@
 namespace Template::Scripts::Utils {
 
 void BasicCameraController::Start() {
-    _tr = &transform();
-    // In screen fractions like every later reading, so a pointer already held at the start does
-    // not turn a pixel position into a drag.
-    _previousPos = GetMousePos();
+    _tr = &GetTransform();
+    // In pixels, unlike every later reading: a pointer held since before the start takes one
+    // step against the difference in its first held frame. A press sets it again in fractions.
+    _previousPos = Engine::Input::GetMousePosition();
 }
 
 void BasicCameraController::Update() {
@@ -23,11 +23,11 @@ void BasicCameraController::Update() {
     }
     const glm::vec2 p = GetMousePos();
     const glm::vec2 d = p - _previousPos;
-    glm::vec3 v = _tr->right() * -d.x + _tr->up() * -d.y;
+    glm::vec3 v = _tr->GetRight() * -d.x + _tr->GetUp() * -d.y;
     v.y = 0.0f;
     const float length = glm::length(v);
     v = length > 1e-5f ? v / length : glm::vec3(0.0f);
-    _tr->Translate(v * (Engine::Time::DeltaTime() * Speed));
+    _tr->Translate(v * (Engine::Time::GetDeltaTime() * Speed));
     _previousPos = p;
 }
 

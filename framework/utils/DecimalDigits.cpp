@@ -113,7 +113,7 @@ void DecimalDigits::Shift(int powerOfTen) noexcept {
     }
 }
 
-std::string DecimalDigits::IntegerPart() const {
+std::string DecimalDigits::GetIntegerPart() const {
     if (scale <= 0) {
         return "0";
     }
@@ -122,7 +122,7 @@ std::string DecimalDigits::IntegerPart() const {
     return text;
 }
 
-std::string DecimalDigits::FractionPart(int count) const {
+std::string DecimalDigits::GetFractionPart(int count) const {
     std::string text;
     for (int position = scale; position < scale + count; ++position) {
         const bool inDigits = position >= 0 && position < static_cast<int>(digits.size());

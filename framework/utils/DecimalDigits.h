@@ -25,9 +25,9 @@ struct DecimalDigits {
 
     [[nodiscard]] bool IsZero() const noexcept { return digits.empty(); }
     // The whole part, at least "0".
-    [[nodiscard]] std::string IntegerPart() const;
+    [[nodiscard]] std::string GetIntegerPart() const;
     // The first `count` digits after the point, padded with zeros.
-    [[nodiscard]] std::string FractionPart(int count) const;
+    [[nodiscard]] std::string GetFractionPart(int count) const;
 };
 
 }  // namespace Template::Scripts::Utils

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Gui.h"
 #include "framework/utils/DecimalDigits.h"
 
 namespace Template::Scripts::Utils {
@@ -21,10 +22,10 @@ std::string Fixed(float value, int fractionDigits) {
     d.RoundToLength(7);
     d.RoundToFraction(fractionDigits);
     std::string text = (value < 0.0f && !d.IsZero()) ? "-" : "";
-    text += d.IntegerPart();
+    text += d.GetIntegerPart();
     if (fractionDigits > 0) {
         text += '.';
-        text += d.FractionPart(fractionDigits);
+        text += d.GetFractionPart(fractionDigits);
     }
     return text;
 }
@@ -35,16 +36,17 @@ void FPSDisplay::Start() {
 }
 
 void FPSDisplay::Update() {
-    deltaTime += (Engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
+    deltaTime += (Engine::Time::GetUnscaledDeltaTime() - deltaTime) * 0.1f;
 }
 
 void FPSDisplay::OnGui() {
-    const int w = Engine::Screen::width();
-    const int h = Engine::Screen::height();
+    const int w = Engine::Screen::GetWidth();
+    const int h = Engine::Screen::GetHeight();
     _fontSize = h * 2 / 100;
     _labelRect = Engine::Rect{0.0f, static_cast<float>(h - _fontSize), static_cast<float>(w),
                               static_cast<float>(_fontSize)};
     _label = FormatLabel(deltaTime);
+    Engine::Gui::Label(_labelRect, _label, kLabelColor, static_cast<float>(_fontSize));
 }
 
 std::string FPSDisplay::FormatLabel(float deltaTime) {

@@ -19,15 +19,15 @@ public:
 
     void Start() override;
     void Update() override;
-    // Lays the label out for this frame's screen; the immediate-mode UI draws what it holds.
+    // Lays the label out for this frame's screen and asks the immediate-mode UI to draw it.
     void OnGui() override;
 
     // As of the last UI pass; empty before the first.
-    [[nodiscard]] const std::string& Label() const noexcept { return _label; }
-    [[nodiscard]] int FontSize() const noexcept { return _fontSize; }
+    [[nodiscard]] const std::string& GetLabel() const noexcept { return _label; }
+    [[nodiscard]] int GetFontSize() const noexcept { return _fontSize; }
     // In screen pixels from the lower-left corner: a strip along the top edge, text at its
     // upper left.
-    [[nodiscard]] Engine::Rect LabelRect() const noexcept { return _labelRect; }
+    [[nodiscard]] Engine::Rect GetLabelRect() const noexcept { return _labelRect; }
 
     // "16.7 ms (60 fps)" for a frame of 1/60 s.
     [[nodiscard]] static std::string FormatLabel(float deltaTime);

@@ -25,8 +25,8 @@ public:
 
     // Keys are kept in time order, times limited to 0..1; an empty list keeps the present keys.
     void SetKeys(std::vector<ColorKey> colorKeys, std::vector<AlphaKey> alphaKeys);
-    [[nodiscard]] const std::vector<ColorKey>& colorKeys() const noexcept { return _colorKeys; }
-    [[nodiscard]] const std::vector<AlphaKey>& alphaKeys() const noexcept { return _alphaKeys; }
+    [[nodiscard]] const std::vector<ColorKey>& GetColorKeys() const noexcept { return _colorKeys; }
+    [[nodiscard]] const std::vector<AlphaKey>& GetAlphaKeys() const noexcept { return _alphaKeys; }
 
     Mode mode = Mode::Blend;
 

@@ -7,7 +7,7 @@ using Template::Scripts::Utils::SettingsTemplate::SettingsHandler;
 
 void HapticHandler::Explosion() {
     if (SettingsHandler::IsHaptic()) {
-        Engine::Haptics::Shared().Play(Engine::HapticType::HeavyImpact);
+        Engine::Haptics::GetShared().Play(Engine::HapticType::HeavyImpact);
     }
 }
 

@@ -37,10 +37,10 @@ std::string WriteGeneral(bool negative, const DecimalDigits& d, int precision) {
         text += power.size() < 2 ? "0" + power : power;
         return text;
     }
-    text += d.IntegerPart();
+    text += d.GetIntegerPart();
     if (d.scale < count) {
         text += '.';
-        text += d.FractionPart(count - d.scale);
+        text += d.GetFractionPart(count - d.scale);
     }
     return text;
 }

@@ -22,7 +22,7 @@ public:
     template <class MakeNew>
     requires std::convertible_to<std::invoke_result_t<MakeNew&>, Engine::Handle<T>>
     static Engine::Handle<T> GetFromPool(MakeNew&& onMissing) {
-        auto& parked = Parked();
+        auto& parked = GetParked();
         DropDestroyed(parked);
         if (parked.empty()) {
             return onMissing();
@@ -36,7 +36,7 @@ public:
     // Tells the object that it enters the pool, also when it is parked already; it is kept once.
     static void SetInPool(T& obj) {
         obj.OnEnterPool();
-        auto& parked = Parked();
+        auto& parked = GetParked();
         DropDestroyed(parked);
         const Engine::Handle<T> handle(obj);
         if (std::find(parked.begin(), parked.end(), handle) == parked.end()) {
@@ -45,10 +45,10 @@ public:
     }
 
     // Forgets every parked object without telling it.
-    static void ForceClearAll() noexcept { Parked().clear(); }
+    static void ForceClearAll() noexcept { GetParked().clear(); }
 
 private:
-    static std::deque<Engine::Handle<T>>& Parked() {
+    static std::deque<Engine::Handle<T>>& GetParked() {
         static std::deque<Engine::Handle<T>> parked;
         return parked;
     }

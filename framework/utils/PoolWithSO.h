@@ -11,10 +11,12 @@
 
 namespace Template::Scripts::Utils {
 
-// One process-wide pool per pair of key and object types, with a list of parked objects per key
-// object. Keys are told apart by identity (their address), never by their contents, so a key
-// must outlive what is parked under it. Main thread only.
-template <class Q, PoolObject T>
+// One process-wide pool per pair of key and object types, with a list of parked objects per key.
+// A key is a reference to a key object (a shared pointer to a configuration asset, a handle, a
+// pointer): the pool keeps a copy and compares it with ==, so any copy of a reference finds the
+// same list and two key objects with equal contents stay apart. Main thread only.
+template <std::equality_comparable Q, PoolObject T>
+requires std::copy_constructible<Q>
 class PoolWithSO {
 public:
     PoolWithSO() = delete;
@@ -49,7 +51,7 @@ public:
         const Engine::Handle<T> handle(obj);
         PoolObj* entry = Find(id);
         if (entry == nullptr) {
-            Entries().push_back({&id, {handle}});
+            GetEntries().push_back({id, {handle}});
             return;
         }
         if (std::find(entry->List.begin(), entry->List.end(), handle) == entry->List.end()) {
@@ -58,23 +60,23 @@ public:
     }
 
     // Forgets every key and every parked object without telling them.
-    static void ForceClearAll() noexcept { Entries().clear(); }
+    static void ForceClearAll() noexcept { GetEntries().clear(); }
 
 private:
     struct PoolObj {
-        const Q* Id;
+        Q Id;
         std::deque<Engine::Handle<T>> List;
     };
 
-    static std::vector<PoolObj>& Entries() {
+    static std::vector<PoolObj>& GetEntries() {
         static std::vector<PoolObj> entries;
         return entries;
     }
     // The entry of `id` with its destroyed objects dropped, or nullptr.
     static PoolObj* Find(const Q& id) {
-        auto& entries = Entries();
+        auto& entries = GetEntries();
         auto it = std::find_if(entries.begin(), entries.end(),
-                               [&id](const PoolObj& e) { return e.Id == &id; });
+                               [&id](const PoolObj& e) { return e.Id == id; });
         if (it == entries.end()) {
             return nullptr;
         }

@@ -8,7 +8,7 @@ void RoundMesh::Update() {
     if (center == nullptr || Material == nullptr) {
         return;
     }
-    Material->SetVector("_Center", glm::vec4(center->transform().localPosition(), 0.0f));
+    Material->SetVector("_Center", glm::vec4(center->GetTransform().GetLocalPosition(), 0.0f));
     Material->SetVector("_Direction", glm::vec4(Direction, 0.0f));
     Material->SetFloat("_Power", Power);
 }

@@ -8,7 +8,7 @@ void RoundMeshV2::Update() {
     if (center == nullptr || Material == nullptr) {
         return;
     }
-    Material->SetVector("_Center", glm::vec4(center->transform().localPosition(), 0.0f));
+    Material->SetVector("_Center", glm::vec4(center->GetTransform().GetLocalPosition(), 0.0f));
     Material->SetFloat("_Power", Power);
     Material->SetFloat("_Offset", Offset);
 }

@@ -121,7 +121,7 @@ bool SettingsHandler::IsWebAddress(std::string_view url) noexcept {
 
 void SettingsHandler::OpenPrivacyPolicy() {
     if (!IsWebAddress(_url)) {
-        Engine::Log::Error("SettingsHandler on '" + gameObject().name() +
+        Engine::Log::Error("SettingsHandler on '" + GetGameObject().GetName() +
                            "': the privacy policy address is not an http or https address: '" +
                            Printable(_url) + "'");
         return;

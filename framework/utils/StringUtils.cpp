@@ -41,7 +41,7 @@ std::string CutAndMark(std::string text, std::size_t count, char letter) {
 // The band follows the rounded whole number: a real just above 999 (or 999999) that rounds back
 // to it would otherwise lose every digit after the cut.
 std::string ThousandsOrMillions(bool negative, const DecimalDigits& whole) {
-    const std::string digits = whole.IntegerPart();
+    const std::string digits = whole.GetIntegerPart();
     if (digits.size() > 6) {
         return CutAndMark(Currency(negative, digits), 6, 'M');
     }
@@ -55,7 +55,8 @@ std::string ThousandsOrMillions(bool negative, const DecimalDigits& whole) {
 std::string Scaled(bool negative, DecimalDigits digits, int thousands, char letter) {
     digits.Shift(-3 * thousands);
     digits.RoundToFraction(1);
-    return (negative ? "-$" : "$") + digits.IntegerPart() + "." + digits.FractionPart(1) + letter;
+    return (negative ? "-$" : "$") + digits.GetIntegerPart() + "." + digits.GetFractionPart(1) +
+           letter;
 }
 
 // A real is written from its seven significant digits, as single precision allows, before any

@@ -14,7 +14,7 @@ std::vector<Engine::UiRaycast::Hit>& UiHelper::results() noexcept {
 const std::vector<Engine::UiRaycast::Hit>& UiHelper::RaycastMouse() {
     std::vector<Engine::UiRaycast::Hit>& hits = results();
     hits.clear();
-    Engine::UiRaycast::RaycastAll(Engine::Input::mousePosition(), hits);
+    Engine::UiRaycast::RaycastAll(Engine::Input::GetMousePosition(), hits);
     return hits;
 }
 

@@ -88,7 +88,7 @@ void CameraMovement::Update() {
     CamerPos_Rot();
 }
 
-bool CameraMovement::AnyModeSwitch() const noexcept {
+bool CameraMovement::IsAnyModeSwitchOn() const noexcept {
     return Part_Selected || Wrench_Tool_Mode || Paint_Tool_Mode || Options_Tool_Mode || grip_mode ||
            Paint_Smoke_Mode;
 }
@@ -107,13 +107,13 @@ void CameraMovement::ReadMouseGesture() {
         return;
     }
     mouse_moves = {Engine::Input::GetAxis("Mouse X"), 0.0f};
-    const glm::vec2 pointer = Engine::Input::mousePosition();
-    const auto width = static_cast<float>(Engine::Screen::width());
-    const auto height = static_cast<float>(Engine::Screen::height());
+    const glm::vec2 pointer = Engine::Input::GetMousePosition();
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    const auto height = static_cast<float>(Engine::Screen::GetHeight());
     bool rotate = true;
     if (Part_Selected) {
         rotate = pointer.y > height / 3.0f;
-    } else if (AnyModeSwitch()) {
+    } else if (IsAnyModeSwitchOn()) {
         rotate = pointer.x > width / 2.5f;
     }
     if (rotate) {
@@ -124,13 +124,13 @@ void CameraMovement::ReadMouseGesture() {
 }
 
 void CameraMovement::ReadTouchGesture() {
-    if (Engine::Input::touchCount() != 1) {
+    if (Engine::Input::GetTouchCount() != 1) {
         EaseOut();
         return;
     }
     const Engine::Touch touch = Engine::Input::GetTouch(0);
-    const auto width = static_cast<float>(Engine::Screen::width());
-    const auto height = static_cast<float>(Engine::Screen::height());
+    const auto width = static_cast<float>(Engine::Screen::GetWidth());
+    const auto height = static_cast<float>(Engine::Screen::GetHeight());
     if (Part_Selected) {
         mouse_moves = touch.deltaPosition / kTouchScale;
         if (touch.position.y > height / 3.0f) {
@@ -181,8 +181,8 @@ void CameraMovement::CameraMainMove() {
 }
 
 void CameraMovement::TurnRig() {
-    Engine::Transform& rig = transform();
-    const glm::vec3 euler = ToEuler(rig.rotation());
+    Engine::Transform& rig = GetTransform();
+    const glm::vec3 euler = ToEuler(rig.GetRotation());
     const float a = euler.x;
     const float m = moves_final.y;
     // Keeps the downward tilt between about 5 and 50 degrees; a rig looking upward always tilts.
@@ -191,37 +191,37 @@ void CameraMovement::TurnRig() {
     if (tilt) {
         rig.SetRotation(FromEuler({a - m, euler.y, euler.z}));
     }
-    glm::vec3 local = ToEuler(rig.localRotation());
+    glm::vec3 local = ToEuler(rig.GetLocalRotation());
     local.y += moves_final.x * 2.0f;
     rig.SetLocalRotation(FromEuler(local));
 }
 
 void CameraMovement::EaseRigToTarget() {
-    Engine::Transform& rig = transform();
+    Engine::Transform& rig = GetTransform();
     const glm::quat flat(target_rot_temp.w, target_rot_temp.x, target_rot_temp.y, 0.0f);
     // A target without length has no direction to ease toward.
     if (glm::dot(flat, flat) > 0.0f) {
         rig.SetRotation(
-            glm::slerp(glm::normalize(rig.rotation()), glm::normalize(flat), kTransitionEase));
+            glm::slerp(glm::normalize(rig.GetRotation()), glm::normalize(flat), kTransitionEase));
     }
     const float targetTilt =
         glm::dot(target_rot_temp, target_rot_temp) > 0.0f ? ToEuler(target_rot_temp).x : 0.0f;
-    rig.SetRotation(
-        FromEuler({std::clamp(targetTilt, kMinTilt, kMaxTilt), ToEuler(rig.rotation()).y, 0.0f}));
+    rig.SetRotation(FromEuler(
+        {std::clamp(targetTilt, kMinTilt, kMaxTilt), ToEuler(rig.GetRotation()).y, 0.0f}));
 }
 
 void CameraMovement::PlaceCamera() {
     Engine::GameObject* camera = cam.Get();
-    Engine::Transform& rig = transform();
+    Engine::Transform& rig = GetTransform();
     // The rig itself, or an object above it, cannot ride on the rig.
-    if (camera == nullptr || rig.IsChildOf(camera->transform())) {
+    if (camera == nullptr || rig.IsChildOf(camera->GetTransform())) {
         return;
     }
-    Engine::Transform& camTransform = camera->transform();
+    Engine::Transform& camTransform = camera->GetTransform();
     camTransform.SetParent(&rig, true);
     // A zoom of 0 or below would put the camera at infinity; it keeps its place instead.
     if (zoom > 0.0f) {
-        camTransform.SetLocalPosition(Ease(camTransform.localPosition(),
+        camTransform.SetLocalPosition(Ease(camTransform.GetLocalPosition(),
                                            glm::vec3(0.0f, 0.0f, -kCameraReach / zoom),
                                            kCameraEase));
     }
@@ -236,7 +236,7 @@ void CameraMovement::CamerPos_Rot() {
     if (!controlActivated) {
         return;
     }
-    if (Engine::Platform::IsPhone() && activateZoom && Engine::Input::touchCount() >= 2) {
+    if (Engine::Platform::IsPhone() && activateZoom && Engine::Input::GetTouchCount() >= 2) {
         const Engine::Touch first = Engine::Input::GetTouch(0);
         const Engine::Touch second = Engine::Input::GetTouch(1);
         const float before = glm::distance(first.position - first.deltaPosition,

@@ -44,7 +44,7 @@ public:
     void CamerPos_Rot();
 
 private:
-    [[nodiscard]] bool AnyModeSwitch() const noexcept;
+    [[nodiscard]] bool IsAnyModeSwitchOn() const noexcept;
     void ReadMouseGesture();
     void ReadTouchGesture();
     void RotateBy(float divisor) noexcept;

@@ -72,7 +72,7 @@ TEST(SignalJson, PrintsFieldsInTheRecordsOrderWithReferencesAsPaths) {
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::GameObject& canvas = scene.CreateObject("Canvas");
     Engine::GameObject& hand = scene.CreateObject("Hand");
-    hand.transform().SetParent(&canvas.transform());
+    hand.GetTransform().SetParent(&canvas.GetTransform());
     auto& target = hand.AddComponent<Engine::Behaviour>();
 
     SignalJsonTest::DragEnd record;

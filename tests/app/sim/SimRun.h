@@ -24,7 +24,7 @@ struct SimRun {
         }
         return out;
     }
-    [[nodiscard]] nlohmann::json Summary() const {
+    [[nodiscard]] nlohmann::json GetSummary() const {
         auto s = Of("summary");
         return s.empty() ? nlohmann::json() : s.back();
     }

@@ -57,8 +57,8 @@ TEST(Simulator, AFreshInstallStartsTheSdksAndOpensTheFirstLevel) {
         }
     }
     EXPECT_TRUE(attributionStarted);
-    EXPECT_EQ(run.Summary()["scene"], 1);
-    EXPECT_EQ(run.Summary()["frames"], 60);
+    EXPECT_EQ(run.GetSummary()["scene"], 1);
+    EXPECT_EQ(run.GetSummary()["frames"], 60);
 }
 
 TEST(Simulator, AStoredLevelOutsideTheLevelScenesIsClampedAndStored) {
@@ -73,7 +73,7 @@ TEST(Simulator, AStoredLevelOutsideTheLevelScenesIsClampedAndStored) {
         SimRun run = RunSim("--seconds 0.5 --data-dir " + data.path.string());
         ASSERT_EQ(run.exitCode, 0) << run.text;
         EXPECT_EQ(SceneLoads(run), (std::vector<int>{0, c.loaded})) << "stored " << c.stored;
-        EXPECT_EQ(run.Summary()["prefs"]["CurrentScene"], c.loaded) << "stored " << c.stored;
+        EXPECT_EQ(run.GetSummary()["prefs"]["CurrentScene"], c.loaded) << "stored " << c.stored;
         EXPECT_EQ(AppEvents(run),
                   (std::vector<std::string>{"level_start:" + std::to_string(c.loaded)}));
     }
@@ -106,11 +106,11 @@ TEST(Simulator, TwoRunsWithTheSameArgumentsPrintTheSameLines) {
 
 TEST(Simulator, StopsOnFramesOrSecondsAndStartsAtTheSceneAsked) {
     SimRun frames = RunSim("--frames 7 --dt 0.05");
-    EXPECT_EQ(frames.Summary()["frames"], 7);
+    EXPECT_EQ(frames.GetSummary()["frames"], 7);
     SimRun seconds = RunSim("--seconds 0.5 --dt 0.1 --scene 2");
-    EXPECT_EQ(seconds.Summary()["frames"], 5);
+    EXPECT_EQ(seconds.GetSummary()["frames"], 5);
     EXPECT_EQ(SceneLoads(seconds), (std::vector<int>{2}));
-    EXPECT_EQ(seconds.Summary()["scene"], 2);
+    EXPECT_EQ(seconds.GetSummary()["scene"], 2);
 }
 
 TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {

@@ -25,7 +25,7 @@ std::string LoadError(const fs::path& file) {
     try {
         (void)Picture::Load(file);
     } catch (const PictureError& e) {
-        EXPECT_EQ(e.file(), file.string());
+        EXPECT_EQ(e.GetFile(), file.string());
         return e.what();
     }
     return "";
@@ -35,14 +35,14 @@ std::string LoadError(const fs::path& file) {
 
 TEST(Picture, LoadsAPngWithItsSizeAndPixelsBottomRowFirst) {
     const Picture picture = Picture::Load(kFixture);
-    EXPECT_EQ(picture.width(), 3);
-    EXPECT_EQ(picture.height(), 2);
-    EXPECT_EQ(picture.pixels().size(), 3u * 2u * 4u);
-    EXPECT_EQ(picture.PixelAt(0, 1), Pixel(255, 0, 0, 255));  // the file's top-left pixel
-    EXPECT_EQ(picture.PixelAt(2, 1), Pixel(0, 0, 255, 255));
-    EXPECT_EQ(picture.PixelAt(0, 0), Pixel(255, 255, 255, 255));
-    EXPECT_EQ(picture.PixelAt(2, 0), Pixel(128, 128, 128, 64));
-    EXPECT_THROW((void)picture.PixelAt(3, 0), std::out_of_range);
+    EXPECT_EQ(picture.GetWidth(), 3);
+    EXPECT_EQ(picture.GetHeight(), 2);
+    EXPECT_EQ(picture.GetPixels().size(), 3u * 2u * 4u);
+    EXPECT_EQ(picture.GetPixel(0, 1), Pixel(255, 0, 0, 255));  // the file's top-left pixel
+    EXPECT_EQ(picture.GetPixel(2, 1), Pixel(0, 0, 255, 255));
+    EXPECT_EQ(picture.GetPixel(0, 0), Pixel(255, 255, 255, 255));
+    EXPECT_EQ(picture.GetPixel(2, 0), Pixel(128, 128, 128, 64));
+    EXPECT_THROW((void)picture.GetPixel(3, 0), std::out_of_range);
 }
 
 TEST(Picture, KeepsThePathItWasReadFromAndOneMadeInCodeHasNone) {
@@ -77,11 +77,11 @@ TEST(Picture, AMissingOrBrokenFileIsAnErrorNamingTheFile) {
 
 TEST(Picture, MadeInCodeHasItsSizeAndColour) {
     const Picture filled(4, 2, Pixel(10, 20, 30, 40));
-    EXPECT_EQ(filled.size(), glm::ivec2(4, 2));
-    EXPECT_EQ(filled.PixelAt(3, 1), Pixel(10, 20, 30, 40));
+    EXPECT_EQ(filled.GetSize(), glm::ivec2(4, 2));
+    EXPECT_EQ(filled.GetPixel(3, 1), Pixel(10, 20, 30, 40));
 
     const Picture given(2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
-    EXPECT_EQ(given.PixelAt(1, 0), Pixel(5, 6, 7, 8));
+    EXPECT_EQ(given.GetPixel(1, 0), Pixel(5, 6, 7, 8));
 
     EXPECT_THROW(Picture(2, 2, std::vector<std::uint8_t>{1, 2, 3, 4}), std::invalid_argument);
     EXPECT_THROW(Picture(0, 3), std::invalid_argument);

@@ -21,14 +21,14 @@ TEST(Lifecycle, SceneLoadWakesComponentByComponentInHierarchyOrder) {
                           GameObject& root = s.CreateObject("Root");
                           root.AddComponent<Recorder>(j, "a1");
                           root.AddComponent<Recorder>(j, "a2");
-                          GameObject& child = s.CreateObject("Child", &root.transform());
+                          GameObject& child = s.CreateObject("Child", &root.GetTransform());
                           child.AddComponent<Recorder>(j, "b");
                           s.CreateObject("Other").AddComponent<Recorder>(j, "c");
                       }}});
     rt.OpenScene(0);
     EXPECT_EQ(j.Take(), (Strings{"a1.awake", "a1.enable", "a2.awake", "a2.enable", "b.awake",
                                  "b.enable", "c.awake", "c.enable"}));
-    for (auto* r : rt.activeScene().FindObjectsOfType<Recorder>()) {
+    for (auto* r : rt.GetActiveScene().FindObjectsOfType<Recorder>()) {
         r->logUpdates = true;
     }
     rt.Step(kDt);
@@ -60,13 +60,13 @@ TEST(Lifecycle, DeactivationStopsFrameHooksAndReactivationResumesThem) {
     Runtime rt;
     Scene& s = rt.OpenEmptyScene();
     GameObject& parent = s.CreateObject("Parent");
-    GameObject& child = s.CreateObject("Child", &parent.transform());
+    GameObject& child = s.CreateObject("Child", &parent.GetTransform());
     auto& r = child.AddComponent<Recorder>(j, "r");
     rt.Step(kDt);
     j.Take();
 
     parent.SetActive(false);
-    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(child.IsActiveInHierarchy());
     EXPECT_EQ(j.Take(), (Strings{"r.disable"}));
     int before = r.updates;
     rt.RunFrames(5, kDt);
@@ -101,7 +101,7 @@ TEST(Lifecycle, ComponentCreatedDuringUpdateStartsBeforeItsFirstUpdateNextFrame)
         Recorder* spawned = nullptr;
         void Update() override {
             if (spawned == nullptr) {
-                spawned = &scene().CreateObject("New").AddComponent<Recorder>(*j, "n");
+                spawned = &GetScene().CreateObject("New").AddComponent<Recorder>(*j, "n");
                 spawned->logUpdates = true;
             }
         }
@@ -123,7 +123,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNoneAtOnce) {
         bool seenNone = false;
         void Update() override {
             if (GameObject* v = victim.Get()) {
-                scene().Destroy(*v);
+                GetScene().Destroy(*v);
                 seenNone = victim.IsNone();
             }
         }
@@ -133,7 +133,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNoneAtOnce) {
     Scene& s = rt.OpenEmptyScene();
     GameObject& victim = s.CreateObject("Victim");
     victim.AddComponent<Recorder>(j, "v");
-    s.CreateObject("Child", &victim.transform()).AddComponent<Recorder>(j, "c");
+    s.CreateObject("Child", &victim.GetTransform()).AddComponent<Recorder>(j, "c");
     auto& killer = s.CreateObject("Killer").AddComponent<Killer>();
     Engine::Handle<Recorder> childRecorder = s.FindObjectsOfType<Recorder>().back();
     rt.Step(kDt);
@@ -144,7 +144,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNoneAtOnce) {
     EXPECT_TRUE(childRecorder.IsNone());
     EXPECT_EQ(j.Take(), (Strings{"v.disable", "c.disable", "v.destroy", "c.destroy"}));
     EXPECT_EQ(s.FindByName("Victim"), nullptr);
-    EXPECT_EQ(s.objectCount(), 1u);
+    EXPECT_EQ(s.GetObjectCount(), 1u);
 }
 
 TEST(Lifecycle, DereferencingANoneHandleRaisesAMissingObjectError) {
@@ -152,9 +152,9 @@ TEST(Lifecycle, DereferencingANoneHandleRaisesAMissingObjectError) {
     Scene& s = rt.OpenEmptyScene();
     GameObject& o = s.CreateObject("O");
     Engine::Handle<GameObject> h = o;
-    EXPECT_EQ(h->name(), "O");
+    EXPECT_EQ(h->GetName(), "O");
     s.Destroy(o);
-    EXPECT_THROW((void)h->name(), Engine::MissingObjectError);
+    EXPECT_THROW((void)h->GetName(), Engine::MissingObjectError);
     Engine::Handle<GameObject> empty;
     EXPECT_THROW((void)*empty, Engine::MissingObjectError);
     EXPECT_TRUE(h == empty) << "two none handles are equal";
@@ -172,7 +172,7 @@ TEST(Lifecycle, DelayedRemovalHappensAtTheEndOfTheFirstFrameAfterTheDelay) {
     EXPECT_TRUE(h.IsNone()) << "removed after 5 seconds";
 }
 
-TEST(Lifecycle, FixedStepsComeFromAnAccumulatorOfTwentyMilliseconds) {
+TEST(Lifecycle, FixedUpdatesComeFromAnAccumulatorOfTwentyMilliseconds) {
     struct Case {
         float dt;
         int frames;
@@ -192,16 +192,16 @@ TEST(Lifecycle, FrameDurationIsCappedAtAThirdOfASecond) {
     Runtime rt;
     rt.OpenEmptyScene();
     rt.Step(2.0f);
-    EXPECT_NEAR(rt.clock().deltaTime, 1.0f / 3.0f, 1e-6);
-    EXPECT_NEAR(rt.clock().gameTime, 1.0 / 3.0, 1e-6);
-    EXPECT_EQ(rt.clock().frameCount, 1u);
+    EXPECT_NEAR(rt.GetClock().deltaTime, 1.0f / 3.0f, 1e-6);
+    EXPECT_NEAR(rt.GetClock().gameTime, 1.0 / 3.0, 1e-6);
+    EXPECT_EQ(rt.GetClock().frameCount, 1u);
 }
 
 TEST(Lifecycle, TemplateCopiesAreBuiltAndWokenAtOnceWithLinksResolved) {
     struct Pointer : Engine::Behaviour {
         Engine::Handle<GameObject> target;
         std::string targetNameAtAwake;
-        void Awake() override { targetNameAtAwake = target ? target->name() : "none"; }
+        void Awake() override { targetNameAtAwake = target ? target->GetName() : "none"; }
     };
     Engine::ObjectDescription root;
     root.name = "Bot";
@@ -223,12 +223,14 @@ TEST(Lifecycle, TemplateCopiesAreBuiltAndWokenAtOnceWithLinksResolved) {
     GameObject& a = s.Instantiate(bot, glm::vec3(5, 0, 0), glm::quat(1, 0, 0, 0));
     GameObject& b = s.Instantiate(bot);
     EXPECT_EQ(a.GetComponent<Pointer>()->targetNameAtAwake, "Hammer");
-    EXPECT_EQ(a.tag(), "Enemy");
+    EXPECT_EQ(a.GetTag(), "Enemy");
     EXPECT_NE(&a, &b);
-    EXPECT_EQ(a.GetComponent<Pointer>()->target.Get(), &a.transform().GetChild(0).gameObject());
-    EXPECT_EQ(b.GetComponent<Pointer>()->target.Get(), &b.transform().GetChild(0).gameObject());
-    EXPECT_FLOAT_EQ(a.transform().GetChild(0).position().x, 5.0f);
-    EXPECT_FLOAT_EQ(a.transform().GetChild(0).position().y, 1.0f);
+    EXPECT_EQ(a.GetComponent<Pointer>()->target.Get(),
+              &a.GetTransform().GetChild(0).GetGameObject());
+    EXPECT_EQ(b.GetComponent<Pointer>()->target.Get(),
+              &b.GetTransform().GetChild(0).GetGameObject());
+    EXPECT_FLOAT_EQ(a.GetTransform().GetChild(0).GetPosition().x, 5.0f);
+    EXPECT_FLOAT_EQ(a.GetTransform().GetChild(0).GetPosition().y, 1.0f);
 }
 
 TEST(Lifecycle, SceneSearchFollowsHierarchyOrderAndSkipsInactiveUnlessAsked) {
@@ -237,16 +239,16 @@ TEST(Lifecycle, SceneSearchFollowsHierarchyOrderAndSkipsInactiveUnlessAsked) {
     Scene& s = rt.OpenEmptyScene();
     GameObject& a = s.CreateObject("A");
     a.AddComponent<Recorder>(j, "a");
-    GameObject& a1 = s.CreateObject("A1", &a.transform());
+    GameObject& a1 = s.CreateObject("A1", &a.GetTransform());
     a1.AddComponent<Recorder>(j, "a1");
-    GameObject& a2 = s.CreateObject("A2", &a.transform());
+    GameObject& a2 = s.CreateObject("A2", &a.GetTransform());
     a2.AddComponent<Recorder>(j, "a2");
     a2.SetActive(false);
     s.CreateObject("B").AddComponent<Recorder>(j, "b");
     auto names = [](const std::vector<Recorder*>& rs) {
         Strings out;
         for (auto* r : rs) {
-            out.push_back(r->gameObject().name());
+            out.push_back(r->GetGameObject().GetName());
         }
         return out;
     };
@@ -262,14 +264,14 @@ TEST(Lifecycle, LoadingASceneAtTheEndOfTheFrameTearsTheOpenOneDown) {
         {{"First", [&](Scene& s) { s.CreateObject("F").AddComponent<Recorder>(j, "f"); }},
          {"Second", [&](Scene& s) { s.CreateObject("S").AddComponent<Recorder>(j, "s"); }}});
     std::vector<int> loads;
-    rt.onSceneLoaded = [&](const Scene& s) { loads.push_back(s.buildIndex()); };
+    rt.onSceneLoaded = [&](const Scene& s) { loads.push_back(s.GetBuildIndex()); };
     rt.OpenScene(0);
     rt.Step(kDt);
     j.Take();
     rt.LoadScene(1);
-    EXPECT_EQ(rt.activeScene().buildIndex(), 0) << "not before the end of the frame";
+    EXPECT_EQ(rt.GetActiveScene().GetBuildIndex(), 0) << "not before the end of the frame";
     rt.Step(kDt);
-    EXPECT_EQ(rt.activeScene().buildIndex(), 1);
+    EXPECT_EQ(rt.GetActiveScene().GetBuildIndex(), 1);
     EXPECT_EQ(j.Take(), (Strings{"f.disable", "f.destroy", "s.awake", "s.enable"}));
     EXPECT_EQ(loads, (std::vector<int>{0, 1}));
 }
@@ -277,26 +279,26 @@ TEST(Lifecycle, LoadingASceneAtTheEndOfTheFrameTearsTheOpenOneDown) {
 TEST(Lifecycle, TheNewestLiveRuntimeIsCurrentWhateverOrderRuntimesEndIn) {
     auto a = std::make_unique<Runtime>();
     auto b = std::make_unique<Runtime>();
-    EXPECT_EQ(&Runtime::Current(), b.get());
+    EXPECT_EQ(&Runtime::GetCurrent(), b.get());
     a.reset();
-    EXPECT_EQ(&Runtime::Current(), b.get());
+    EXPECT_EQ(&Runtime::GetCurrent(), b.get());
     b.reset();
-    EXPECT_EQ(Runtime::TryCurrent(), nullptr);
+    EXPECT_EQ(Runtime::TryGetCurrent(), nullptr);
 }
 
 TEST(Lifecycle, ATransformsVersionChangesWhenAnyAncestorOrItsParentChanges) {
     Runtime rt;
     Scene& s = rt.OpenEmptyScene();
     GameObject& parent = s.CreateObject("Parent");
-    parent.transform().SetLocalPosition({10, 0, 0});
-    GameObject& child = s.CreateObject("Child", &parent.transform());
-    auto v0 = child.transform().version();
-    child.transform().SetParent(nullptr, false);
-    EXPECT_NE(child.transform().version(), v0) << "leaving a moved parent moves the child";
-    child.transform().SetParent(&parent.transform(), true);
-    auto v1 = child.transform().version();
-    parent.transform().SetLocalPosition({0, 0, 0});
-    EXPECT_NE(child.transform().version(), v1);
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    GameObject& child = s.CreateObject("Child", &parent.GetTransform());
+    auto v0 = child.GetTransform().GetVersion();
+    child.GetTransform().SetParent(nullptr, false);
+    EXPECT_NE(child.GetTransform().GetVersion(), v0) << "leaving a moved parent moves the child";
+    child.GetTransform().SetParent(&parent.GetTransform(), true);
+    auto v1 = child.GetTransform().GetVersion();
+    parent.GetTransform().SetLocalPosition({0, 0, 0});
+    EXPECT_NE(child.GetTransform().GetVersion(), v1);
 }
 
 TEST(Lifecycle, EulerAnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
@@ -308,15 +310,15 @@ TEST(Lifecycle, EulerAnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
                           {{30, 200, 0}, {30, 200, 0}}, {{20, 135, 40}, {20, 135, 40}},
                           {{0, -90, 0}, {0, 270, 0}},   {{0, 0, 360}, {0, 0, 0}}};
     Runtime rt;
-    Transform& t = rt.OpenEmptyScene().CreateObject("O").transform();
+    Transform& t = rt.OpenEmptyScene().CreateObject("O").GetTransform();
     for (const Case& c : cases) {
         t.SetEulerAngles(c.in);
-        glm::vec3 e = t.eulerAngles();
+        glm::vec3 e = t.GetEulerAngles();
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(e[i], c.out[i], 1e-3f)
                 << "axis " << i << " of " << c.in.x << "," << c.in.y << "," << c.in.z;
         }
     }
     t.SetEulerAngles({0, 90, 0});
-    EXPECT_NEAR(t.forward().x, 1.0f, 1e-5f) << "a quarter turn about Y faces +X";
+    EXPECT_NEAR(t.GetForward().x, 1.0f, 1e-5f) << "a quarter turn about Y faces +X";
 }

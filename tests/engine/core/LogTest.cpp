@@ -11,7 +11,7 @@ TEST(Log, CaptureSeesEveryLevelInOrder) {
     Engine::Log::Info("one");
     Engine::Log::Warning("two");
     Engine::Log::Error("three");
-    auto lines = capture.Lines();
+    auto lines = capture.GetLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].level, LogLevel::Info);
     EXPECT_EQ(lines[1].text, "two");

@@ -11,7 +11,7 @@
 TEST(Object, AHandleStaysNoneOnceItsObjectIsGoneEvenWhenTheSlotServesAnother) {
     auto first = std::make_unique<Engine::Object>();
     const Engine::Handle<Engine::Object> old(*first);
-    const Engine::ObjectId oldId = first->Id();
+    const Engine::ObjectId oldId = first->GetId();
     first.reset();
 
     // Freed slots are handed out again: make enough objects to reuse the old one's.
@@ -19,7 +19,7 @@ TEST(Object, AHandleStaysNoneOnceItsObjectIsGoneEvenWhenTheSlotServesAnother) {
     bool reused = false;
     for (int i = 0; i < 64 && !reused; ++i) {
         later.push_back(std::make_unique<Engine::Object>());
-        reused = later.back()->Id().index == oldId.index;
+        reused = later.back()->GetId().index == oldId.index;
     }
     ASSERT_TRUE(reused);
     EXPECT_TRUE(old.IsNone());

@@ -22,7 +22,7 @@ struct Owner : Engine::Behaviour {
     Routine Waits(float seconds) {
         steps.push_back("first");
         co_await WaitForSeconds{seconds};
-        resumedAtFrame = Engine::Time::FrameCount();
+        resumedAtFrame = Engine::Time::GetFrameCount();
         steps.push_back("second");
     }
     Routine Frames() {
@@ -61,7 +61,7 @@ TEST_F(RoutineTest, WaitsResumeInTheFirstLaterFrameInWhichTheTimeHasPassed) {
         Runtime local;
         Owner& o = local.OpenEmptyScene().CreateObject("O").AddComponent<Owner>();
         local.RunFrames(3, kDt);
-        std::uint64_t startFrame = local.clock().frameCount;
+        std::uint64_t startFrame = local.GetClock().frameCount;
         o.StartRoutine(o.Waits(c.seconds));
         local.RunFrames(100, kDt);
         EXPECT_EQ(o.resumedAtFrame - startFrame, c.frame) << c.seconds << " s";
@@ -111,11 +111,11 @@ TEST_F(RoutineTest, DestroyingTheOwnerOrUnloadingTheSceneEndsRoutines) {
     other.SetBuildList(
         {{"A", [](Scene& s) { s.CreateObject("O").AddComponent<Owner>(); }}, {"B", nullptr}});
     other.OpenScene(0);
-    Owner* o = other.activeScene().FindObjectOfType<Owner>();
+    Owner* o = other.GetActiveScene().FindObjectOfType<Owner>();
     o->StartRoutine(o->Waits(0.1f));
     other.LoadScene(1);
     other.Step(kDt);
-    EXPECT_EQ(other.activeScene().routines().size(), 0u);
+    EXPECT_EQ(other.GetActiveScene().GetRoutines().GetCount(), 0u);
 }
 
 TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
@@ -143,7 +143,7 @@ TEST_F(RoutineTest, ARoutineStoppedWhileAnotherItStartedIsRunningEndsSafely) {
         Engine::RoutineHandle outer;
         int outerSteps = 0;
         Routine Inner() {
-            gameObject().SetActive(false);  // stops the outer routine while it is on the stack
+            GetGameObject().SetActive(false);  // stops the outer routine while it is on the stack
             co_await NextFrame{};
         }
         Routine Outer() {

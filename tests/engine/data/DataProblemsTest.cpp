@@ -140,9 +140,9 @@ TEST(DataProblems, RefuseNamesThatLeadOutOfTheAssetsFolder) {
     auto loader = CasesLoader();
     for (const char* name : {"../cases/scenes/UnknownType", "/etc/passwd", "..", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(loader.LoadScene(name).ok());
-        EXPECT_FALSE(loader.LoadTemplate(name).ok());
-        EXPECT_FALSE(loader.LoadConfig(name).ok());
+        EXPECT_FALSE(loader.LoadScene(name).IsOk());
+        EXPECT_FALSE(loader.LoadTemplate(name).IsOk());
+        EXPECT_FALSE(loader.LoadConfig(name).IsOk());
     }
 }
 
@@ -152,7 +152,7 @@ TEST(DataProblems, AreThrownTogetherAsADataErrorWhenTheValueIsTaken) {
         (void)loader.LoadScene("BadOverride").Take();
         FAIL() << "no DataError";
     } catch (const Engine::DataError& e) {
-        EXPECT_EQ(e.problems().size(), 3u);
+        EXPECT_EQ(e.GetProblems().size(), 3u);
         EXPECT_NE(std::string(e.what()).find("children.nobody"), std::string::npos);
     }
 }

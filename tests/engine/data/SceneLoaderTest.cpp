@@ -40,28 +40,29 @@ struct LoadedGame {
 
 TEST(SceneLoader, BuildsTheBuildListInOrderWithTheSceneNames) {
     LoadedGame game;
-    EXPECT_EQ(game.runtime.sceneCountInBuildList(), 2);
-    EXPECT_EQ(game.scene->name(), "Main");
-    EXPECT_EQ(game.runtime.OpenScene(1).FindByPath("Ground")->name(), "Ground");
+    EXPECT_EQ(game.runtime.GetSceneCountInBuildList(), 2);
+    EXPECT_EQ(game.scene->GetName(), "Main");
+    EXPECT_EQ(game.runtime.OpenScene(1).FindByPath("Ground")->GetName(), "Ground");
 }
 
 TEST(SceneLoader, BuildsObjectsWithTheirPlacementAndComponentFields) {
     LoadedGame game;
     GameObject& camera = game.Find("Main Camera");
-    EXPECT_EQ(camera.tag(), "MainCamera");
-    EXPECT_EQ(camera.transform().localPosition(), glm::vec3(0, 3, -8));
-    EXPECT_NEAR(glm::dot(camera.transform().forward(), glm::vec3(1, 0, 0)), 1.0f, 1e-5f);
+    EXPECT_EQ(camera.GetTag(), "MainCamera");
+    EXPECT_EQ(camera.GetTransform().GetLocalPosition(), glm::vec3(0, 3, -8));
+    EXPECT_NEAR(glm::dot(camera.GetTransform().GetForward(), glm::vec3(1, 0, 0)), 1.0f, 1e-5f);
     EXPECT_FLOAT_EQ(camera.GetComponent<Engine::Camera>()->fieldOfView, 50.0f);
 
     GameObject& cube = game.Find("cube");  // named by its id when it has no name
-    EXPECT_EQ(cube.layer(), 5);
-    EXPECT_EQ(cube.transform().localScale(), glm::vec3(2));
+    EXPECT_EQ(cube.GetLayer(), 5);
+    EXPECT_EQ(cube.GetTransform().GetLocalScale(), glm::vec3(2));
     auto* renderer = cube.GetComponent<Engine::MeshRenderer>();
     EXPECT_EQ(renderer->mesh, Engine::MeshKind::Sphere);
     EXPECT_EQ(renderer->sharedMaterial->color, glm::vec4(0.5f, 0.25f, 1.0f, 1.0f));
 
-    EXPECT_FALSE(game.Find("hidden").activeSelf());
-    EXPECT_EQ(game.Find("hidden/Inner").transform().parent(), &game.Find("hidden").transform());
+    EXPECT_FALSE(game.Find("hidden").IsActiveSelf());
+    EXPECT_EQ(game.Find("hidden/Inner").GetTransform().GetParent(),
+              &game.Find("hidden").GetTransform());
 
     auto* probe = game.Find("probe").GetComponent<Probe>();
     EXPECT_EQ(probe->count, 3);
@@ -83,7 +84,7 @@ TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfiguration
     EXPECT_EQ(probe->waypoints[3].Get(), &game.Find("hidden/Inner"));
     EXPECT_EQ(probe->waypoints[4].Get(), &game.Find("Second Bot/Gun"));
     ASSERT_NE(probe->spawn, nullptr);
-    EXPECT_EQ(probe->spawn->name(), "Bullet");
+    EXPECT_EQ(probe->spawn->GetName(), "Bullet");
     ASSERT_NE(probe->settings, nullptr);
     EXPECT_FLOAT_EQ(probe->settings->speed, 7.0f);
     EXPECT_EQ(probe->settings->bullet, probe->spawn);
@@ -91,7 +92,7 @@ TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfiguration
 
     auto* image = game.Find("ui").GetComponent<Engine::Image>();
     ASSERT_NE(image->picture, nullptr);
-    EXPECT_EQ(image->picture->size(), glm::ivec2(4, 2));
+    EXPECT_EQ(image->picture->GetSize(), glm::ivec2(4, 2));
 
     auto* canvas = game.Find("ui").GetComponent<Engine::Canvas>();
     EXPECT_EQ(canvas->renderMode, Engine::Canvas::RenderMode::WorldCamera);
@@ -101,8 +102,8 @@ TEST(SceneLoader, ResolvesReferencesToObjectsComponentsTemplatesAndConfiguration
 TEST(SceneLoader, BindsButtonClicksToTheNamedActionsOfTheTarget) {
     LoadedGame game;
     auto* button = game.Find("ui").GetComponent<Engine::Button>();
-    ASSERT_EQ(button->onClick.size(), 2u);
-    EXPECT_EQ(button->onClick.entries()[0].name, "Probe.Poke");
+    ASSERT_EQ(button->onClick.GetCount(), 2u);
+    EXPECT_EQ(button->onClick.GetEntries()[0].name, "Probe.Poke");
     button->onClick.Invoke();
     EXPECT_EQ(game.Find("probe").GetComponent<Probe>()->pokes, 2);
 }
@@ -111,8 +112,8 @@ TEST(SceneLoader, GivesEachTemplateInstanceItsOwnObjectsAndItsOverrides) {
     LoadedGame game;
     GameObject& first = game.Find("Bot");
     GameObject& second = game.Find("Second Bot");
-    EXPECT_EQ(first.tag(), "Bot");
-    EXPECT_EQ(second.transform().localPosition(), glm::vec3(5, 0, 0));
+    EXPECT_EQ(first.GetTag(), "Bot");
+    EXPECT_EQ(second.GetTransform().GetLocalPosition(), glm::vec3(5, 0, 0));
 
     auto* firstProbe = first.GetComponent<Probe>();
     auto* secondProbe = second.GetComponent<Probe>();
@@ -125,8 +126,8 @@ TEST(SceneLoader, GivesEachTemplateInstanceItsOwnObjectsAndItsOverrides) {
     EXPECT_EQ(secondProbe->waypoints.at(0).Get(), &game.Find("Second Bot/Gun"));
     EXPECT_TRUE(firstProbe->camera.IsNone());
     EXPECT_EQ(secondProbe->camera.Get(), game.Find("Main Camera").GetComponent<Engine::Camera>());
-    EXPECT_TRUE(game.Find("Bot/Gun").activeSelf());
-    EXPECT_FALSE(game.Find("Second Bot/Gun").activeSelf());
+    EXPECT_TRUE(game.Find("Bot/Gun").IsActiveSelf());
+    EXPECT_FALSE(game.Find("Second Bot/Gun").IsActiveSelf());
     // Both share the configuration asset, loaded once.
     EXPECT_EQ(firstProbe->settings, game.Find("probe").GetComponent<Probe>()->settings);
 }
@@ -140,14 +141,14 @@ TEST(SceneLoader, ScopesTheIdsAndPathsOfTemplatesWithinTemplates) {
               &game.Find("Squad/Left Bot/Gun"));
     EXPECT_EQ(game.Find("Squad/Right Bot").GetComponent<Probe>()->waypoints.at(0).Get(),
               &game.Find("Squad/Right Bot/Gun"));
-    EXPECT_TRUE(game.Find("Squad/Left Bot/Gun").activeSelf());
-    EXPECT_FALSE(game.Find("Squad/Right Bot/Gun").activeSelf());
+    EXPECT_TRUE(game.Find("Squad/Left Bot/Gun").IsActiveSelf());
+    EXPECT_FALSE(game.Find("Squad/Right Bot/Gun").IsActiveSelf());
 }
 
 TEST(SceneLoader, LoadsATemplateThatInstantiatesWithReferencesToItself) {
     LoadedGame game;
     auto bullet = game.loader.LoadTemplate("Bullet");
-    ASSERT_TRUE(bullet.ok());
+    ASSERT_TRUE(bullet.IsOk());
     GameObject& copy = game.scene->Instantiate(**bullet.value);
     auto* probe = copy.GetComponent<Probe>();
     EXPECT_EQ(probe->spawn, *bullet.value);
@@ -156,13 +157,14 @@ TEST(SceneLoader, LoadsATemplateThatInstantiatesWithReferencesToItself) {
 
 TEST(SceneLoader, GivesTheObjectsOfAnInstantiatedTemplateTheirLayers) {
     LoadedGame game;
-    EXPECT_EQ(game.Find("Bot/Marker").layer(), 5);
+    EXPECT_EQ(game.Find("Bot/Marker").GetLayer(), 5);
     auto bot = game.loader.LoadTemplate("Bot");
-    ASSERT_TRUE(bot.ok());
+    ASSERT_TRUE(bot.IsOk());
     GameObject& copy = game.scene->Instantiate(**bot.value);
-    EXPECT_EQ(copy.transform().GetChild(0).gameObject().layer(), 5);
-    EXPECT_EQ(copy.transform().GetChild(1).gameObject().layer(), 5);  // it has no components
-    EXPECT_EQ(copy.layer(), 0);
+    EXPECT_EQ(copy.GetTransform().GetChild(0).GetGameObject().GetLayer(), 5);
+    EXPECT_EQ(copy.GetTransform().GetChild(1).GetGameObject().GetLayer(),
+              5);  // it has no components
+    EXPECT_EQ(copy.GetLayer(), 0);
 }
 
 TEST(SceneLoader, SharesAConfigurationAssetByName) {
@@ -170,9 +172,9 @@ TEST(SceneLoader, SharesAConfigurationAssetByName) {
                               TestRegistries::Get().configs);
     auto first = loader.LoadConfig("Fast");
     auto second = loader.LoadConfig("Fast");
-    ASSERT_TRUE(first.ok());
+    ASSERT_TRUE(first.IsOk());
     EXPECT_EQ(*first.value, *second.value);
-    EXPECT_EQ((*first.value)->name(), "Fast");
+    EXPECT_EQ((*first.value)->GetName(), "Fast");
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ ParticleSettings LongLived() {
 
 TEST_F(ParticleEffectTest, AFreshEffectPlaysByItselfAndEmitsAtItsRate) {
     ParticleEffect& effect = Make();
-    EXPECT_TRUE(effect.isPlaying());
+    EXPECT_TRUE(effect.IsPlaying());
 
     Seconds(1.0f);
-    EXPECT_EQ(effect.particles().size(), 10u);  // the default rate is 10 a second
+    EXPECT_EQ(effect.GetParticles().size(), 10u);  // the default rate is 10 a second
 }
 
 TEST_F(ParticleEffectTest, WithoutPlayOnAwakeItWaitsForPlay) {
@@ -50,12 +50,12 @@ TEST_F(ParticleEffectTest, WithoutPlayOnAwakeItWaitsForPlay) {
     ParticleEffect& effect = Make(settings);
 
     Seconds(1.0f);
-    EXPECT_FALSE(effect.isPlaying());
-    EXPECT_TRUE(effect.particles().empty());
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_TRUE(effect.GetParticles().empty());
 
     effect.Play();
     Seconds(1.0f);
-    EXPECT_EQ(effect.particles().size(), 10u);
+    EXPECT_EQ(effect.GetParticles().size(), 10u);
 }
 
 TEST_F(ParticleEffectTest, StopEndsEmissionAndTheParticlesDieOutAfterTheirLifetime) {
@@ -64,21 +64,21 @@ TEST_F(ParticleEffectTest, StopEndsEmissionAndTheParticlesDieOutAfterTheirLifeti
     settings.emissionRate = 40.0f;
     ParticleEffect& effect = Make(settings);
     Seconds(1.0f);
-    ASSERT_FALSE(effect.particles().empty());
+    ASSERT_FALSE(effect.GetParticles().empty());
 
     effect.Stop();
-    EXPECT_FALSE(effect.isPlaying());
-    std::size_t last = effect.particles().size();
+    EXPECT_FALSE(effect.IsPlaying());
+    std::size_t last = effect.GetParticles().size();
     for (int frame = 0; frame < 29; ++frame) {
         runtime.Step(kFrame);
-        EXPECT_LE(effect.particles().size(), last);
-        last = effect.particles().size();
+        EXPECT_LE(effect.GetParticles().size(), last);
+        last = effect.GetParticles().size();
     }
-    EXPECT_FALSE(effect.particles().empty());  // the newest still have a frame to live
+    EXPECT_FALSE(effect.GetParticles().empty());  // the newest still have a frame to live
 
     Seconds(2.0f * kFrame);
-    EXPECT_TRUE(effect.particles().empty());
-    EXPECT_FALSE(effect.isAlive());
+    EXPECT_TRUE(effect.GetParticles().empty());
+    EXPECT_FALSE(effect.IsEffectAlive());
 }
 
 TEST_F(ParticleEffectTest, ABurstComesAtTheStartOfEveryRound) {
@@ -89,9 +89,9 @@ TEST_F(ParticleEffectTest, ABurstComesAtTheStartOfEveryRound) {
     ParticleEffect& effect = Make(settings);
 
     runtime.Step(kFrame);
-    EXPECT_EQ(effect.particles().size(), 7u);
+    EXPECT_EQ(effect.GetParticles().size(), 7u);
     Seconds(1.0f);
-    EXPECT_EQ(effect.particles().size(), 14u);
+    EXPECT_EQ(effect.GetParticles().size(), 14u);
 }
 
 TEST_F(ParticleEffectTest, AnEffectThatDoesNotLoopStopsEmittingAfterOneRound) {
@@ -102,9 +102,9 @@ TEST_F(ParticleEffectTest, AnEffectThatDoesNotLoopStopsEmittingAfterOneRound) {
     ParticleEffect& effect = Make(settings);
 
     Seconds(2.0f);
-    EXPECT_FALSE(effect.isPlaying());
-    EXPECT_TRUE(effect.isAlive());
-    EXPECT_EQ(effect.particles().size(), 10u);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_TRUE(effect.IsEffectAlive());
+    EXPECT_EQ(effect.GetParticles().size(), 10u);
 }
 
 TEST_F(ParticleEffectTest, ParticlesCarryTheirStartValuesAndFallWithGravity) {
@@ -116,11 +116,11 @@ TEST_F(ParticleEffectTest, ParticlesCarryTheirStartValuesAndFallWithGravity) {
     settings.startColor = {1.0f, 0.5f, 0.0f, 0.8f};
     settings.gravityModifier = 1.0f;
     ParticleEffect& effect = Make(settings);
-    effect.transform().SetPosition({1.0f, 2.0f, 3.0f});
+    effect.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
 
     Seconds(0.5f);
-    ASSERT_FALSE(effect.particles().empty());
-    for (const Particle& p : effect.particles()) {
+    ASSERT_FALSE(effect.GetParticles().empty());
+    for (const Particle& p : effect.GetParticles()) {
         EXPECT_FLOAT_EQ(p.size, 0.3f);
         EXPECT_EQ(p.color, settings.startColor);
         EXPECT_FLOAT_EQ(p.velocity.z, 4.0f);
@@ -128,7 +128,7 @@ TEST_F(ParticleEffectTest, ParticlesCarryTheirStartValuesAndFallWithGravity) {
         EXPECT_NEAR(p.position.z, 3.0f + 4.0f * p.age, 1e-4f);
         EXPECT_LE(p.position.y, 2.0f);
     }
-    const Particle& oldest = effect.particles().front();
+    const Particle& oldest = effect.GetParticles().front();
     EXPECT_LT(oldest.position.y, 2.0f);
 }
 
@@ -141,8 +141,8 @@ TEST_F(ParticleEffectTest, ASphereSendsParticlesOutwardsFromInsideItsRadius) {
     ParticleEffect& effect = Make(settings);
 
     runtime.Step(kFrame);
-    ASSERT_EQ(effect.particles().size(), 200u);
-    for (const Particle& p : effect.particles()) {
+    ASSERT_EQ(effect.GetParticles().size(), 200u);
+    for (const Particle& p : effect.GetParticles()) {
         EXPECT_LE(glm::length(p.position), 2.0f + 1e-4f);
         EXPECT_NEAR(glm::length(p.velocity), 3.0f, 1e-4f);
         EXPECT_GE(glm::dot(p.position, p.velocity), -1e-4f);
@@ -156,7 +156,7 @@ TEST_F(ParticleEffectTest, NeverHoldsMoreThanItsMaximum) {
     ParticleEffect& effect = Make(settings);
 
     Seconds(1.0f);
-    EXPECT_EQ(effect.particles().size(), 50u);
+    EXPECT_EQ(effect.GetParticles().size(), 50u);
 }
 
 TEST(ParticleEffect, RepeatsExactlyForTheSameSeed) {
@@ -170,7 +170,7 @@ TEST(ParticleEffect, RepeatsExactlyForTheSameSeed) {
             runtime.OpenEmptyScene().CreateObject("Sparks").AddComponent<ParticleEffect>(settings);
         runtime.RunFrames(45, kFrame);
         std::vector<glm::vec3> positions;
-        for (const Particle& p : effect.particles()) {
+        for (const Particle& p : effect.GetParticles()) {
             positions.push_back(p.position);
         }
         return positions;

@@ -24,5 +24,5 @@ protected:
         runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
 
 private:
-    Engine::PlatformKind _kind = Engine::Platform::kind();
+    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };

@@ -53,7 +53,7 @@ TEST(InputScript, ReplaysEventsAtTheirTimesAndAimsAtTargetsWhenDue) {
     Engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::RectTransform>();
-    Engine::GameObject& button = scene.CreateObject("Start", &canvas.transform());
+    Engine::GameObject& button = scene.CreateObject("Start", &canvas.GetTransform());
     auto& rect = button.AddComponent<Engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.25f};
     rect.sizeDelta = {200.0f, 100.0f};
@@ -65,7 +65,7 @@ TEST(InputScript, ReplaysEventsAtTheirTimesAndAimsAtTargetsWhenDue) {
         rt.Step(1.0f / 60.0f);
         if (Engine::Input::GetMouseButtonDown(0)) {
             downFrame = frame;
-            downAt = Engine::Input::mousePosition();
+            downAt = Engine::Input::GetMousePosition();
         }
         if (Engine::Input::GetMouseButtonUp(0)) {
             upFrame = frame;

@@ -37,11 +37,11 @@ TEST_F(InputTest, ScriptedPointerIsPressedHeldAndReleasedOnItsFrames) {
     };
     for (const Pointer& frame : expected) {
         Step();
-        EXPECT_EQ(ReadPointer(), frame) << "frame " << runtime.clock().frameCount;
+        EXPECT_EQ(ReadPointer(), frame) << "frame " << runtime.GetClock().frameCount;
     }
-    EXPECT_EQ(Input::mousePosition(), glm::vec2(30, 40));
-    EXPECT_EQ(Input::touchCount(), 0);
-    EXPECT_EQ(script.pendingCount(), 0u);
+    EXPECT_EQ(Input::GetMousePosition(), glm::vec2(30, 40));
+    EXPECT_EQ(Input::GetTouchCount(), 0);
+    EXPECT_EQ(script.GetPendingCount(), 0u);
 }
 
 TEST_F(InputTest, EventsAtAGameTimeArriveInTheFirstFrameThatReachesIt) {
@@ -74,18 +74,18 @@ TEST_F(InputTest, OnAPhoneAPressIsOneTouchThatBeginsMovesRestsAndEnds) {
     };
     for (const Frame& f : expected) {
         Step();
-        const auto frame = runtime.clock().frameCount;
-        ASSERT_EQ(Input::touchCount(), 1) << "frame " << frame;
+        const auto frame = runtime.GetClock().frameCount;
+        ASSERT_EQ(Input::GetTouchCount(), 1) << "frame " << frame;
         const Engine::Touch touch = Input::GetTouch(0);
         EXPECT_EQ(touch.fingerId, 0);
         EXPECT_EQ(touch.phase, f.phase) << "frame " << frame;
         EXPECT_EQ(touch.position, f.position) << "frame " << frame;
         EXPECT_EQ(touch.deltaPosition, f.delta) << "frame " << frame;
         EXPECT_EQ(ReadPointer(), f.mouse) << "frame " << frame;
-        EXPECT_EQ(Input::mousePosition(), f.position) << "frame " << frame;
+        EXPECT_EQ(Input::GetMousePosition(), f.position) << "frame " << frame;
     }
     Step();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetTouchCount(), 0);
     EXPECT_EQ(ReadPointer(), (Pointer{false, false, false}));
     EXPECT_THROW((void)Input::GetTouch(0), std::out_of_range);
 }
@@ -99,8 +99,8 @@ TEST_F(InputTest, OnAPhoneATapWithinOneFrameStillBeginsBeforeItEnds) {
                                    TouchPhase::Ended};
     for (TouchPhase phase : expected) {
         Step();
-        ASSERT_EQ(Input::touchCount(), 1) << "frame " << runtime.clock().frameCount;
-        EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << runtime.clock().frameCount;
+        ASSERT_EQ(Input::GetTouchCount(), 1) << "frame " << runtime.GetClock().frameCount;
+        EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << runtime.GetClock().frameCount;
         EXPECT_EQ(Input::GetMouseButtonDown(0), phase == TouchPhase::Began);
         EXPECT_EQ(Input::GetMouseButtonUp(0), phase == TouchPhase::Ended);
     }
@@ -115,7 +115,7 @@ TEST_F(InputTest, MouseXReflectsThisFramesPointerMotion) {
                           {Engine::PlatformKind::Phone, true}};
     for (const Case& c : cases) {
         Engine::Platform::SetKind(c.platform);
-        const auto first = runtime.clock().frameCount + 1;
+        const auto first = runtime.GetClock().frameCount + 1;
         if (c.pressed) {
             script.PointerDown({100, 100}, When::Frame(first));
         } else {
@@ -174,7 +174,7 @@ TEST_F(InputTest, APinchIsTwoFingersMovingApartOrTogether) {
     const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         Step();
-        ASSERT_EQ(Input::touchCount(), 2);
+        ASSERT_EQ(Input::GetTouchCount(), 2);
         EXPECT_FLOAT_EQ(spread(), expected[i]);
         EXPECT_EQ(Input::GetTouch(0).phase, phases[i]);
         EXPECT_EQ(Input::GetTouch(1).phase, phases[i]);
@@ -183,5 +183,5 @@ TEST_F(InputTest, APinchIsTwoFingersMovingApartOrTogether) {
     Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Step();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetTouchCount(), 0);
 }

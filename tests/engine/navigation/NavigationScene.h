@@ -22,26 +22,26 @@ protected:
 
     NavigationScene() { runtime.OpenEmptyScene(); }
 
-    [[nodiscard]] Engine::Scene& scene() const { return runtime.activeScene(); }
+    [[nodiscard]] Engine::Scene& GetScene() const { return runtime.GetActiveScene(); }
 
     Engine::GameObject& AddFloor(float size = 20.0f) {
-        Engine::GameObject& floor = scene().CreateObject("Floor");
-        floor.transform().SetPosition({0.0f, -0.25f, 0.0f});
+        Engine::GameObject& floor = GetScene().CreateObject("Floor");
+        floor.GetTransform().SetPosition({0.0f, -0.25f, 0.0f});
         floor.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(size, 0.5f, size));
         return floor;
     }
 
     // A box standing on the floor, `size` wide, high and deep, centred at `ground` on the floor.
     Engine::GameObject& AddObstacle(glm::vec3 ground, glm::vec3 size) {
-        Engine::GameObject& box = scene().CreateObject("Obstacle");
-        box.transform().SetPosition(ground + glm::vec3(0.0f, size.y * 0.5f, 0.0f));
+        Engine::GameObject& box = GetScene().CreateObject("Obstacle");
+        box.GetTransform().SetPosition(ground + glm::vec3(0.0f, size.y * 0.5f, 0.0f));
         box.AddComponent<Engine::NavMeshObstacle>(glm::vec3(0.0f), size);
         return box;
     }
 
     Engine::NavMeshAgent& AddAgent(const std::string& name, glm::vec3 position) {
-        Engine::GameObject& bot = scene().CreateObject(name);
-        bot.transform().SetPosition(position);
+        Engine::GameObject& bot = GetScene().CreateObject(name);
+        bot.GetTransform().SetPosition(position);
         return bot.AddComponent<Engine::NavMeshAgent>();
     }
 

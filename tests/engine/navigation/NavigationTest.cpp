@@ -14,13 +14,13 @@ TEST_F(Navigation, AgentsAddedBeforeTheMeshJoinItWhenItIsBuilt) {
     AddFloor();
     Engine::NavMeshAgent& agent = AddAgent("Bot", {-5.0f, 0.0f, 2.0f});
     ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, 2.0f}));
-    EXPECT_TRUE(agent.pathPending());
+    EXPECT_TRUE(agent.IsPathPending());
     RunSeconds(0.5f);
-    EXPECT_EQ(agent.transform().position(), glm::vec3(-5.0f, 0.0f, 2.0f));
+    EXPECT_EQ(agent.GetTransform().GetPosition(), glm::vec3(-5.0f, 0.0f, 2.0f));
 
     ASSERT_TRUE(navigation.Rebuild());
-    EXPECT_TRUE(agent.isOnNavMesh());
-    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.GetRemainingDistance() < 0.5f; }));
 }
 
 TEST_F(Navigation, BuildsTheMeshWhenASceneLoads) {
@@ -35,20 +35,20 @@ TEST_F(Navigation, BuildsTheMeshWhenASceneLoads) {
     });
     LogCapture log;
     runtime.OpenScene(0);
-    EXPECT_FALSE(navigation.hasMesh());
+    EXPECT_FALSE(navigation.HasMesh());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "a scene with nothing to walk on is no error";
 
     runtime.LoadScene(1);
     runtime.Step(kDt);
-    ASSERT_TRUE(navigation.hasMesh());
-    auto* agent = scene().FindObjectOfType<Engine::NavMeshAgent>();
+    ASSERT_TRUE(navigation.HasMesh());
+    auto* agent = GetScene().FindObjectOfType<Engine::NavMeshAgent>();
     ASSERT_NE(agent, nullptr);
     ASSERT_TRUE(agent->SetDestination({5.0f, 0.0f, 0.0f}));
-    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent->remainingDistance() < 0.5f; }));
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent->GetRemainingDistance() < 0.5f; }));
 
     runtime.LoadScene(0);
     runtime.Step(kDt);
-    EXPECT_FALSE(navigation.hasMesh());
+    EXPECT_FALSE(navigation.HasMesh());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
@@ -67,30 +67,30 @@ TEST_F(Navigation, ReportsAnErrorWhenNothingIsWalkable) {
         EXPECT_FALSE(navigation.Rebuild());
         EXPECT_TRUE(log.Contains(LogLevel::Error, "no walkable ground is left"));
     }
-    EXPECT_FALSE(navigation.hasMesh());
+    EXPECT_FALSE(navigation.HasMesh());
     EXPECT_TRUE(agent.SetDestination({1.0f, 0.0f, 0.0f})) << "kept until there is a mesh";
     RunSeconds(0.5f);
-    EXPECT_EQ(agent.transform().position(), glm::vec3(0.0f));
+    EXPECT_EQ(agent.GetTransform().GetPosition(), glm::vec3(0.0f));
 }
 
 TEST_F(Navigation, WalksUpOntoARaisedSurfaceOnlyWhereTheStepIsLowEnough) {
     AddFloor();
-    Engine::GameObject& step = scene().CreateObject("Step");
-    step.transform().SetPosition({5.0f, 0.15f, 0.0f});
+    Engine::GameObject& step = GetScene().CreateObject("Step");
+    step.GetTransform().SetPosition({5.0f, 0.15f, 0.0f});
     step.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(4.0f, 0.3f, 4.0f));
-    Engine::GameObject& ledge = scene().CreateObject("Ledge");
-    ledge.transform().SetPosition({-5.0f, 1.0f, 0.0f});
+    Engine::GameObject& ledge = GetScene().CreateObject("Ledge");
+    ledge.GetTransform().SetPosition({-5.0f, 1.0f, 0.0f});
     ledge.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(4.0f, 2.0f, 4.0f));
     Engine::NavMeshAgent& agent = AddAgent("Bot", {0.0f, 0.0f, 0.0f});
     ASSERT_TRUE(navigation.Rebuild());
 
     ASSERT_TRUE(agent.SetDestination({5.0f, 0.3f, 0.0f}));
-    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.remainingDistance() < 0.5f; }));
-    EXPECT_NEAR(agent.transform().position().y, 0.3f, 0.05f);
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return agent.GetRemainingDistance() < 0.5f; }));
+    EXPECT_NEAR(agent.GetTransform().GetPosition().y, 0.3f, 0.05f);
 
     ASSERT_TRUE(agent.SetDestination({-5.0f, 2.0f, 0.0f}));
     RunSeconds(8.0f);
-    EXPECT_LT(agent.transform().position().y, 0.05f) << "a 2 m ledge is too high to climb";
+    EXPECT_LT(agent.GetTransform().GetPosition().y, 0.05f) << "a 2 m ledge is too high to climb";
 }
 
 TEST_F(Navigation, MakesRoomForMoreAgentsThanWereThereWhenItWasBuilt) {
@@ -105,12 +105,12 @@ TEST_F(Navigation, MakesRoomForMoreAgentsThanWereThereWhenItWasBuilt) {
     }
     std::vector<glm::vec3> starts;
     for (const Engine::NavMeshAgent* a : agents) {
-        starts.push_back(a->transform().position());
+        starts.push_back(a->GetTransform().GetPosition());
     }
     RunSeconds(2.0f);
     for (std::size_t i = 0; i < agents.size(); ++i) {
-        EXPECT_TRUE(agents[i]->isOnNavMesh()) << "agent " << i;
-        EXPECT_GT(glm::distance(agents[i]->transform().position(), starts[i]), 1.2f)
+        EXPECT_TRUE(agents[i]->IsOnNavMesh()) << "agent " << i;
+        EXPECT_GT(glm::distance(agents[i]->GetTransform().GetPosition(), starts[i]), 1.2f)
             << "agent " << i;
     }
 }

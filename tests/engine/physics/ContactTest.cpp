@@ -14,7 +14,7 @@ struct DeactivateOnContact : Engine::Component {
     int calls = 0;
     void OnContactBegin(const Engine::Contact&) override {
         ++calls;
-        gameObject().SetActive(false);
+        GetGameObject().SetActive(false);
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(Contacts, PushedBodyDeliversOneBeginToBothObjects) {
         EXPECT_LT(ballLog.contacts[0].normal.z, -0.9f);
         EXPECT_GT(wallLog.contacts[0].normal.z, 0.9f);
         EXPECT_NEAR(ballLog.contacts[0].point.z, face, 0.05f);
-        EXPECT_NEAR(ball.transform().position().z, face - 0.25f, 0.05f);
+        EXPECT_NEAR(ball.GetTransform().GetPosition().z, face - 0.25f, 0.05f);
         scene.Destroy(wall);
         scene.Destroy(ball);
         Steps(1);
@@ -62,7 +62,7 @@ TEST_F(Contacts, PairThatSeparatedBeginsAgain) {
     Steps(30);
     ASSERT_EQ(log.contacts.size(), 1u);
 
-    ball.transform().SetPosition({0, 0, 0});
+    ball.GetTransform().SetPosition({0, 0, 0});
     body.SetVelocity({0, 0, 0});
     Steps(5);
     EXPECT_EQ(log.contacts.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(Contacts, RestingBodyBeginsOnceWithEachSupport) {
     auto& floorLog = floor.AddComponent<ContactLog>();
     Steps(200);
     EXPECT_EQ(floorLog.contacts.size(), 1u);
-    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().y, 0.5f, 0.05f);
 }
 
 TEST_F(Contacts, HandlerMayDeactivateItsOwnObject) {
@@ -88,7 +88,7 @@ TEST_F(Contacts, HandlerMayDeactivateItsOwnObject) {
     ball.GetComponent<Engine::Rigidbody>()->AddForce({0, 0, 70}, Engine::ForceMode::VelocityChange);
     Steps(30);
     EXPECT_EQ(spent.calls, 1);
-    EXPECT_FALSE(ball.activeSelf());
+    EXPECT_FALSE(ball.IsActiveSelf());
     EXPECT_EQ(HitAlong({0, 0, -5}, {0, 0, 1}),
               scene.FindByName("Near")->GetComponent<Engine::Collider>());
 }
@@ -114,15 +114,15 @@ TEST_F(Contacts, TriggerLetsBodiesThroughAndStillReportsThem) {
     ball.GetComponent<Engine::Rigidbody>()->AddForce({0, 0, 5}, Engine::ForceMode::VelocityChange);
     Steps(60);
     EXPECT_EQ(gateLog.contacts.size(), 1u);
-    EXPECT_GT(ball.transform().position().z, 5.0f);
+    EXPECT_GT(ball.GetTransform().GetPosition().z, 5.0f);
 }
 
 TEST_F(Contacts, ChildColliderOfABodyReportsToItsObjectAndTheBodys) {
     Box("Wall", {0, 0, 5}, {4, 4, 1});
     GameObject& rig = scene.CreateObject("Rig");
     rig.AddComponent<Engine::Rigidbody>().SetUseGravity(false);
-    GameObject& nose = scene.CreateObject("Nose", &rig.transform());
-    nose.transform().SetLocalPosition({0, 0, 1});
+    GameObject& nose = scene.CreateObject("Nose", &rig.GetTransform());
+    nose.GetTransform().SetLocalPosition({0, 0, 1});
     nose.AddComponent<Engine::SphereCollider>(0.25f);
     auto& rigLog = rig.AddComponent<ContactLog>();
     auto& noseLog = nose.AddComponent<ContactLog>();
@@ -133,7 +133,7 @@ TEST_F(Contacts, ChildColliderOfABodyReportsToItsObjectAndTheBodys) {
     EXPECT_EQ(rigLog.contacts.size(), 1u);
     EXPECT_EQ(noseLog.contacts.size(), 1u);
     // The nose leads: the rig stops one unit short of where the ball alone would.
-    EXPECT_NEAR(rig.transform().position().z, 5.0f - 0.5f - 0.25f - 1.0f, 0.05f);
+    EXPECT_NEAR(rig.GetTransform().GetPosition().z, 5.0f - 0.5f - 0.25f - 1.0f, 0.05f);
 }
 
 }  // namespace

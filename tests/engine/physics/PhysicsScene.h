@@ -1,5 +1,5 @@
 #pragma once
-// A small scene with a physics world, stepped one physics step per frame.
+// A small scene with a physics world, stepped one fixed update per frame.
 
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ protected:
     Engine::GameObject& Box(const std::string& name, glm::vec3 position,
                             glm::vec3 size = glm::vec3(1.0f)) {
         Engine::GameObject& object = scene.CreateObject(name);
-        object.transform().SetPosition(position);
+        object.GetTransform().SetPosition(position);
         object.AddComponent<Engine::BoxCollider>(size);
         return object;
     }
@@ -40,7 +40,7 @@ protected:
     Engine::GameObject& Ball(const std::string& name, glm::vec3 position, float radius = 0.25f,
                              bool gravity = false) {
         Engine::GameObject& object = scene.CreateObject(name);
-        object.transform().SetPosition(position);
+        object.GetTransform().SetPosition(position);
         object.AddComponent<Engine::SphereCollider>(radius);
         object.AddComponent<Engine::Rigidbody>().SetUseGravity(gravity);
         return object;

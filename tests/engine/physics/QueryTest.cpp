@@ -20,7 +20,7 @@ class Queries : public PhysicsScene {};
 TEST_F(Queries, RayThroughScreenCentreHitsTheBoxInFrontOfTheCamera) {
     Engine::Screen::SetSize(1080, 1920);
     GameObject& eye = scene.CreateObject("Eye");
-    eye.transform().SetPosition({0, 1, -10});
+    eye.GetTransform().SetPosition({0, 1, -10});
     auto& camera = eye.AddComponent<Engine::Camera>();
     GameObject& box = Box("Box", {0, 1, 0}, {2, 2, 2});
 
@@ -64,8 +64,8 @@ TEST_F(Queries, RayMeasuresFacesNearItsStartAndIgnoresTheShapeItStartsIn) {
     for (const Case& c : cases) {
         const auto hit = world.Raycast(c.origin, {0, -1, 0});
         ASSERT_TRUE(hit.has_value()) << c.origin.y;
-        EXPECT_EQ(&hit->collider->gameObject(), c.expected);
-        EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.expected->name();
+        EXPECT_EQ(&hit->collider->GetGameObject(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.expected->GetName();
     }
 }
 
@@ -117,13 +117,13 @@ TEST_F(Queries, OverlapSphereReturnsExactlyTheBoxesItTouches) {
 
 TEST_F(Queries, OverlapSphereSeesEveryShapeAsScaledAndTurned) {
     GameObject& plank = Box("Plank", {0, 0, 0});
-    plank.transform().SetLocalScale({6, 1, 1});  // reaches x = 3
+    plank.GetTransform().SetLocalScale({6, 1, 1});  // reaches x = 3
     GameObject& post = scene.CreateObject("Post");
-    post.transform().SetPosition({0, 0, 5});
-    post.transform().SetEulerAngles({0, 0, 90});  // lies along x, reaching x = -1.5
+    post.GetTransform().SetPosition({0, 0, 5});
+    post.GetTransform().SetEulerAngles({0, 0, 90});  // lies along x, reaching x = -1.5
     post.AddComponent<Engine::CapsuleCollider>(0.25f, 3.0f);
     GameObject& ball = Ball("Ball", {0, 5, 0}, 0.5f, false);
-    ball.transform().SetLocalScale({1, 3, 1});  // radius 1.5
+    ball.GetTransform().SetLocalScale({1, 3, 1});  // radius 1.5
 
     const auto found = [&](glm::vec3 center, float radius) {
         return world.OverlapSphere(center, radius).size();

@@ -16,16 +16,16 @@ class Bodies : public PhysicsScene {};
 TEST_F(Bodies, GravityMakesABodyFall) {
     GameObject& ball = Ball("Ball", {0, 10, 0}, 0.25f, true);
     Steps(50);  // one second
-    EXPECT_NEAR(ball.transform().position().y, 10.0f - 0.5f * 9.81f, 0.1f);
-    EXPECT_NEAR(ball.GetComponent<Rigidbody>()->velocity().y, -9.81f, 0.05f);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().y, 10.0f - 0.5f * 9.81f, 0.1f);
+    EXPECT_NEAR(ball.GetComponent<Rigidbody>()->GetVelocity().y, -9.81f, 0.05f);
 }
 
 TEST_F(Bodies, BodyWithoutGravityKeepsItsVelocity) {
     GameObject& ball = Ball("Ball", {0, 0, 0});
     ball.GetComponent<Rigidbody>()->SetVelocity({1, 2, 0});
     Steps(50);
-    EXPECT_NEAR(ball.transform().position().x, 1.0f, 1e-3f);
-    EXPECT_NEAR(ball.transform().position().y, 2.0f, 1e-3f);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().y, 2.0f, 1e-3f);
 }
 
 TEST_F(Bodies, PushModesTellMassApart) {
@@ -46,7 +46,7 @@ TEST_F(Bodies, PushModesTellMassApart) {
         body.SetMass(c.mass);
         body.AddForce({8, 0, 0}, c.mode);
         Steps(1);
-        EXPECT_NEAR(body.velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(body.GetVelocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
         scene.Destroy(ball);
     }
 }
@@ -60,9 +60,9 @@ TEST_F(Bodies, FrozenAxisDoesNotMove) {
         auto& body = *ball.GetComponent<Rigidbody>();
         body.SetConstraints(freezes[axis]);
         body.AddForce({3, 4, 5}, Engine::ForceMode::VelocityChange);
-        const glm::vec3 start = ball.transform().position();
+        const glm::vec3 start = ball.GetTransform().GetPosition();
         Steps(25);
-        const glm::vec3 end = ball.transform().position();
+        const glm::vec3 end = ball.GetTransform().GetPosition();
         for (int other = 0; other < 3; ++other) {
             if (other == axis) {
                 EXPECT_EQ(end[other], start[other]) << "axis " << axis;
@@ -82,7 +82,7 @@ TEST_F(Bodies, FrozenRotationKeepsTheBodyUpright) {
     body.SetAngularVelocity({0, 3, 0});
     body.AddTorque({5, 5, 5}, Engine::ForceMode::Impulse);
     Steps(10);
-    EXPECT_EQ(ball.transform().rotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(ball.GetTransform().GetRotation(), glm::quat(1, 0, 0, 0));
 }
 
 TEST_F(Bodies, KinematicRotationMoveTurnsTheBody) {
@@ -97,8 +97,8 @@ TEST_F(Bodies, KinematicRotationMoveTurnsTheBody) {
     body.MoveRotation(turned);
     Steps(1);
 
-    EXPECT_NEAR(glm::dot(door.transform().rotation(), turned), 1.0f, 1e-5f);
-    EXPECT_NEAR(glm::dot(body.rotation(), turned), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(door.GetTransform().GetRotation(), turned), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(body.GetRotation(), turned), 1.0f, 1e-5f);
     EXPECT_EQ(HitAlong({1.5f, 0, -5}, {0, 0, 1}), nullptr);
     EXPECT_NE(HitAlong({-5, 0, 1.5f}, {1, 0, 0}), nullptr);
 }
@@ -112,18 +112,18 @@ TEST_F(Bodies, KinematicMovePushesADynamicBody) {
         body.MovePosition({0, 0, 0.1f * static_cast<float>(i)});
         Steps(1);
     }
-    EXPECT_NEAR(paddle.transform().position().z, 1.0f, 1e-5f);
-    EXPECT_GT(ball.transform().position().z, 1.5f);
-    EXPECT_GT(ball.GetComponent<Rigidbody>()->velocity().z, 0.5f);
+    EXPECT_NEAR(paddle.GetTransform().GetPosition().z, 1.0f, 1e-5f);
+    EXPECT_GT(ball.GetTransform().GetPosition().z, 1.5f);
+    EXPECT_GT(ball.GetComponent<Rigidbody>()->GetVelocity().z, 0.5f);
 }
 
 TEST_F(Bodies, TransformSetByCodePlacesTheBody) {
     GameObject& ball = Ball("Ball", {0, 10, 0}, 0.25f, true);
     Steps(10);
-    ball.transform().SetPosition({5, 20, 0});
+    ball.GetTransform().SetPosition({5, 20, 0});
     Steps(1);
-    EXPECT_NEAR(ball.transform().position().x, 5.0f, 1e-5f);
-    EXPECT_NEAR(ball.transform().position().y, 20.0f, 0.1f);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().y, 20.0f, 0.1f);
 }
 
 TEST_F(Bodies, DragSlowsABody) {
@@ -133,7 +133,7 @@ TEST_F(Bodies, DragSlowsABody) {
     body.SetVelocity({10, 0, 0});
     Steps(50);
     // Each step keeps 1 - drag × 0.02 of the speed.
-    EXPECT_NEAR(body.velocity().x, 10.0f * std::pow(0.98f, 50.0f), 0.05f);
+    EXPECT_NEAR(body.GetVelocity().x, 10.0f * std::pow(0.98f, 50.0f), 0.05f);
 }
 
 TEST_F(Bodies, BadSettingsAreRefusedByName) {
@@ -146,8 +146,8 @@ TEST_F(Bodies, BadSettingsAreRefusedByName) {
                  std::invalid_argument);
     EXPECT_THROW(ball.AddComponent<Engine::BoxCollider>(glm::vec3(1, -1, 1)),
                  std::invalid_argument);
-    EXPECT_EQ(body.mass(), 1.0f);
-    EXPECT_EQ(ball.GetComponent<Engine::SphereCollider>()->radius(), 0.25f);
+    EXPECT_EQ(body.GetMass(), 1.0f);
+    EXPECT_EQ(ball.GetComponent<Engine::SphereCollider>()->GetRadius(), 0.25f);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class WorldSync : public PhysicsScene {};
 TEST_F(WorldSync, DeactivatedObjectLeavesRayCastsUntilReactivated) {
     GameObject& parent = scene.CreateObject("Wall");
     GameObject& piece = Box("Piece", {0, 0, 5});
-    piece.transform().SetParent(&parent.transform());
+    piece.GetTransform().SetParent(&parent.GetTransform());
     Collider* collider = piece.GetComponent<Collider>();
     ASSERT_EQ(HitAlong({0, 0, 0}, {0, 0, 1}), collider);
 
@@ -52,7 +52,7 @@ TEST_F(WorldSync, RemovedColliderComponentIsGone) {
 
 TEST_F(WorldSync, StaticColliderMovedByCodeIsFoundAtItsNewPlaceAfterAStep) {
     GameObject& piece = Box("Piece", {0, 0, 5});
-    piece.transform().SetPosition({10, 0, 5});
+    piece.GetTransform().SetPosition({10, 0, 5});
     Steps(1);
     EXPECT_EQ(HitAlong({0, 0, 0}, {0, 0, 1}), nullptr);
     EXPECT_EQ(HitAlong({10, 0, 0}, {0, 0, 1}), piece.GetComponent<Collider>());
@@ -60,13 +60,13 @@ TEST_F(WorldSync, StaticColliderMovedByCodeIsFoundAtItsNewPlaceAfterAStep) {
 
 TEST_F(WorldSync, ColliderTakenFromItsParentIsFoundWhereItNowIs) {
     GameObject& shelf = scene.CreateObject("Shelf");
-    shelf.transform().SetPosition({10, 0, 0});
-    GameObject& piece = scene.CreateObject("Piece", &shelf.transform());
+    shelf.GetTransform().SetPosition({10, 0, 0});
+    GameObject& piece = scene.CreateObject("Piece", &shelf.GetTransform());
     piece.AddComponent<Engine::BoxCollider>();
     Steps(1);
     ASSERT_EQ(HitAlong({10, 0, -5}, {0, 0, 1}), piece.GetComponent<Collider>());
 
-    piece.transform().SetParent(nullptr, false);  // keeps its local place: now at the origin
+    piece.GetTransform().SetParent(nullptr, false);  // keeps its local place: now at the origin
     Steps(1);
     EXPECT_EQ(HitAlong({10, 0, -5}, {0, 0, 1}), nullptr);
     EXPECT_EQ(HitAlong({0, 0, -5}, {0, 0, 1}), piece.GetComponent<Collider>());
@@ -75,9 +75,9 @@ TEST_F(WorldSync, ColliderTakenFromItsParentIsFoundWhereItNowIs) {
 TEST_F(WorldSync, ColliderFollowsItsParentsScale) {
     GameObject& parent = scene.CreateObject("Parent");
     GameObject& piece = Box("Piece", {0, 0, 5});
-    piece.transform().SetParent(&parent.transform());
+    piece.GetTransform().SetParent(&parent.GetTransform());
     EXPECT_EQ(HitAlong({2, 0, 0}, {0, 0, 1}), nullptr);
-    parent.transform().SetLocalScale({5, 1, 1});
+    parent.GetTransform().SetLocalScale({5, 1, 1});
     Steps(1);
     EXPECT_EQ(HitAlong({2, 0, 0}, {0, 0, 1}), piece.GetComponent<Collider>());
 }
@@ -94,17 +94,17 @@ TEST_F(WorldSync, ChangedShapeIsUsedAtOnce) {
 TEST_F(WorldSync, AddedBodyTakesTheStaticColliderAlongAndRemovedBodyLeavesItStatic) {
     GameObject& crate = Box("Crate", {0, 5, 0});
     Steps(10);
-    EXPECT_EQ(crate.transform().position().y, 5.0f);
+    EXPECT_EQ(crate.GetTransform().GetPosition().y, 5.0f);
 
     auto& body = crate.AddComponent<Rigidbody>();
     Steps(25);
-    const float fallen = crate.transform().position().y;
+    const float fallen = crate.GetTransform().GetPosition().y;
     EXPECT_LT(fallen, 4.0f);
     EXPECT_EQ(HitAlong({0, fallen, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
 
     scene.Destroy(body);
     Steps(10);
-    EXPECT_EQ(crate.transform().position().y, fallen);
+    EXPECT_EQ(crate.GetTransform().GetPosition().y, fallen);
     EXPECT_EQ(HitAlong({0, fallen, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
 }
 
@@ -115,7 +115,7 @@ TEST_F(WorldSync, BodyRestingOnARemovedSupportFallsAgain) {
     ASSERT_TRUE(ball.GetComponent<Rigidbody>()->IsSleeping());
     shelf.SetActive(false);
     Steps(25);
-    EXPECT_LT(ball.transform().position().y, 0.5f);
+    EXPECT_LT(ball.GetTransform().GetPosition().y, 0.5f);
 }
 
 TEST_F(WorldSync, RayFindsWhichColliderOfACompoundBodyItHit) {
@@ -123,32 +123,33 @@ TEST_F(WorldSync, RayFindsWhichColliderOfACompoundBodyItHit) {
     rig.AddComponent<Rigidbody>().SetUseGravity(false);
     GameObject& left = Box("Left", {-2, 0, 5});
     GameObject& right = Box("Right", {2, 0, 5});
-    left.transform().SetParent(&rig.transform());
-    right.transform().SetParent(&rig.transform());
+    left.GetTransform().SetParent(&rig.GetTransform());
+    right.GetTransform().SetParent(&rig.GetTransform());
     EXPECT_EQ(HitAlong({-2, 0, 0}, {0, 0, 1}), left.GetComponent<Collider>());
     EXPECT_EQ(HitAlong({2, 0, 0}, {0, 0, 1}), right.GetComponent<Collider>());
-    EXPECT_EQ(left.GetComponent<Collider>()->attachedRigidbody(), rig.GetComponent<Rigidbody>());
+    EXPECT_EQ(left.GetComponent<Collider>()->GetAttachedRigidbody(), rig.GetComponent<Rigidbody>());
 
     rig.GetComponent<Rigidbody>()->SetVelocity({0, 5, 0});
     Steps(50);
     EXPECT_EQ(HitAlong({2, 5, 0}, {0, 0, 1}), right.GetComponent<Collider>());
-    EXPECT_NEAR(right.transform().position().y, 5.0f, 1e-3f);
+    EXPECT_NEAR(right.GetTransform().GetPosition().y, 5.0f, 1e-3f);
 }
 
 TEST_F(WorldSync, ColliderMovedUnderABodyJoinsItAndLeavesWithIt) {
     GameObject& cart = Ball("Cart", {0, 0, 0});
     GameObject& crate = Box("Crate", {3, 0, 0});
-    crate.transform().SetParent(&cart.transform());
+    crate.GetTransform().SetParent(&cart.GetTransform());
     cart.GetComponent<Rigidbody>()->SetVelocity({0, 2, 0});
     Steps(50);
-    EXPECT_NEAR(crate.transform().position().y, 2.0f, 1e-3f);
+    EXPECT_NEAR(crate.GetTransform().GetPosition().y, 2.0f, 1e-3f);
     EXPECT_EQ(HitAlong({3, 2, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
-    EXPECT_EQ(crate.GetComponent<Collider>()->attachedRigidbody(), cart.GetComponent<Rigidbody>());
+    EXPECT_EQ(crate.GetComponent<Collider>()->GetAttachedRigidbody(),
+              cart.GetComponent<Rigidbody>());
 
-    crate.transform().SetParent(nullptr);
+    crate.GetTransform().SetParent(nullptr);
     Steps(50);
-    EXPECT_NEAR(crate.transform().position().y, 2.0f, 1e-3f);
-    EXPECT_EQ(crate.GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(crate.GetTransform().GetPosition().y, 2.0f, 1e-3f);
+    EXPECT_EQ(crate.GetComponent<Collider>()->GetAttachedRigidbody(), nullptr);
     EXPECT_EQ(HitAlong({3, 2, -5}, {0, 0, 1}), crate.GetComponent<Collider>());
 }
 

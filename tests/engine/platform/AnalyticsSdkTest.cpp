@@ -47,7 +47,7 @@ TEST_F(AnalyticsSdkTest, InitialisesOnceAskedAndCompletesAtOnce) {
     EXPECT_EQ(completions, 1);
     sdk.ActivateApp();
     EXPECT_EQ(
-        sdk.log().Calls(),
+        sdk.GetLog().GetCalls(),
         (std::vector<SdkCall>{
             {"init", "", std::nullopt, {{"on_init_complete", 1}, {"on_visibility_change", 0}}},
             {"activate_app", "", std::nullopt, {}}}));
@@ -59,8 +59,8 @@ TEST_F(AnalyticsSdkTest, KeepsAppEventsInMemoryAndAsJsonLinesInTheDataFolder) {
     sdk.LogAppEvent("spent_credits", 1.5f, {{"param", "hint"}, {"ratio", 0.5f}});
     sdk.LogAppEvent("no_value", std::nullopt, {});
 
-    EXPECT_EQ(sdk.log().FilePath(), folder / "analytics-events.jsonl");
-    const std::vector<json> lines = sdk.log().ReadFile();
+    EXPECT_EQ(sdk.GetLog().GetFilePath(), folder / "analytics-events.jsonl");
+    const std::vector<json> lines = sdk.GetLog().ReadFile();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["call"], "init");
     EXPECT_EQ(lines[1], json::parse(R"({"sdk":"analytics","frame":0,"call":"app_event",
@@ -70,16 +70,17 @@ TEST_F(AnalyticsSdkTest, KeepsAppEventsInMemoryAndAsJsonLinesInTheDataFolder) {
     EXPECT_TRUE(lines[2]["parameters"]["ratio"].is_number_float());
     EXPECT_FALSE(lines[3].contains("value"));
 
-    ASSERT_EQ(sdk.log().Calls().size(), 4u);
-    EXPECT_EQ(sdk.log().Calls()[1], (SdkCall{"app_event", "level_start", 3.0f, {{"level", 3}}}));
+    ASSERT_EQ(sdk.GetLog().GetCalls().size(), 4u);
+    EXPECT_EQ(sdk.GetLog().GetCalls()[1],
+              (SdkCall{"app_event", "level_start", 3.0f, {{"level", 3}}}));
 }
 
 TEST_F(AnalyticsSdkTest, KeepsCallsInMemoryOnlyWhileNoFolderIsOpen) {
     SdkEventLog::Close();
     sdk.LogAppEvent("level_start", 1.0f, {{"level", 1}});
-    EXPECT_EQ(sdk.log().Calls().size(), 1u);
-    EXPECT_TRUE(sdk.log().FilePath().empty());
-    EXPECT_TRUE(sdk.log().ReadFile().empty());
+    EXPECT_EQ(sdk.GetLog().GetCalls().size(), 1u);
+    EXPECT_TRUE(sdk.GetLog().GetFilePath().empty());
+    EXPECT_TRUE(sdk.GetLog().ReadFile().empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "analytics-events.jsonl"));
 }
 
@@ -89,7 +90,7 @@ TEST_F(AnalyticsSdkTest, TellsItsListenerOfEveryCall) {
     sdk.Init({}, {});
     sdk.ActivateApp();
     sdk.LogAppEvent("level_fail", 2.0f, {{"level", 2}});
-    EXPECT_EQ(heard, sdk.log().Calls());
+    EXPECT_EQ(heard, sdk.GetLog().GetCalls());
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[2].name, "level_fail");
 }
@@ -100,16 +101,16 @@ TEST_F(AnalyticsSdkTest, ResetForgetsInitialisationCallsAndListener) {
     sdk.Init({}, {});
     sdk.Reset();
     EXPECT_FALSE(sdk.IsInitialized());
-    EXPECT_TRUE(sdk.log().Calls().empty());
+    EXPECT_TRUE(sdk.GetLog().GetCalls().empty());
     sdk.ActivateApp();
     EXPECT_EQ(heard, 1);
     // The file keeps what was written before.
-    EXPECT_EQ(sdk.log().ReadFile().size(), 2u);
+    EXPECT_EQ(sdk.GetLog().ReadFile().size(), 2u);
 }
 
 TEST_F(AnalyticsSdkTest, WritesTextsThatAreNotUtf8WithTheirBadBytesReplaced) {
     sdk.LogAppEvent("custom", 1.0f, {{"param", std::string("bad\xff")}});
-    const std::vector<json> lines = sdk.log().ReadFile();
+    const std::vector<json> lines = sdk.GetLog().ReadFile();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["parameters"]["param"], "bad\xEF\xBF\xBD");
 }

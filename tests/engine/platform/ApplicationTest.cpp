@@ -39,10 +39,10 @@ TEST_F(ApplicationTest, OpenUrlIsRecordedByTheDefaultOpener) {
     Application::OpenUrl("https://example.com/terms");
 
     EXPECT_EQ(
-        Application::urlOpener().requests(),
+        Application::GetUrlOpener().GetRequests(),
         (std::vector<std::string>{"https://example.com/privacy", "https://example.com/terms"}));
-    Application::urlOpener().ClearRequests();
-    EXPECT_TRUE(Application::urlOpener().requests().empty());
+    Application::GetUrlOpener().ClearRequests();
+    EXPECT_TRUE(Application::GetUrlOpener().GetRequests().empty());
 }
 
 TEST_F(ApplicationTest, APlatformOpenerIsHandedTheAddressAndStillRecordsIt) {
@@ -53,17 +53,17 @@ TEST_F(ApplicationTest, APlatformOpenerIsHandedTheAddressAndStillRecordsIt) {
 
     const std::vector<std::string> expected{"https://example.com/store?id=1&ref=game"};
     EXPECT_EQ(launched, expected);
-    EXPECT_EQ(Application::urlOpener().requests(), expected);
+    EXPECT_EQ(Application::GetUrlOpener().GetRequests(), expected);
 }
 
 TEST_F(ApplicationTest, TargetFrameRateKeepsPositiveRatesAndReadsAnythingElseAsTheDefault) {
-    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_EQ(Application::GetTargetFrameRate(), -1);
     const struct {
         int set;
         int read;
     } cases[] = {{60, 60}, {30, 30}, {1, 1}, {0, -1}, {-1, -1}, {-20, -1}};
     for (const auto& c : cases) {
         Application::SetTargetFrameRate(c.set);
-        EXPECT_EQ(Application::targetFrameRate(), c.read) << "set " << c.set;
+        EXPECT_EQ(Application::GetTargetFrameRate(), c.read) << "set " << c.set;
     }
 }

@@ -39,7 +39,7 @@ protected:
         Engine::Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
-        AttributionSdk::Instance().Reset();
+        AttributionSdk::GetInstance().Reset();
         AttributionSettings::ResetAppToken();
         ::unsetenv(AttributionSettings::AppTokenVariable);
         SdkEventLog::Close();
@@ -55,7 +55,7 @@ protected:
         return config;
     }
 
-    [[nodiscard]] std::string FileText() const {
+    [[nodiscard]] std::string GetFileText() const {
         std::ifstream file(folder / "attribution-events.jsonl");
         std::stringstream text;
         text << file.rdbuf();
@@ -70,37 +70,38 @@ protected:
 
 TEST_F(AttributionSdkTest, StartsWithItsConfigurationAndNeverLogsTheTokenInTheClear) {
     Engine::LogCapture capture;
-    const std::string token = AttributionSettings::AppToken();
+    const std::string token = AttributionSettings::GetAppToken();
     ASSERT_EQ(token, "k7tmw2qpzr5n");
     sdk.Start(LaunchConfig(token));
 
     EXPECT_TRUE(sdk.IsStarted());
-    EXPECT_EQ(sdk.log().Calls(), (std::vector<SdkCall>{{"start",
-                                                        "",
-                                                        std::nullopt,
-                                                        {{"app_token", "k7…(12)"},
-                                                         {"environment", "production"},
-                                                         {"log_level", "info"},
-                                                         {"allow_suppress_log_level", 1},
-                                                         {"send_in_background", 1}}}}));
-    const std::string text = FileText();
+    EXPECT_EQ(sdk.GetLog().GetCalls(), (std::vector<SdkCall>{{"start",
+                                                              "",
+                                                              std::nullopt,
+                                                              {{"app_token", "k7…(12)"},
+                                                               {"environment", "production"},
+                                                               {"log_level", "info"},
+                                                               {"allow_suppress_log_level", 1},
+                                                               {"send_in_background", 1}}}}));
+    const std::string text = GetFileText();
     EXPECT_NE(text.find("\"app_token\":\"k7…(12)\""), std::string::npos) << text;
     EXPECT_EQ(text.find(token), std::string::npos) << text;
-    EXPECT_EQ(sdk.log().ToJson(sdk.log().Calls()[0]).dump().find(token), std::string::npos);
+    EXPECT_EQ(sdk.GetLog().ToJson(sdk.GetLog().GetCalls()[0]).dump().find(token),
+              std::string::npos);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "attribution SDK started (production"));
-    for (const auto& line : capture.Lines()) {
+    for (const auto& line : capture.GetLines()) {
         EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
     }
 }
 
 TEST_F(AttributionSdkTest, TakesTheTokenSetByStartUpCodeThenTheEnvironmentsThenTheDefault) {
-    EXPECT_EQ(AttributionSettings::AppToken(), AttributionSettings::DefaultAppToken);
+    EXPECT_EQ(AttributionSettings::GetAppToken(), AttributionSettings::DefaultAppToken);
     ::setenv(AttributionSettings::AppTokenVariable, "", 1);
-    EXPECT_EQ(AttributionSettings::AppToken(), "k7tmw2qpzr5n");
+    EXPECT_EQ(AttributionSettings::GetAppToken(), "k7tmw2qpzr5n");
     ::setenv(AttributionSettings::AppTokenVariable, "fromenvironment", 1);
-    EXPECT_EQ(AttributionSettings::AppToken(), "fromenvironment");
+    EXPECT_EQ(AttributionSettings::GetAppToken(), "fromenvironment");
     AttributionSettings::SetAppToken("frombuild");
-    EXPECT_EQ(AttributionSettings::AppToken(), "frombuild");
+    EXPECT_EQ(AttributionSettings::GetAppToken(), "frombuild");
 }
 
 TEST_F(AttributionSdkTest, MasksTokensToTwoCharactersAndTheirLength) {
@@ -124,8 +125,9 @@ TEST_F(AttributionSdkTest, IgnoresASecondStartAndRefusesAnEmptyToken) {
     sdk.Start(LaunchConfig("first-token"));
     sdk.Start(LaunchConfig("second-token"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "already started"));
-    ASSERT_EQ(sdk.log().Calls().size(), 1u);
-    EXPECT_EQ(std::get<std::string>(sdk.log().Calls()[0].parameters.at("app_token")), "fi…(11)");
+    ASSERT_EQ(sdk.GetLog().GetCalls().size(), 1u);
+    EXPECT_EQ(std::get<std::string>(sdk.GetLog().GetCalls()[0].parameters.at("app_token")),
+              "fi…(11)");
 }
 
 TEST_F(AttributionSdkTest, WritesItsStartLineOnlyAtLogLevelInfoOrBelow) {
@@ -153,7 +155,7 @@ TEST_F(AttributionSdkTest, WritesItsStartLineOnlyAtLogLevelInfoOrBelow) {
 
 TEST_F(AttributionSdkTest, HearsOfItsSceneComponentAndTellsTheListener) {
     std::vector<SdkCall> heard;
-    AttributionSdk::Instance().SetListener([&](const SdkCall& call) { heard.push_back(call); });
+    AttributionSdk::GetInstance().SetListener([&](const SdkCall& call) { heard.push_back(call); });
     Engine::Runtime runtime;
     runtime.OpenEmptyScene()
         .CreateObject("Attribution")
@@ -161,5 +163,5 @@ TEST_F(AttributionSdkTest, HearsOfItsSceneComponentAndTellsTheListener) {
     EXPECT_EQ(
         heard,
         (std::vector<SdkCall>{{"component_added", "", std::nullopt, {{"object", "Attribution"}}}}));
-    EXPECT_EQ(heard, AttributionSdk::Instance().log().Calls());
+    EXPECT_EQ(heard, AttributionSdk::GetInstance().GetLog().GetCalls());
 }

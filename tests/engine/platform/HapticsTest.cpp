@@ -28,7 +28,7 @@ protected:
     Haptics haptics{std::make_unique<RecordingDevice>(onDevice)};
 
 private:
-    PlatformKind _kind = Platform::kind();
+    PlatformKind _kind = Platform::GetKind();
 };
 
 }  // namespace
@@ -40,8 +40,8 @@ TEST_F(HapticsTest, OnAPhoneItPlaysEachHapticAndRecordsIt) {
 
     const std::vector<HapticType> both{HapticType::LightImpact, HapticType::HeavyImpact};
     EXPECT_EQ(onDevice, both);
-    EXPECT_EQ(haptics.playedTypes(), both);
-    EXPECT_EQ(haptics.played().front(), (PlayedHaptic{HapticType::LightImpact, true}));
+    EXPECT_EQ(haptics.GetPlayedTypes(), both);
+    EXPECT_EQ(haptics.GetPlayed().front(), (PlayedHaptic{HapticType::LightImpact, true}));
 }
 
 TEST_F(HapticsTest, OnADesktopItPlaysNothingButRecordsTheRequest) {
@@ -49,23 +49,23 @@ TEST_F(HapticsTest, OnADesktopItPlaysNothingButRecordsTheRequest) {
     haptics.Play(HapticType::MediumImpact);
 
     EXPECT_TRUE(onDevice.empty());
-    EXPECT_EQ(haptics.played(), (std::vector<PlayedHaptic>{{HapticType::MediumImpact, false}}));
+    EXPECT_EQ(haptics.GetPlayed(), (std::vector<PlayedHaptic>{{HapticType::MediumImpact, false}}));
 }
 
 TEST_F(HapticsTest, ClearingForgetsWhatWasPlayed) {
     haptics.Play(HapticType::Success);
     haptics.ClearPlayed();
-    EXPECT_TRUE(haptics.played().empty());
+    EXPECT_TRUE(haptics.GetPlayed().empty());
 }
 
 TEST(Haptics, TheSharedHapticsPlayOnAPhoneWithoutHardwarePluggedIn) {
-    const PlatformKind before = Platform::kind();
+    const PlatformKind before = Platform::GetKind();
     Platform::SetKind(PlatformKind::Phone);
-    Haptics& shared = Haptics::Shared();
+    Haptics& shared = Haptics::GetShared();
     shared.ClearPlayed();
 
     shared.Play(HapticType::Selection);
-    EXPECT_EQ(shared.played(), (std::vector<PlayedHaptic>{{HapticType::Selection, true}}));
+    EXPECT_EQ(shared.GetPlayed(), (std::vector<PlayedHaptic>{{HapticType::Selection, true}}));
 
     shared.ClearPlayed();
     Platform::SetKind(before);

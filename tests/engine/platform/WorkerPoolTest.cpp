@@ -32,7 +32,7 @@ TEST(WorkerPool, LongWorkDoesNotHoldUpOtherWork) {
     std::promise<void> second;
     pool.Run([&] { second.set_value(); });
     EXPECT_EQ(second.get_future().wait_for(5s), std::future_status::ready);
-    EXPECT_EQ(pool.ThreadCount(), 2u);
+    EXPECT_EQ(pool.GetThreadCount(), 2u);
     release = true;
 }
 
@@ -42,11 +42,11 @@ TEST(WorkerPool, IdleWorkersAreReused) {
         std::promise<void> done;
         pool.Run([&] { done.set_value(); });
         done.get_future().wait();
-        while (pool.BusyCount() != 0) {
+        while (pool.GetBusyCount() != 0) {
             std::this_thread::yield();
         }
     }
-    EXPECT_EQ(pool.ThreadCount(), 1u);
+    EXPECT_EQ(pool.GetThreadCount(), 1u);
 }
 
 TEST(WorkerPool, DestructionWaitsForAllWorkHandedOver) {
@@ -77,5 +77,5 @@ TEST(WorkerPool, AFailureInsideWorkIsAnErrorLineAndThePoolGoesOn) {
 }
 
 TEST(WorkerPool, SharedIsOnePool) {
-    EXPECT_EQ(&Engine::WorkerPool::Shared(), &Engine::WorkerPool::Shared());
+    EXPECT_EQ(&Engine::WorkerPool::GetShared(), &Engine::WorkerPool::GetShared());
 }

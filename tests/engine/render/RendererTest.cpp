@@ -47,9 +47,9 @@ const glm::vec4 kSkyBottom{0.9f, 0.8f, 0.3f, 1.0f};
 
 int CountNear(const Picture& shot, glm::vec4 color, int tolerance = 40) {
     int count = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if (Near(shot.PixelAt(x, y), color, tolerance)) {
+    for (int y = 0; y < shot.GetHeight(); ++y) {
+        for (int x = 0; x < shot.GetWidth(); ++x) {
+            if (Near(shot.GetPixel(x, y), color, tolerance)) {
                 ++count;
             }
         }
@@ -82,7 +82,7 @@ protected:
 
         GameObject& camera = scene->CreateObject("Main Camera");
         camera.SetTag(Camera::kMainCameraTag);
-        camera.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+        camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
         camera.AddComponent<Camera>();
         auto& sky = scene->CreateObject("Sky").AddComponent<SkyRenderer>();
         sky.gradient.top = kSkyTop;
@@ -91,8 +91,8 @@ protected:
     }
 
     Picture Draw() {
-        renderer->Render(*scene, window->drawableSize());
-        return Screenshot::Read(window->drawableSize());
+        renderer->Render(*scene, window->GetDrawableSize());
+        return Screenshot::Read(window->GetDrawableSize());
     }
 
     Image& AddImage(glm::vec2 position, glm::vec2 size, glm::vec4 color) {
@@ -100,7 +100,7 @@ protected:
             canvas = &scene->CreateObject("Canvas");
             canvas->AddComponent<Canvas>();
         }
-        GameObject& object = scene->CreateObject("Image", &canvas->transform());
+        GameObject& object = scene->CreateObject("Image", &canvas->GetTransform());
         auto& rect = object.AddComponent<RectTransform>();
         rect.SetAnchoredRect({0.0f, 0.0f}, position, size);
         rect.pivot = {0.0f, 0.0f};
@@ -119,35 +119,35 @@ protected:
 
 TEST_F(Renderer, DrawsTheSkyGradientTopAndBottom) {
     const Picture shot = Draw();
-    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2, kSize.y - 1), kSkyTop));
-    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2, 0), kSkyBottom));
-    EXPECT_TRUE(Near(shot.PixelAt(10, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f));
+    EXPECT_TRUE(Near(shot.GetPixel(kSize.x / 2, kSize.y - 1), kSkyTop));
+    EXPECT_TRUE(Near(shot.GetPixel(kSize.x / 2, 0), kSkyBottom));
+    EXPECT_TRUE(Near(shot.GetPixel(10, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f));
 }
 
 TEST_F(Renderer, DrawsAnObjectInItsColourWhereItStands) {
     GameObject& box = scene->CreateObject("Box");
-    box.transform().SetLocalScale(glm::vec3(2.0f));
+    box.GetTransform().SetLocalScale(glm::vec3(2.0f));
     auto& mesh = box.AddComponent<MeshRenderer>();
     mesh.mesh = MeshKind::Box;
-    mesh.material().color = {0.9f, 0.1f, 0.1f, 1.0f};
+    mesh.GetMaterial().color = {0.9f, 0.1f, 0.1f, 1.0f};
 
     const Picture shot = Draw();
-    const Picture::Pixel middle = shot.PixelAt(kSize.x / 2, kSize.y / 2);
+    const Picture::Pixel middle = shot.GetPixel(kSize.x / 2, kSize.y / 2);
     EXPECT_GT(middle.r, 150);
     EXPECT_LT(middle.g, 60);
     EXPECT_LT(middle.b, 60);
     // Beside the box, the sky still shows.
-    EXPECT_TRUE(Near(shot.PixelAt(5, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f, 8));
+    EXPECT_TRUE(Near(shot.GetPixel(5, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f, 8));
 }
 
 TEST_F(Renderer, DrawsNothingOfAnObjectThatIsInactive) {
     GameObject& box = scene->CreateObject("Box");
-    box.transform().SetLocalScale(glm::vec3(2.0f));
-    box.AddComponent<MeshRenderer>().material().color = {0.9f, 0.1f, 0.1f, 1.0f};
+    box.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    box.AddComponent<MeshRenderer>().GetMaterial().color = {0.9f, 0.1f, 0.1f, 1.0f};
     box.SetActive(false);
 
     const Picture shot = Draw();
-    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f, 8));
+    EXPECT_TRUE(Near(shot.GetPixel(kSize.x / 2, kSize.y / 2), (kSkyTop + kSkyBottom) * 0.5f, 8));
 }
 
 TEST_F(Renderer, ShowsAnImagesFillAmountAsTheFilledShareOfItsRectangle) {
@@ -156,14 +156,14 @@ TEST_F(Renderer, ShowsAnImagesFillAmountAsTheFilledShareOfItsRectangle) {
     const Picture shot = Draw();
     int filled = 0;
     for (int x = 20; x < 180; ++x) {
-        const Picture::Pixel p = shot.PixelAt(x, 40);
+        const Picture::Pixel p = shot.GetPixel(x, 40);
         if (p.g > 200 && p.r < 60 && p.b < 60) {
             ++filled;
         }
     }
     EXPECT_NEAR(filled, 40, 2);
-    EXPECT_GT(shot.PixelAt(25, 40).g, 200);
-    EXPECT_LT(shot.PixelAt(175, 40).g, 200);
+    EXPECT_GT(shot.GetPixel(25, 40).g, 200);
+    EXPECT_LT(shot.GetPixel(175, 40).g, 200);
 }
 
 TEST_F(Renderer, ShowsARadialFillAsASweepFromItsOrigin) {
@@ -174,9 +174,9 @@ TEST_F(Renderer, ShowsARadialFillAsASweepFromItsOrigin) {
 
     const Picture shot = Draw();
     // A quarter turn clockwise from the top covers the upper right quarter only.
-    EXPECT_TRUE(Near(shot.PixelAt(130, 190), glm::vec4(0, 0, 0, 1)));
-    EXPECT_FALSE(Near(shot.PixelAt(70, 190), glm::vec4(0, 0, 0, 1)));
-    EXPECT_FALSE(Near(shot.PixelAt(130, 130), glm::vec4(0, 0, 0, 1)));
+    EXPECT_TRUE(Near(shot.GetPixel(130, 190), glm::vec4(0, 0, 0, 1)));
+    EXPECT_FALSE(Near(shot.GetPixel(70, 190), glm::vec4(0, 0, 0, 1)));
+    EXPECT_FALSE(Near(shot.GetPixel(130, 130), glm::vec4(0, 0, 0, 1)));
 }
 
 TEST_F(Renderer, DrawsLaterUiElementsOverEarlierOnes) {
@@ -184,8 +184,8 @@ TEST_F(Renderer, DrawsLaterUiElementsOverEarlierOnes) {
     AddImage({60.0f, 60.0f}, {100.0f, 100.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
 
     const Picture shot = Draw();
-    EXPECT_TRUE(Near(shot.PixelAt(40, 40), {1.0f, 0.0f, 0.0f, 1.0f}));
-    EXPECT_TRUE(Near(shot.PixelAt(90, 90), {0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(Near(shot.GetPixel(40, 40), {1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(Near(shot.GetPixel(90, 90), {0.0f, 0.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
@@ -194,15 +194,15 @@ TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
     Screenshot::SavePng(shot, file);
     const Picture loaded = Picture::Load(file);
     std::filesystem::remove(file);
-    ASSERT_EQ(loaded.size(), shot.size());
-    EXPECT_TRUE(Near(loaded.PixelAt(kSize.x / 2, kSize.y - 1), kSkyTop));
-    EXPECT_TRUE(Near(loaded.PixelAt(kSize.x / 2, 0), kSkyBottom));
+    ASSERT_EQ(loaded.GetSize(), shot.GetSize());
+    EXPECT_TRUE(Near(loaded.GetPixel(kSize.x / 2, kSize.y - 1), kSkyTop));
+    EXPECT_TRUE(Near(loaded.GetPixel(kSize.x / 2, 0), kSkyBottom));
 }
 
 TEST_F(Renderer, DrawsABotInItsColoursAndPosesItByItsState) {
     GameObject& bot = scene->CreateObject("Bot");
-    bot.transform().SetLocalPosition({0.0f, -1.5f, 0.0f});
-    bot.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    bot.GetTransform().SetLocalPosition({0.0f, -1.5f, 0.0f});
+    bot.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     auto& model = bot.AddComponent<CharacterModel>();
     model.bodyColor = {1.0f, 0.0f, 0.0f, 1.0f};
     model.height = 3.0f;
@@ -216,8 +216,8 @@ TEST_F(Renderer, DrawsABotInItsColoursAndPosesItByItsState) {
     int changed = 0;
     for (int y = 0; y < kSize.y; ++y) {
         for (int x = 0; x < kSize.x; ++x) {
-            if (!Near(standing.PixelAt(x, y),
-                      glm::vec4(glm::vec3(celebrating.PixelAt(x, y)) / 255.0f, 1.0f), 30)) {
+            if (!Near(standing.GetPixel(x, y),
+                      glm::vec4(glm::vec3(celebrating.GetPixel(x, y)) / 255.0f, 1.0f), 30)) {
                 ++changed;
             }
         }
@@ -234,21 +234,21 @@ TEST_F(Renderer, DrawsAWorldSpriteFilledFromTheLeft) {
     sprite.fillAmount = 0.5f;
 
     const Picture shot = Draw();
-    EXPECT_TRUE(Near(shot.PixelAt(kSize.x / 2 - 20, kSize.y / 2), {0.0f, 1.0f, 0.0f, 1.0f}));
-    EXPECT_FALSE(Near(shot.PixelAt(kSize.x / 2 + 20, kSize.y / 2), {0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(Near(shot.GetPixel(kSize.x / 2 - 20, kSize.y / 2), {0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_FALSE(Near(shot.GetPixel(kSize.x / 2 + 20, kSize.y / 2), {0.0f, 1.0f, 0.0f, 1.0f}));
 }
 
 TEST_F(Renderer, DrawsTheLabelsAskedForInTheFramesUiPass) {
     scene->CreateObject("Asker").AddComponent<LabelAsker>();
-    runtime.AddSubsystem<RenderSubsystem>(*renderer, [this] { return window->drawableSize(); });
+    runtime.AddSubsystem<RenderSubsystem>(*renderer, [this] { return window->GetDrawableSize(); });
     const Picture before = Draw();
     runtime.Step(1.0f / 60.0f);
-    const Picture shot = Screenshot::Read(window->drawableSize());
+    const Picture shot = Screenshot::Read(window->GetDrawableSize());
 
     int white = 0;
     for (int y = 150; y < 190; ++y) {
         for (int x = 20; x < 180; ++x) {
-            if (Near(shot.PixelAt(x, y), glm::vec4(1.0f), 30)) {
+            if (Near(shot.GetPixel(x, y), glm::vec4(1.0f), 30)) {
                 ++white;
             }
         }

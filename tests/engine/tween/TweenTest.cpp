@@ -18,20 +18,20 @@ TEST_F(TweenTest, ScaleReachesItsTargetAtItsDurationAndCompletesOnce) {
     TweenHandle tween = Tween::Scale(box, kBig, 1.0f).OnComplete([&] { ++completions; });
 
     Frames(59);
-    const glm::vec3 almost = box.transform().localScale();
+    const glm::vec3 almost = box.GetTransform().GetLocalScale();
     EXPECT_GT(almost.x, kStart.x);
     EXPECT_LT(almost.x, kBig.x);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(tween.IsPlaying());
 
     Frames(1);
-    EXPECT_EQ(box.transform().localScale(), kBig);
+    EXPECT_EQ(box.GetTransform().GetLocalScale(), kBig);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(tween.IsPlaying());
 
     Frames(60);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(box.transform().localScale(), kBig);
+    EXPECT_EQ(box.GetTransform().GetLocalScale(), kBig);
 }
 
 TEST_F(TweenTest, KillStopsItWhereItIsWithoutItsCompletion) {
@@ -40,12 +40,12 @@ TEST_F(TweenTest, KillStopsItWhereItIsWithoutItsCompletion) {
     Frames(30);
 
     tween.Kill();
-    const glm::vec3 stopped = box.transform().localScale();
+    const glm::vec3 stopped = box.GetTransform().GetLocalScale();
     Frames(60);
 
     EXPECT_FALSE(tween.IsPlaying());
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(box.transform().localScale(), stopped);
+    EXPECT_EQ(box.GetTransform().GetLocalScale(), stopped);
     EXPECT_NE(stopped, kBig);
 }
 
@@ -55,7 +55,7 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCompletesOnce) {
     Frames(10);
 
     tween.Kill(true);
-    EXPECT_EQ(box.transform().localScale(), kBig);
+    EXPECT_EQ(box.GetTransform().GetLocalScale(), kBig);
     EXPECT_EQ(completions, 1);
 
     Frames(60);
@@ -76,7 +76,7 @@ TEST_F(TweenTest, EndsQuietlyWhenItsObjectIsDestroyed) {
 
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    EXPECT_EQ(tweens.playingCount(), 0u);
+    EXPECT_EQ(tweens.GetPlayingCount(), 0u);
 }
 
 TEST_F(TweenTest, AFadeEndsQuietlyWhenItsComponentIsDestroyed) {
@@ -130,17 +130,17 @@ TEST_F(TweenTest, AFadeThroughASetterStartsFromTheValueItFindsAfterItsDelay) {
 }
 
 TEST_F(TweenTest, MoveReachesAWorldPositionAndMoveLocalALocalOne) {
-    GameObject& child = scene.CreateObject("Child", &box.transform());
-    box.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    GameObject& child = scene.CreateObject("Child", &box.GetTransform());
+    box.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
 
     Tween::Move(child, {0.0f, 2.0f, 0.0f}, 0.5f);
     Frames(30);
-    EXPECT_EQ(child.transform().position(), glm::vec3(0.0f, 2.0f, 0.0f));
+    EXPECT_EQ(child.GetTransform().GetPosition(), glm::vec3(0.0f, 2.0f, 0.0f));
 
     Tween::MoveLocal(child, {0.0f, 0.0f, 3.0f}, 0.5f);
     Frames(30);
-    EXPECT_EQ(child.transform().localPosition(), glm::vec3(0.0f, 0.0f, 3.0f));
-    EXPECT_EQ(child.transform().position(), glm::vec3(10.0f, 0.0f, 3.0f));
+    EXPECT_EQ(child.GetTransform().GetLocalPosition(), glm::vec3(0.0f, 0.0f, 3.0f));
+    EXPECT_EQ(child.GetTransform().GetPosition(), glm::vec3(10.0f, 0.0f, 3.0f));
 }
 
 TEST_F(TweenTest, LoopsRunTheirRoundsBeforeCompleting) {
@@ -150,18 +150,18 @@ TEST_F(TweenTest, LoopsRunTheirRoundsBeforeCompleting) {
     };
     for (const Case& c : {Case{LoopType::Restart, kBig}, Case{LoopType::Yoyo, kStart}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        box.transform().SetLocalScale(kStart);
+        box.GetTransform().SetLocalScale(kStart);
         int completions = 0;
         Tween::Scale(box, kBig, 0.5f).SetLoops(2, c.type).OnComplete([&] { ++completions; });
 
         Frames(45);  // halfway through the second round
         EXPECT_EQ(completions, 0);
-        EXPECT_GT(box.transform().localScale().x, kStart.x);
-        EXPECT_LT(box.transform().localScale().x, kBig.x);
+        EXPECT_GT(box.GetTransform().GetLocalScale().x, kStart.x);
+        EXPECT_LT(box.GetTransform().GetLocalScale().x, kBig.x);
 
         Frames(15);
         EXPECT_EQ(completions, 1);
-        EXPECT_EQ(box.transform().localScale(), c.end);
+        EXPECT_EQ(box.GetTransform().GetLocalScale(), c.end);
     }
 }
 
@@ -179,10 +179,10 @@ TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
         Tween::Scale(box, kStart, 0.5f).OnComplete([&] { back = true; });
     });
     Frames(30);
-    EXPECT_EQ(box.transform().localScale(), kBig);
+    EXPECT_EQ(box.GetTransform().GetLocalScale(), kBig);
     Frames(30);
     EXPECT_TRUE(back);
-    EXPECT_EQ(box.transform().localScale(), kStart);
+    EXPECT_EQ(box.GetTransform().GetLocalScale(), kStart);
 }
 
 TEST_F(TweenTest, ACompletionMayKillOtherTweensAndDestroyTheObject) {
@@ -194,7 +194,7 @@ TEST_F(TweenTest, ACompletionMayKillOtherTweensAndDestroyTheObject) {
     });
     Frames(90);
     EXPECT_FALSE(other.IsPlaying());
-    EXPECT_EQ(tweens.playingCount(), 0u);
+    EXPECT_EQ(tweens.GetPlayingCount(), 0u);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
@@ -208,7 +208,7 @@ TEST_F(TweenTest, TweensOfAClosedSceneGoAwayWithoutCompleting) {
 
     EXPECT_FALSE(tween.IsPlaying());
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(tweens.playingCount(), 0u);
+    EXPECT_EQ(tweens.GetPlayingCount(), 0u);
 }
 
 TEST(Tween, WithoutATweenManagerLogsAnErrorAndReturnsAnEmptyHandle) {
@@ -220,6 +220,6 @@ TEST(Tween, WithoutATweenManagerLogsAnErrorAndReturnsAnEmptyHandle) {
     runtime.RunFrames(90, 1.0f / 60.0f);
 
     EXPECT_FALSE(tween.IsPlaying());
-    EXPECT_EQ(box.transform().localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(box.GetTransform().GetLocalScale(), glm::vec3(1.0f));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "TweenManager"));
 }

@@ -29,5 +29,5 @@ TEST_F(TweenTest, FadeImageEndsQuietlyWhenTheImageIsDestroyed) {
     scene.Destroy(box);
     Frames(60);
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(tweens.playingCount(), 0u);
+    EXPECT_EQ(tweens.GetPlayingCount(), 0u);
 }

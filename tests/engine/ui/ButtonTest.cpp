@@ -24,12 +24,12 @@ protected:
         runtime.AddSubsystem<Engine::EventSystem>();
         Engine::Canvas& canvas = MakeCanvas("Canvas");
         Image& background = MakeElement<Image>("Start", canvas, {100, 100, 200, 80});
-        button = &background.gameObject().AddComponent<Button>();
+        button = &background.GetGameObject().AddComponent<Button>();
         button->onClick.Add("Game.Start", [this] { ++clicks; });
         // A label on the button: hits on it go to the button.
         MakeElement<Engine::Text>("Label", background, {20, 20, 100, 40});
         cover = &MakeElement<Image>("Cover", canvas, {250, 100, 200, 200});
-        cover->gameObject().SetActive(false);
+        cover->GetGameObject().SetActive(false);
     }
 
     Engine::ScriptedInputBackend& script =
@@ -65,9 +65,9 @@ TEST_F(ButtonTest, ClicksOnAPressAndReleaseOverItAndNotOtherwise) {
     for (const Case& c : cases) {
         Engine::Platform::SetKind(c.platform);
         button->interactable = c.interactable;
-        cover->gameObject().SetActive(c.covered);
+        cover->GetGameObject().SetActive(c.covered);
         clicks = 0;
-        const auto frame = runtime.clock().frameCount;
+        const auto frame = runtime.GetClock().frameCount;
         script.PointerDown(c.press, When::Frame(frame + 1));
         script.PointerMove(c.release, When::Frame(frame + 2));
         script.PointerUp(c.release, When::Frame(frame + 3));
@@ -90,8 +90,8 @@ TEST_F(ButtonTest, ClickRunsTheNamedActionsInOrderPastAFailingOne) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Shop.Open"));
 
     button->onClick.Remove("Sound.Play");
-    ASSERT_EQ(button->onClick.size(), 2u);
-    EXPECT_EQ(button->onClick.entries()[1].name, "Game.Pause");
+    ASSERT_EQ(button->onClick.GetCount(), 2u);
+    EXPECT_EQ(button->onClick.GetEntries()[1].name, "Game.Pause");
 
     button->interactable = false;
     calls.clear();

@@ -25,17 +25,17 @@ TEST_F(ImageTest, FillAmountStaysBetweenZeroAndOne) {
         {std::numeric_limits<float>::quiet_NaN(), 0.0f},
     };
     Image& image = MakeElement<Image>("Bar", MakeCanvas("Canvas"), {0, 0, 10, 10});
-    EXPECT_EQ(image.fillAmount(), 1.0f);
+    EXPECT_EQ(image.GetFillAmount(), 1.0f);
     for (const Case& c : cases) {
         image.SetFillAmount(c.given);
-        EXPECT_EQ(image.fillAmount(), c.kept) << c.given;
+        EXPECT_EQ(image.GetFillAmount(), c.kept) << c.given;
     }
 }
 
 TEST_F(ImageTest, SetNativeSizeGivesThePicturesPixelSize) {
     Engine::Canvas& canvas = MakeCanvas("Canvas");
     Image& image = MakeElement<Image>("Icon", canvas, {0, 0, 10, 10});
-    auto* layout = image.rectTransform();
+    auto* layout = image.GetRectTransform();
     ASSERT_NE(layout, nullptr);
     layout->anchorMin = {0.5f, 0.5f};
     layout->anchorMax = {1.0f, 1.0f};  // a stretched element loses its stretch
@@ -48,6 +48,6 @@ TEST_F(ImageTest, SetNativeSizeGivesThePicturesPixelSize) {
     image.picture = std::make_shared<const Engine::Picture>(64, 32);
     image.SetNativeSize();
     const Engine::Rect onScreen = layout->GetScreenRect();
-    EXPECT_EQ(onScreen.size(), glm::vec2(64, 32));
-    EXPECT_EQ(onScreen.center(), glm::vec2(540, 960));
+    EXPECT_EQ(onScreen.GetSize(), glm::vec2(64, 32));
+    EXPECT_EQ(onScreen.GetCenter(), glm::vec2(540, 960));
 }

@@ -28,7 +28,7 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
 class RectTransformTest : public UiFixture {
 protected:
     RectTransform& Element(Engine::Component& parent) {
-        Engine::GameObject& object = scene.CreateObject("Element", &parent.transform());
+        Engine::GameObject& object = scene.CreateObject("Element", &parent.GetTransform());
         return object.AddComponent<RectTransform>();
     }
 };
@@ -87,7 +87,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangleOnEachScreenSize) {
             element.anchoredPosition = c.position;
             element.sizeDelta = c.sizeDelta;
             ExpectRect(element.GetScreenRect(), c.expected[s], c.what);
-            const Rect local = element.rect();
+            const Rect local = element.GetRect();
             EXPECT_NEAR(local.x, -c.pivot.x * local.width, 1e-3f) << c.what;
             EXPECT_NEAR(local.width, c.expected[s].width, 1e-3f) << c.what;
         }
@@ -110,7 +110,7 @@ TEST_F(RectTransformTest, NestedRectanglesFollowTheirParentAndItsScale) {
         ExpectRect(child.GetScreenRect(), expectedChild[s], "child");
 
         // Doubling the panel's scale grows it (and the child) around the panel's pivot.
-        panel.transform().SetLocalScale({2, 2, 1});
+        panel.GetTransform().SetLocalScale({2, 2, 1});
         const float top = static_cast<float>(kScreens[s].height) - 100;
         ExpectRect(panel.GetScreenRect(), {100, top - 600, 800, 600}, "scaled panel");
         ExpectRect(child.GetScreenRect(), {140, top - 560, 720, 520}, "child of scaled panel");
@@ -145,7 +145,7 @@ TEST_F(RectTransformTest, TheCanvasScaleFactorFollowsTheReferenceResolution) {
         canvas.scaleMode = c.mode;
         canvas.matchWidthOrHeight = c.match;
         canvas.constantScaleFactor = 2.0f;
-        EXPECT_NEAR(canvas.scaleFactor(), c.expectedScale, 1e-4f) << c.what;
+        EXPECT_NEAR(canvas.GetScaleFactor(), c.expectedScale, 1e-4f) << c.what;
 
         RectTransform& element = Element(canvas);
         element.sizeDelta = {200, 100};
@@ -153,13 +153,13 @@ TEST_F(RectTransformTest, TheCanvasScaleFactorFollowsTheReferenceResolution) {
         const glm::vec2 centre{c.screen.width / 2.0f, c.screen.height / 2.0f};
         ExpectRect(element.GetScreenRect(),
                    {centre.x - 100 * s, centre.y - 50 * s, 200 * s, 100 * s}, c.what);
-        EXPECT_NEAR(element.rect().width, 200, 1e-3f) << c.what;
+        EXPECT_NEAR(element.GetRect().width, 200, 1e-3f) << c.what;
     }
 }
 
 TEST_F(RectTransformTest, AWorldCanvasLiesOnAPlaneFillingItsCamerasView) {
     Engine::GameObject& eye = scene.CreateObject("Eye");
-    eye.transform().SetPosition({0, 0, -10});
+    eye.GetTransform().SetPosition({0, 0, -10});
     auto& camera = eye.AddComponent<Engine::Camera>();
     camera.fieldOfView = 90;
     Canvas& canvas = MakeCanvas("World");

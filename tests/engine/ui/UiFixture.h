@@ -31,11 +31,11 @@ protected:
     template <class T>
     T& MakeElement(const std::string& name, Engine::Component& parent, Engine::Rect place,
                    const std::string& tag = "Untagged") {
-        Engine::GameObject& object = scene.CreateObject(name, &parent.transform());
+        Engine::GameObject& object = scene.CreateObject(name, &parent.GetTransform());
         object.SetTag(tag);
         auto& layout = object.AddComponent<Engine::RectTransform>();
         layout.pivot = {0.0f, 0.0f};
-        layout.SetAnchoredRect({0.0f, 0.0f}, place.min(), place.size());
+        layout.SetAnchoredRect({0.0f, 0.0f}, place.GetMin(), place.GetSize());
         return object.AddComponent<T>();
     }
 
@@ -43,7 +43,7 @@ protected:
     Engine::Scene& scene = runtime.OpenEmptyScene("Ui");
 
 private:
-    int _width = Engine::Screen::width();
-    int _height = Engine::Screen::height();
-    Engine::PlatformKind _kind = Engine::Platform::kind();
+    int _width = Engine::Screen::GetWidth();
+    int _height = Engine::Screen::GetHeight();
+    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };

@@ -42,9 +42,9 @@ TEST_F(UiRaycastTest, ReturnsOverlappingImagesFrontmostFirstWithTheirObjectsAndT
 
     const auto hits = UiRaycast::RaycastAll({150, 150});
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_EQ(hits[0].gameObject, Engine::Handle(top.gameObject()));
-    EXPECT_EQ(hits[1].gameObject, Engine::Handle(middle.gameObject()));
-    EXPECT_EQ(hits[2].gameObject, Engine::Handle(bottom.gameObject()));
+    EXPECT_EQ(hits[0].gameObject, Engine::Handle(top.GetGameObject()));
+    EXPECT_EQ(hits[1].gameObject, Engine::Handle(middle.GetGameObject()));
+    EXPECT_EQ(hits[2].gameObject, Engine::Handle(bottom.GetGameObject()));
     EXPECT_EQ(TagsAt({150, 150}), (Tags{"TopTag", "MiddleTag", "BottomTag"}));
 
     EXPECT_EQ(TagsAt({20, 20}), (Tags{"BottomTag"}));
@@ -78,21 +78,22 @@ TEST_F(UiRaycastTest, SkipsTargetsThatAreHiddenOrNotTargets) {
     const Case cases[] = {
         {"image disabled", [](Canvas&, auto&, Image& i) { i.enabled = false; }},
         {"not a ray-cast target", [](Canvas&, auto&, Image& i) { i.raycastTarget = false; }},
-        {"object inactive", [](Canvas&, auto&, Image& i) { i.gameObject().SetActive(false); }},
+        {"object inactive", [](Canvas&, auto&, Image& i) { i.GetGameObject().SetActive(false); }},
         {"parent inactive", [](Canvas&, auto& panel, Image&) { panel.SetActive(false); }},
         {"canvas disabled", [](Canvas& c, auto&, Image&) { c.enabled = false; }},
-        {"object destroyed", [](Canvas&, auto&, Image& i) { i.scene().Destroy(i.gameObject()); }},
+        {"object destroyed",
+         [](Canvas&, auto&, Image& i) { i.GetScene().Destroy(i.GetGameObject()); }},
         {"no longer under a canvas",
-         [](Canvas&, auto&, Image& i) { i.transform().SetParent(nullptr); }},
+         [](Canvas&, auto&, Image& i) { i.GetTransform().SetParent(nullptr); }},
     };
     for (const Case& c : cases) {
         Engine::Runtime run;
         Engine::Scene& own = run.OpenEmptyScene();
         Engine::GameObject& root = own.CreateObject("Canvas");
         auto& canvas = root.AddComponent<Canvas>();
-        Engine::GameObject& panel = own.CreateObject("Panel", &root.transform());
+        Engine::GameObject& panel = own.CreateObject("Panel", &root.GetTransform());
         panel.AddComponent<Engine::RectTransform>();  // 100 x 100 around the screen's centre
-        Engine::GameObject& target = own.CreateObject("Target", &panel.transform());
+        Engine::GameObject& target = own.CreateObject("Target", &panel.GetTransform());
         target.SetTag("Target");
         target.AddComponent<Engine::RectTransform>();
         auto& image = target.AddComponent<Image>();

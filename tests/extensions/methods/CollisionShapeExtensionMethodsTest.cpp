@@ -18,9 +18,10 @@ protected:
     // A 20 × 1 × 20 slab tilted by `degrees` about z, its top face through `n * 0.5`.
     glm::vec3 Ground(float degrees) {
         Engine::GameObject& ground = Make("Ground", glm::vec3(0.0f));
-        ground.transform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+        ground.GetTransform().SetRotation(
+            glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
         ground.AddComponent<Engine::BoxCollider>(glm::vec3(20, 1, 20));
-        return ground.transform().up();
+        return ground.GetTransform().GetUp();
     }
 };
 }  // namespace
@@ -41,7 +42,7 @@ TEST_F(Shapes, ASphereIsGroundedOnGentleSlopesItTouches) {
         Steps(1);
         EXPECT_EQ(CollisionShapeExtensionMethods::IsGrounded(sphere), c.grounded)
             << "slope " << c.slope << ", gap " << c.gap;
-        scene.Destroy(sphere.gameObject());
+        scene.Destroy(sphere.GetGameObject());
         scene.Destroy(*scene.FindByName("Ground"));
         Steps(1);
     }

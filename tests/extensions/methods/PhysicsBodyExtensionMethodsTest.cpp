@@ -26,7 +26,7 @@ protected:
 TEST_F(PhysicsBodies, ChangeDirectionKeepsTheSpeed) {
     body.SetVelocity({3, 4, 0});
     PhysicsBodyExtensionMethods::ChangeDirection(body, {0, 0, 1});
-    const glm::vec3 v = body.velocity();
+    const glm::vec3 v = body.GetVelocity();
     EXPECT_NEAR(v.x, 0.0f, 1e-5f);
     EXPECT_NEAR(v.y, 0.0f, 1e-5f);
     EXPECT_NEAR(v.z, 5.0f, 1e-5f);
@@ -34,16 +34,16 @@ TEST_F(PhysicsBodies, ChangeDirectionKeepsTheSpeed) {
 
 TEST_F(PhysicsBodies, JumpChangesVelocityAlongTheBodysOwnUp) {
     body.SetMass(10.0f);
-    ball.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    ball.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
     Steps(1);
     PhysicsBodyExtensionMethods::Jump(body, 2.0f);
     Steps(1);
-    const glm::vec3 v = body.velocity();
+    const glm::vec3 v = body.GetVelocity();
     EXPECT_NEAR(v.x, -2.0f, 1e-4f);
     EXPECT_NEAR(v.y, 0.0f, 1e-4f);
     PhysicsBodyExtensionMethods::Jump(body);
     Steps(1);
-    EXPECT_NEAR(body.velocity().x, -7.0f, 1e-4f);
+    EXPECT_NEAR(body.GetVelocity().x, -7.0f, 1e-4f);
 }
 
 TEST_F(PhysicsBodies, FreezingAddsToTheAxesAlreadyLocked) {
@@ -68,7 +68,7 @@ TEST_F(PhysicsBodies, FreezingAddsToTheAxesAlreadyLocked) {
     for (const auto& c : cases) {
         body.SetConstraints(c.before);
         c.freeze(body);
-        EXPECT_EQ(body.constraints(), c.after) << c.operation;
+        EXPECT_EQ(body.GetConstraints(), c.after) << c.operation;
     }
 }
 
@@ -103,10 +103,10 @@ TEST_F(PhysicsBodies, RotateTurnsAboutTheBodysOwnOrTheWorldsAxes) {
          yaw * start},
     };
     for (const auto& c : cases) {
-        ball.transform().SetRotation(start);
+        ball.GetTransform().SetRotation(start);
         Steps(1);
         c.rotate(body);
         Steps(1);
-        EXPECT_TRUE(SameTurn(ball.transform().rotation(), c.expected)) << c.form;
+        EXPECT_TRUE(SameTurn(ball.GetTransform().GetRotation(), c.expected)) << c.form;
     }
 }

@@ -39,13 +39,13 @@ TEST_F(Renderers, IsVisibleFromTellsWhetherTheBoundsMeetTheView) {
     };
     for (const auto& c : cases) {
         Engine::GameObject& object = Make(c.what, nullptr, c.position);
-        object.transform().SetLocalScale(glm::vec3(c.scale));
+        object.GetTransform().SetLocalScale(glm::vec3(c.scale));
         auto& renderer = object.AddComponent<Engine::MeshRenderer>();
         renderer.mesh = c.mesh;
         EXPECT_EQ(RendererExtensionMethods::IsVisibleFrom(renderer, camera), c.visible) << c.what;
     }
     // Turned away, the camera sees what was behind it.
-    camera.transform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    camera.GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     auto& behind = *scene.FindByName("behind")->GetComponent<Engine::MeshRenderer>();
     EXPECT_TRUE(RendererExtensionMethods::IsVisibleFrom(behind, camera));
 }

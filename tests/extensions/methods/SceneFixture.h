@@ -15,9 +15,9 @@ protected:
 
     Engine::GameObject& Make(std::string name, Engine::GameObject* parent = nullptr,
                              glm::vec3 position = glm::vec3(0.0f)) {
-        Engine::GameObject& object =
-            scene.CreateObject(std::move(name), parent != nullptr ? &parent->transform() : nullptr);
-        object.transform().SetPosition(position);
+        Engine::GameObject& object = scene.CreateObject(
+            std::move(name), parent != nullptr ? &parent->GetTransform() : nullptr);
+        object.GetTransform().SetPosition(position);
         return object;
     }
 

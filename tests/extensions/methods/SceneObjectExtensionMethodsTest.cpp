@@ -49,12 +49,12 @@ TEST_F(SceneObjects, DestroyChildrensRemovesEveryChildButNotTheParent) {
     Engine::Handle<GameObject> a = Make("A", &parent);
     Engine::Handle<GameObject> b = Make("B", &parent);
     Engine::Handle<GameObject> grandchild = Make("Grandchild", a.Get());
-    SceneObjectExtensionMethods::DestroyChildrens(parent.transform());
+    SceneObjectExtensionMethods::DestroyChildrens(parent.GetTransform());
     runtime.Step(kFrame);
     EXPECT_TRUE(a.IsNone());
     EXPECT_TRUE(b.IsNone());
     EXPECT_TRUE(grandchild.IsNone());
-    EXPECT_EQ(parent.transform().childCount(), 0u);
+    EXPECT_EQ(parent.GetTransform().GetChildCount(), 0u);
     EXPECT_EQ(scene.FindByName("Parent"), &parent);
 }
 
@@ -64,9 +64,10 @@ TEST_F(SceneObjects, MoveChildrensMovesAllInOrderKeepingWorldPositions) {
     GameObject& a = Make("A", &from, {1, 1, 1});
     GameObject& b = Make("B", &from, {2, 2, 2});
     GameObject& c = Make("C", &from, {3, 3, 3});
-    SceneObjectExtensionMethods::MoveChildrens(from.transform(), to.transform());
-    EXPECT_EQ(from.transform().childCount(), 0u);
-    EXPECT_EQ(to.transform().children(),
-              (std::vector<Engine::Transform*>{&a.transform(), &b.transform(), &c.transform()}));
-    EXPECT_VEC3_NEAR(b.transform().position(), glm::vec3(2, 2, 2), 1e-5f);
+    SceneObjectExtensionMethods::MoveChildrens(from.GetTransform(), to.GetTransform());
+    EXPECT_EQ(from.GetTransform().GetChildCount(), 0u);
+    EXPECT_EQ(
+        to.GetTransform().GetChildren(),
+        (std::vector<Engine::Transform*>{&a.GetTransform(), &b.GetTransform(), &c.GetTransform()}));
+    EXPECT_VEC3_NEAR(b.GetTransform().GetPosition(), glm::vec3(2, 2, 2), 1e-5f);
 }

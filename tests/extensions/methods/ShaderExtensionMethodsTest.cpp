@@ -1,5 +1,9 @@
 #include "extensions/ShaderExtensionMethods.h"
 
+#include <functional>
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Material.h"
@@ -7,33 +11,58 @@
 using MCorvelUtils::ExtensionMethods::ShaderExtensionMethods;
 using BlendMode = ShaderExtensionMethods::BlendMode;
 
-TEST(ShaderExtensionMethods, ChangeRenderModeSetsBlendingDepthWritesAndKeywords) {
+TEST(ShaderExtensionMethods, ChangeRenderModeSetsBlendingDepthWritesKeywordsAndTheRenderQueue) {
     const struct {
         BlendMode mode;
-        float values[7];  // _Mode, _SrcBlend, _DstBlend, _ZWrite, then the three keywords
+        float modeValue;
+        int srcBlend;
+        int dstBlend;
+        int zWrite;
+        bool alphaTest;
+        bool alphaBlend;
+        bool alphaPremultiply;
+        int renderQueue;
     } cases[] = {
-        {BlendMode::Opaque, {0, 1, 0, 1, 0, 0, 0}},
-        {BlendMode::Cutout, {1, 1, 0, 1, 1, 0, 0}},
-        {BlendMode::Fade, {2, 5, 10, 0, 0, 1, 0}},
-        {BlendMode::Transparent, {3, 1, 10, 0, 0, 0, 1}},
+        {BlendMode::Opaque, 0.0f, 1, 0, 1, false, false, false, -1},
+        {BlendMode::Cutout, 1.0f, 1, 0, 1, true, false, false, 2450},
+        {BlendMode::Fade, 2.0f, 5, 10, 0, false, true, false, 3000},
+        {BlendMode::Transparent, 3.0f, 1, 10, 0, false, false, true, 3000},
     };
-    const char* names[7] = {"_Mode",         "_SrcBlend",      "_DstBlend",           "_ZWrite",
-                            "_ALPHATEST_ON", "_ALPHABLEND_ON", "_ALPHAPREMULTIPLY_ON"};
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
         Engine::Material material;
         // From a different mode first, so that every value has to change.
         ShaderExtensionMethods::ChangeRenderMode(
-            material, c.mode == BlendMode::Fade ? BlendMode::Cutout : BlendMode::Fade);
+            material, c.mode == BlendMode::Cutout ? BlendMode::Fade : BlendMode::Cutout);
         ShaderExtensionMethods::ChangeRenderMode(material, c.mode);
-        for (int i = 0; i < 7; ++i) {
-            EXPECT_EQ(material.GetFloat(names[i]), c.values[i])
-                << names[i] << " for mode " << static_cast<int>(c.mode);
-        }
+        EXPECT_EQ(material.GetFloat("_Mode"), c.modeValue);
+        EXPECT_EQ(material.GetInt("_SrcBlend"), c.srcBlend);
+        EXPECT_EQ(material.GetInt("_DstBlend"), c.dstBlend);
+        EXPECT_EQ(material.GetInt("_ZWrite"), c.zWrite);
+        EXPECT_EQ(material.IsKeywordEnabled("_ALPHATEST_ON"), c.alphaTest);
+        EXPECT_EQ(material.IsKeywordEnabled("_ALPHABLEND_ON"), c.alphaBlend);
+        EXPECT_EQ(material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"), c.alphaPremultiply);
+        EXPECT_EQ(material.renderQueue, c.renderQueue);
+        // The mode is the one float; blend factors and depth writes are integers.
+        EXPECT_EQ(material.GetFloats().size(), 1u);
     }
+}
+
+TEST(ShaderExtensionMethods, ChangeRenderModeLeavesOtherKeywordsAlone) {
+    Engine::Material material;
+    material.EnableKeyword("_EMISSION");
+    ShaderExtensionMethods::ChangeRenderMode(material, BlendMode::Fade);
+    ShaderExtensionMethods::ChangeRenderMode(material, BlendMode::Opaque);
+    EXPECT_EQ(material.GetKeywords(), (std::set<std::string, std::less<>>{"_EMISSION"}));
 }
 
 TEST(ShaderExtensionMethods, ChangeRenderModeIgnoresAnUnknownMode) {
     Engine::Material material;
+    ShaderExtensionMethods::ChangeRenderMode(material, BlendMode::Fade);
+    const Engine::Material before = material;
     ShaderExtensionMethods::ChangeRenderMode(material, static_cast<BlendMode>(4));
-    EXPECT_TRUE(material.floats().empty());
+    EXPECT_EQ(material.GetFloats(), before.GetFloats());
+    EXPECT_EQ(material.GetInts(), before.GetInts());
+    EXPECT_EQ(material.GetKeywords(), before.GetKeywords());
+    EXPECT_EQ(material.renderQueue, 3000);
 }

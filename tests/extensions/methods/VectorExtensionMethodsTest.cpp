@@ -50,9 +50,9 @@ TEST(VectorExtensionMethods, GetClosestPrefersTheEarlierOfEqualDistances) {
 class VectorDirections : public SceneFixture {};
 
 TEST_F(VectorDirections, DownLeftAndBackwardOpposeThePlacementsOwnAxes) {
-    Engine::Transform& t = Make("Turned").transform();
+    Engine::Transform& t = Make("Turned").GetTransform();
     t.SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-    EXPECT_VEC3_NEAR(V::down(t), -t.up(), 1e-6f);
+    EXPECT_VEC3_NEAR(V::down(t), -t.GetUp(), 1e-6f);
     EXPECT_VEC3_NEAR(V::left(t), glm::vec3(0, 0, 1), 1e-6f);
     EXPECT_VEC3_NEAR(V::backward(t), glm::vec3(-1, 0, 0), 1e-6f);
 }

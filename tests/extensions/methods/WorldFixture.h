@@ -26,7 +26,7 @@ protected:
 
     Engine::GameObject& Make(std::string name, glm::vec3 position) {
         Engine::GameObject& object = scene.CreateObject(std::move(name));
-        object.transform().SetPosition(position);
+        object.GetTransform().SetPosition(position);
         return object;
     }
 
@@ -37,9 +37,9 @@ protected:
     Engine::Scene& scene = runtime.OpenEmptyScene();
 
 private:
-    int _width = Engine::Screen::width();
-    int _height = Engine::Screen::height();
-    Engine::PlatformKind _kind = Engine::Platform::kind();
+    int _width = Engine::Screen::GetWidth();
+    int _height = Engine::Screen::GetHeight();
+    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };
 
 // Whether two rotations turn alike (q and -q are the same turn).

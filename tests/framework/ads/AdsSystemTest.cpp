@@ -81,11 +81,11 @@ TEST_F(AdsSystemTest, ASecondScenesAdsSystemKeepsTheProvider) {
     runtime.OpenScene(0);
     runtime.LoadScene(1);
     runtime.Step(1.0f / 60);
-    ASSERT_EQ(runtime.activeScene().name(), "Second");
+    ASSERT_EQ(runtime.GetActiveScene().GetName(), "Second");
     EXPECT_EQ(journal.installs, 1);
     EXPECT_EQ(journal.inits, 1);
 
-    runtime.activeScene().FindObjectOfType<AdsSystem>()->ShowAds([](bool) {});
+    runtime.GetActiveScene().FindObjectOfType<AdsSystem>()->ShowAds([](bool) {});
     EXPECT_EQ(journal.shows, 1);
 }
 

@@ -17,16 +17,16 @@ namespace {
 
 class AnalyticsHandlerTest : public ::testing::Test {
 protected:
-    void SetUp() override { AnalyticsSdk::Instance().Reset(); }
-    void TearDown() override { AnalyticsSdk::Instance().Reset(); }
+    void SetUp() override { AnalyticsSdk::GetInstance().Reset(); }
+    void TearDown() override { AnalyticsSdk::GetInstance().Reset(); }
 
     AnalyticsHandler& MakeHandler() {
         return scene.CreateObject("System").AddComponent<AnalyticsHandler>();
     }
     // The app events the SDK received, without its other calls.
-    static std::vector<SdkCall> AppEvents() {
+    static std::vector<SdkCall> GetAppEvents() {
         std::vector<SdkCall> events;
-        for (const SdkCall& call : AnalyticsSdk::Instance().log().Calls()) {
+        for (const SdkCall& call : AnalyticsSdk::GetInstance().GetLog().GetCalls()) {
             if (call.call == "app_event") {
                 events.push_back(call);
             }
@@ -65,19 +65,19 @@ TEST_F(AnalyticsHandlerTest, SendsEachLevelEventWithTheLevelAsValueAndParameter)
         c.report(handler, c.level);
         expected.push_back(LevelEvent(c.event, c.level));
     }
-    EXPECT_EQ(AppEvents(), expected);
+    EXPECT_EQ(GetAppEvents(), expected);
 }
 
 TEST_F(AnalyticsHandlerTest, ReportsAFailureOncePerAttempt) {
     const Report newAttempts[] = {restart, levelStart, levelFinish};
     for (const Report& newAttempt : newAttempts) {
-        AnalyticsSdk::Instance().Reset();
+        AnalyticsSdk::GetInstance().Reset();
         AnalyticsHandler& handler = MakeHandler();
         handler.LevelFail(5);
         handler.LevelFail(5);
         newAttempt(handler, 5);
         handler.LevelFail(5);
-        const std::vector<SdkCall> events = AppEvents();
+        const std::vector<SdkCall> events = GetAppEvents();
         ASSERT_EQ(events.size(), 3u);
         EXPECT_EQ(events[0], LevelEvent("level_fail", 5));
         EXPECT_EQ(events[2], LevelEvent("level_fail", 5));
@@ -86,17 +86,17 @@ TEST_F(AnalyticsHandlerTest, ReportsAFailureOncePerAttempt) {
 
 TEST_F(AnalyticsHandlerTest, SendsCustomEventsAsSpentCreditsWithTheIdAsParam) {
     MakeHandler().CustomEvent("extra_slot");
-    EXPECT_EQ(AppEvents(), (std::vector<SdkCall>{{"app_event",
-                                                  std::string(AnalyticsSdk::SpentCreditsEvent),
-                                                  1.0f,
-                                                  {{"param", "extra_slot"}}}}));
+    EXPECT_EQ(GetAppEvents(), (std::vector<SdkCall>{{"app_event",
+                                                     std::string(AnalyticsSdk::SpentCreditsEvent),
+                                                     1.0f,
+                                                     {{"param", "extra_slot"}}}}));
     EXPECT_EQ(AnalyticsSdk::SpentCreditsEvent, "spent_credits");
 }
 
 TEST_F(AnalyticsHandlerTest, InitialisesTheSdkOnlyWhileItIsNotInitialised) {
     MakeHandler();
     MakeHandler();
-    const auto& calls = AnalyticsSdk::Instance().log().Calls();
+    const auto& calls = AnalyticsSdk::GetInstance().GetLog().GetCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(
         calls[0],
@@ -108,5 +108,5 @@ TEST_F(AnalyticsHandlerTest, ReportsAlreadyOnAnObjectThatNeverWasActive) {
     Engine::GameObject& system = scene.CreateObject("System");
     system.SetActive(false);
     system.AddComponent<AnalyticsHandler>().LevelStart(2);
-    EXPECT_EQ(AppEvents(), (std::vector<SdkCall>{LevelEvent("level_start", 2)}));
+    EXPECT_EQ(GetAppEvents(), (std::vector<SdkCall>{LevelEvent("level_start", 2)}));
 }

@@ -20,12 +20,12 @@ TEST_F(DiScene, CanvasIsPlacedThroughTheCameraOfTheScenesCameraHandler) {
         ui.AddComponent<InjectCameraInCanvas>();
         MakeSystem();
         Engine::GameObject& rig = scene.CreateObject("Rig");
-        Engine::GameObject& eye = scene.CreateObject("Eye", &rig.transform());
+        Engine::GameObject& eye = scene.CreateObject("Eye", &rig.GetTransform());
         camera = &eye.AddComponent<Engine::Camera>();
         eye.AddComponent<CameraHandler>();
     }
     rt.Step(kDt);
 
     EXPECT_TRUE(canvas->worldCamera == Engine::Handle<Engine::Camera>(camera));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.GetLines().empty());
 }

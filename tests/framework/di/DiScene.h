@@ -60,8 +60,10 @@ struct Consumer : InjectedMono {
     Engine::Handle<Part> below;
     bool failInSyncStart = false;
 
-    [[nodiscard]] Engine::Handle<SignalBus> bus() const { return _signalBus; }
-    [[nodiscard]] Engine::Handle<SceneProgression> progression() const { return _sceneProgression; }
+    [[nodiscard]] Engine::Handle<SignalBus> GetBus() const { return _signalBus; }
+    [[nodiscard]] Engine::Handle<SceneProgression> GetProgression() const {
+        return _sceneProgression;
+    }
 
 protected:
     void DeclareFields(FieldList& fields) override {

@@ -29,9 +29,9 @@ TEST_F(DiScene, InjectsEveryComponentBeforeAnyOfThemStartsThenRunsBothPassesInOr
               (Strings{"a.sync bus service", "b.sync bus service", "a.after bus service",
                        "b.after bus service", "a.update bus service", "b.update bus service"}));
     EXPECT_EQ(a->service->id, 1);
-    EXPECT_TRUE(a->bus() == b->bus());
-    EXPECT_EQ(a->progression().Get(), scene.FindObjectOfType<SceneProgression>());
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(a->GetBus() == b->GetBus());
+    EXPECT_EQ(a->GetProgression().Get(), scene.FindObjectOfType<SceneProgression>());
+    EXPECT_TRUE(log.GetLines().empty());
 }
 
 TEST(MonoDI, InFieldsTakeTheFirstObjectOfExactlyTheirClass) {
@@ -45,23 +45,23 @@ TEST(MonoDI, InFieldsTakeTheFirstObjectOfExactlyTheirClass) {
         {"the system object's own components before its children's",
          [](Scene& s, GameObject& system) {
              system.AddComponent<Service>(1);
-             s.CreateObject("Child", &system.transform()).AddComponent<Service>(2);
+             s.CreateObject("Child", &system.GetTransform()).AddComponent<Service>(2);
          },
          1, 0},
         {"a subclass of the field's type is no match",
          [](Scene&, GameObject& system) { system.AddComponent<DerivedService>(3); }, 0, 0},
         {"an inactive child of the system object is not offered",
          [](Scene& s, GameObject& system) {
-             GameObject& off = s.CreateObject("Off", &system.transform());
+             GameObject& off = s.CreateObject("Off", &system.GetTransform());
              off.AddComponent<Service>(4);
              off.SetActive(false);
-             s.CreateObject("On", &system.transform()).AddComponent<Service>(5);
+             s.CreateObject("On", &system.GetTransform()).AddComponent<Service>(5);
          },
          5, 0},
         {"singletons anywhere in the scene are offered",
          [](Scene& s, GameObject&) {
              GameObject& root = s.CreateObject("Root");
-             s.CreateObject("Deep", &root.transform()).AddComponent<Beacon>(6);
+             s.CreateObject("Deep", &root.GetTransform()).AddComponent<Beacon>(6);
          },
          0, 6},
         {"an inactive singleton is not offered",
@@ -96,7 +96,7 @@ TEST(MonoDI, InFieldsTakeTheFirstObjectOfExactlyTheirClass) {
         rt.Step(kDt);
         EXPECT_EQ(consumer->service ? consumer->service->id : 0, c.service);
         EXPECT_EQ(consumer->beacon ? consumer->beacon->id : 0, c.beacon);
-        EXPECT_FALSE(consumer->bus().IsNone());
+        EXPECT_FALSE(consumer->GetBus().IsNone());
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(DiScene, SingleMonoUnderTheSystemObjectIsReportedAndStillOffered) {
     {
         Scene::BuildScope build(scene);
         GameObject& system = MakeSystem();
-        scene.CreateObject("Camera", &system.transform()).AddComponent<Beacon>(3);
+        scene.CreateObject("Camera", &system.GetTransform()).AddComponent<Beacon>(3);
         consumer = &MakeConsumer("c");
     }
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
@@ -125,13 +125,13 @@ TEST_F(DiScene, GetLooksAtTheOwnObjectAndGetChildAlsoAtInactiveDescendants) {
         spare = &scene.CreateObject("Spare").AddComponent<Part>();
         bare = &MakeConsumer("bare");
         bare->own = spare;  // a value set beforehand is overwritten
-        GameObject& hidden = scene.CreateObject("Hidden", &bare->transform());
+        GameObject& hidden = scene.CreateObject("Hidden", &bare->GetTransform());
         onChild = &hidden.AddComponent<DerivedPart>();
         hidden.SetActive(false);
 
         withPart = &MakeConsumer("withPart");
-        ownPart = &withPart->gameObject().AddComponent<Part>();
-        scene.CreateObject("Child", &withPart->transform()).AddComponent<Part>();
+        ownPart = &withPart->GetGameObject().AddComponent<Part>();
+        scene.CreateObject("Child", &withPart->GetTransform()).AddComponent<Part>();
     }
     EXPECT_TRUE(bare->own.IsNone());
     EXPECT_TRUE(bare->below == Engine::Handle<Part>(onChild));
@@ -240,7 +240,7 @@ TEST_F(DiScene, SceneWithoutContainerInjectsNothingAndLogsTheWakingFailure) {
 
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "MonoDI"));
-    EXPECT_TRUE(orphan.bus().IsNone());
+    EXPECT_TRUE(orphan.GetBus().IsNone());
     EXPECT_EQ(journal, (Strings{"orphan.update"}));
 }
 
@@ -251,7 +251,7 @@ struct Ping {};
 struct Listener : InjectedMono {
     Listener(Strings& journal, std::string label, Engine::Object& keeper)
         : _journal(&journal), _label(std::move(label)), _keeper(&keeper) {}
-    [[nodiscard]] Engine::Handle<SignalBus> bus() const { return _signalBus; }
+    [[nodiscard]] Engine::Handle<SignalBus> GetBus() const { return _signalBus; }
 
 protected:
     void OnSyncStart() override {
@@ -281,7 +281,8 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
                       }}});
     rt.OpenScene(0);
     rt.Step(kDt);
-    const Engine::Handle<SignalBus> firstBus = rt.activeScene().FindObjectOfType<Listener>()->bus();
+    const Engine::Handle<SignalBus> firstBus =
+        rt.GetActiveScene().FindObjectOfType<Listener>()->GetBus();
     const Engine::Handle<MonoDI> firstContainer = &MonoDI::Instance();
     firstBus->Fire(Ping{});
     EXPECT_EQ(journal, (Strings{"scene 1", "scene 1 via keeper"}));
@@ -290,24 +291,24 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
     rt.RunFrames(2, kDt);
     journal.clear();
     const Engine::Handle<SignalBus> secondBus =
-        rt.activeScene().FindObjectOfType<Listener>()->bus();
+        rt.GetActiveScene().FindObjectOfType<Listener>()->GetBus();
     secondBus->Fire(Ping{});
 
     EXPECT_EQ(journal, (Strings{"scene 2", "scene 2 via keeper"}));
     EXPECT_TRUE(firstBus.IsNone());
     EXPECT_TRUE(firstContainer.IsNone());
-    EXPECT_EQ(&MonoDI::Instance().scene(), &rt.activeScene());
+    EXPECT_EQ(&MonoDI::Instance().GetScene(), &rt.GetActiveScene());
 }
 
 TEST_F(DiScene, FindReturnsActiveComponentsUnderTheRootsInHierarchyOrder) {
     GameObject& first = scene.CreateObject("First");
     first.AddComponent<Service>(1);
-    scene.CreateObject("Child", &first.transform()).AddComponent<Service>(2);
+    scene.CreateObject("Child", &first.GetTransform()).AddComponent<Service>(2);
     GameObject& off = scene.CreateObject("Off");
     off.AddComponent<Service>(3);
     off.SetActive(false);
     GameObject& last = scene.CreateObject("Last");
-    GameObject& hiddenChild = scene.CreateObject("Hidden", &last.transform());
+    GameObject& hiddenChild = scene.CreateObject("Hidden", &last.GetTransform());
     hiddenChild.AddComponent<Service>(4);
     hiddenChild.SetActive(false);
     last.AddComponent<DerivedService>(5);

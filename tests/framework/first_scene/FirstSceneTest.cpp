@@ -42,23 +42,24 @@ TEST_F(FirstSceneTest, AFreshInstallationStartsTheSdksAndPlaysTheFirstLevelScene
     Launch(3);
     rt.RunFrames(2, kFrame);
     EXPECT_EQ(loads, (std::vector<int>{0})) << "two frames pass before the hand-over";
-    EXPECT_FALSE(AttributionSdk::Instance().IsStarted());
-    EXPECT_EQ(Engine::Application::targetFrameRate(), -1);
+    EXPECT_FALSE(AttributionSdk::GetInstance().IsStarted());
+    EXPECT_EQ(Engine::Application::GetTargetFrameRate(), -1);
 
     rt.Step(kFrame);
     EXPECT_EQ(loads, (std::vector<int>{0, 1}));
-    EXPECT_EQ(Engine::Application::targetFrameRate(), 60);
+    EXPECT_EQ(Engine::Application::GetTargetFrameRate(), 60);
     rt.Step(kFrame);
 
-    EXPECT_EQ(CallNames(AnalyticsSdk::Instance().log().Calls()),
+    EXPECT_EQ(CallNames(AnalyticsSdk::GetInstance().GetLog().GetCalls()),
               (Strings{"init", "activate_app", "app_event"}));
-    EXPECT_EQ(LevelEvents(), (Strings{"level_start 1"}));
-    EXPECT_EQ(Progression().TotalFinishedScenes(), 1) << "the level label shows level 1";
+    EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 1"}));
+    EXPECT_EQ(GetProgression().TotalFinishedScenes(), 1) << "the level label shows level 1";
 
-    const std::vector<SdkCall>& attribution = AttributionSdk::Instance().log().Calls();
+    const std::vector<SdkCall>& attribution = AttributionSdk::GetInstance().GetLog().GetCalls();
     ASSERT_EQ(CallNames(attribution), (Strings{"component_added", "start"}));
     const Engine::SdkParameters expectedStart{
-        {"app_token", Engine::AttributionSettings::Mask(Engine::AttributionSettings::AppToken())},
+        {"app_token",
+         Engine::AttributionSettings::Mask(Engine::AttributionSettings::GetAppToken())},
         {"environment", "production"},
         {"log_level", "info"},
         {"allow_suppress_log_level", 1},
@@ -71,8 +72,8 @@ TEST_F(FirstSceneTest, AFreshInstallationStartsTheSdksAndPlaysTheFirstLevelScene
 TEST_F(FirstSceneTest, InitialisesTheAnalyticsSdkItselfWhenNothingElseHasYet) {
     Launch(1, false);
     rt.RunFrames(3, kFrame);
-    EXPECT_EQ(CallNames(AnalyticsSdk::Instance().log().Calls()), (Strings{"init"}));
-    EXPECT_EQ(AnalyticsSdk::Instance().log().Calls()[0].parameters,
+    EXPECT_EQ(CallNames(AnalyticsSdk::GetInstance().GetLog().GetCalls()), (Strings{"init"}));
+    EXPECT_EQ(AnalyticsSdk::GetInstance().GetLog().GetCalls()[0].parameters,
               (Engine::SdkParameters{{"on_init_complete", 0}, {"on_visibility_change", 0}}));
     EXPECT_EQ(loads, (std::vector<int>{0, 1}));
 }
@@ -82,11 +83,11 @@ TEST_F(FirstSceneTest, StartsAttributionWithTheConfiguredTokenAndNeverLogsItInTh
     Engine::AttributionSettings::SetAppToken(token);
     Launch(1);
     rt.RunFrames(3, kFrame);
-    const std::vector<SdkCall>& attribution = AttributionSdk::Instance().log().Calls();
+    const std::vector<SdkCall>& attribution = AttributionSdk::GetInstance().GetLog().GetCalls();
     ASSERT_EQ(attribution.size(), 2u);
     EXPECT_EQ(attribution[1].parameters.at("app_token"),
               Engine::SdkValue(Engine::AttributionSettings::Mask(token)));
-    for (const Engine::LogLine& line : log.Lines()) {
+    for (const Engine::LogLine& line : log.GetLines()) {
         EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
     }
 }
@@ -101,14 +102,14 @@ TEST_F(FirstSceneTest, BringsAStoredSceneOutsideTheLevelScenesIntoThemAndStoresI
     for (const Case& c : cases) {
         SCOPED_TRACE("stored " + std::to_string(c.stored));
         Engine::Prefs::Close();
-        AnalyticsSdk::Instance().Reset();
-        AttributionSdk::Instance().Reset();
+        AnalyticsSdk::GetInstance().Reset();
+        AttributionSdk::GetInstance().Reset();
         loads.clear();
         Engine::Prefs::SetInt(SceneProgression::CurrentSceneKey, c.stored);
         Launch(3);
         rt.RunFrames(4, kFrame);
         EXPECT_EQ(loads, (std::vector<int>{0, c.loaded}));
         EXPECT_EQ(Engine::Prefs::GetInt(SceneProgression::CurrentSceneKey), c.loaded);
-        EXPECT_EQ(LevelEvents(), (Strings{"level_start " + std::to_string(c.loaded)}));
+        EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + std::to_string(c.loaded)}));
     }
 }

@@ -30,7 +30,7 @@ protected:
     LevelFlowFixture() {
         ResetPlatform();
         rt.onSceneLoaded = [this](const Engine::Scene& scene) {
-            loads.push_back(scene.buildIndex());
+            loads.push_back(scene.GetBuildIndex());
         };
     }
     ~LevelFlowFixture() override { ResetPlatform(); }
@@ -57,18 +57,19 @@ protected:
         rt.SetBuildList(std::move(entries));
     }
 
-    [[nodiscard]] SceneProgression& Progression() const {
-        SceneProgression* progression = rt.activeScene().FindObjectOfType<SceneProgression>();
+    [[nodiscard]] SceneProgression& GetProgression() const {
+        SceneProgression* progression = rt.GetActiveScene().FindObjectOfType<SceneProgression>();
         EXPECT_NE(progression, nullptr);
         return *progression;
     }
-    [[nodiscard]] int ActiveIndex() const { return rt.activeScene().buildIndex(); }
+    [[nodiscard]] int GetActiveIndex() const { return rt.GetActiveScene().GetBuildIndex(); }
 
     // App events the analytics SDK layer received, as "name level" with the value checked to
     // match the "level" parameter.
-    [[nodiscard]] static std::vector<std::string> LevelEvents() {
+    [[nodiscard]] static std::vector<std::string> GetLevelEvents() {
         std::vector<std::string> events;
-        for (const Engine::SdkCall& call : Engine::AnalyticsSdk::Instance().log().Calls()) {
+        for (const Engine::SdkCall& call :
+             Engine::AnalyticsSdk::GetInstance().GetLog().GetCalls()) {
             if (call.call != "app_event") {
                 continue;
             }
@@ -91,8 +92,8 @@ protected:
 private:
     static void ResetPlatform() {
         Engine::Prefs::Close();
-        Engine::AnalyticsSdk::Instance().Reset();
-        Engine::AttributionSdk::Instance().Reset();
+        Engine::AnalyticsSdk::GetInstance().Reset();
+        Engine::AttributionSdk::GetInstance().Reset();
         Engine::AttributionSettings::ResetAppToken();
         Engine::Application::SetTargetFrameRate(-1);
     }

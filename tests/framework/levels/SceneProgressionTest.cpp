@@ -30,11 +30,11 @@ protected:
     }
     // The finish screen's next-level action; the load and the new scene's start follow.
     void Next(bool isFinalRandom = true) {
-        Progression().LoadNextScene(isFinalRandom);
+        GetProgression().LoadNextScene(isFinalRandom);
         rt.RunFrames(2, kFrame);
     }
     void Replay() {
-        Progression().ReloadScene();
+        GetProgression().ReloadScene();
         rt.RunFrames(2, kFrame);
     }
     [[nodiscard]] static int Stored(std::string_view key) {
@@ -46,11 +46,11 @@ protected:
 
 TEST_F(SceneProgressionTest, ReportsTheStartOfALevelSceneWithTheStoredIndexNotItsOwn) {
     Play(3, 3, 2);
-    EXPECT_EQ(LevelEvents(), (Strings{"level_start 2"}));
+    EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 2"}));
 
     rt.OpenScene(0);
     rt.RunFrames(2, kFrame);
-    EXPECT_EQ(LevelEvents(), (Strings{"level_start 2"})) << "the first scene reports nothing";
+    EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 2"})) << "the first scene reports nothing";
 }
 
 TEST_F(SceneProgressionTest, FollowsTheBuildOrderThenDrawsRandomLevelsOnceTheLastIsFinished) {
@@ -69,19 +69,19 @@ TEST_F(SceneProgressionTest, FollowsTheBuildOrderThenDrawsRandomLevelsOnceTheLas
         const int loaded = loads.back();
         EXPECT_GE(loaded, 1);
         EXPECT_LE(loaded, 3);
-        EXPECT_EQ(ActiveIndex(), loaded);
+        EXPECT_EQ(GetActiveIndex(), loaded);
         drawn.insert(loaded);
         EXPECT_EQ(Stored(SceneProgression::CurrentSceneKey), 4) << "the random phase keeps n";
     }
     EXPECT_EQ(drawn, (std::set<int>{1, 2, 3})) << "every level scene comes up, the last one too";
-    EXPECT_EQ(Progression().TotalFinishedScenes(), 1 + 2 + kRandomLevels);
+    EXPECT_EQ(GetProgression().TotalFinishedScenes(), 1 + 2 + kRandomLevels);
 
     Strings expected{"level_start 1", "level_finish 1", "level_start 2", "level_finish 2",
                      "level_start 3", "level_finish 3", "level_start 4"};
     for (int i = 1; i < kRandomLevels; ++i) {
         expected.insert(expected.end(), {"level_finish 4", "level_start 4"});
     }
-    EXPECT_EQ(LevelEvents(), expected);
+    EXPECT_EQ(GetLevelEvents(), expected);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
@@ -107,16 +107,16 @@ TEST_F(SceneProgressionTest, TheNextLevelActionNeverMovesTheStoredIndexBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Prefs::Close();
-        Engine::AnalyticsSdk::Instance().Reset();
+        Engine::AnalyticsSdk::GetInstance().Reset();
         Play(c.levels, c.open, c.stored);
         Next(c.isFinalRandom);
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));
         EXPECT_EQ(Stored(SceneProgression::CurrentSceneKey), c.storedAfter);
         EXPECT_EQ(Stored(SceneProgression::TotalFinishedScenesKey), 2);
         const std::string storedStart = std::to_string(c.stored.value_or(1));
-        EXPECT_EQ(LevelEvents(), (Strings{"level_start " + storedStart,
-                                          "level_finish " + std::to_string(c.finishReported),
-                                          "level_start " + std::to_string(c.storedAfter)}));
+        EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + storedStart,
+                                             "level_finish " + std::to_string(c.finishReported),
+                                             "level_start " + std::to_string(c.storedAfter)}));
     }
 }
 
@@ -139,16 +139,16 @@ TEST_F(SceneProgressionTest, ReplayReportsTheStoredIndexThenLoadsTheCurrentLevel
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Prefs::Close();
-        Engine::AnalyticsSdk::Instance().Reset();
+        Engine::AnalyticsSdk::GetInstance().Reset();
         Play(3, c.open, c.stored);
         Replay();
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));
         EXPECT_EQ(Stored(SceneProgression::CurrentSceneKey), c.storedAfter);
         EXPECT_FALSE(Engine::Prefs::HasKey(SceneProgression::TotalFinishedScenesKey));
-        EXPECT_EQ(Progression().TotalFinishedScenes(), 1);
+        EXPECT_EQ(GetProgression().TotalFinishedScenes(), 1);
         const std::string before = std::to_string(c.stored);
-        EXPECT_EQ(LevelEvents(), (Strings{"level_start " + before, "level_restart " + before,
-                                          "level_start " + std::to_string(c.storedAfter)}));
+        EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + before, "level_restart " + before,
+                                             "level_start " + std::to_string(c.storedAfter)}));
     }
 }
 
@@ -162,6 +162,6 @@ TEST_F(SceneProgressionTest, AfterAReplayInTheRandomPhaseTheNextLevelIsDrawnAtRa
     EXPECT_GE(loads[1], 1);
     EXPECT_LE(loads[1], 3);
     EXPECT_EQ(Stored(SceneProgression::CurrentSceneKey), 4);
-    EXPECT_EQ(LevelEvents(), (Strings{"level_start 4", "level_restart 4", "level_start 3",
-                                      "level_finish 3", "level_start 4"}));
+    EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 4", "level_restart 4", "level_start 3",
+                                         "level_finish 3", "level_start 4"}));
 }

@@ -31,29 +31,22 @@ protected:
         }
     }
 
+    // What the next scene leaves out, to show how a label takes a missing reference.
+    struct Missing {
+        bool text = false;
+        bool services = false;  // the money system and the progression
+    };
+
     // Opens a fresh scene with a text labelled by a T, set up by `setUp`, and runs its first
     // frame; returns the text.
     template <class T>
     Engine::Text& OpenWithLabel(const std::function<void(T&)>& setUp = {}) {
-        Engine::Scene& scene = runtime.OpenEmptyScene("Level");
-        {
-            Engine::Scene::BuildScope build(scene);
-            Engine::GameObject& system = scene.CreateObject("System");
-            system.AddComponent<Template::Scripts::DI::MonoDI>();
-            money = &system.AddComponent<Template::Scripts::Monetization::MoneySystem>();
-            progression = &system.AddComponent<Template::Scripts::Levels::SceneProgression>();
-            Engine::GameObject& canvas = scene.CreateObject("Canvas");
-            canvas.AddComponent<Engine::Canvas>();
-            Engine::GameObject& label = scene.CreateObject("Label", &canvas.transform());
-            text = &label.AddComponent<Engine::Text>();
-            text->text = "New Text";
-            T& component = label.AddComponent<T>();
-            if (setUp) {
-                setUp(component);
-            }
-        }
-        runtime.Step(kFrame);
-        return *text;
+        return *Open<T>(setUp, {});
+    }
+    // The same scene without what `missing` names; the text, or none when it is missing.
+    template <class T>
+    Engine::Text* OpenWithLabelMissing(Missing missing) {
+        return Open<T>({}, missing);
     }
 
     Engine::Runtime runtime;
@@ -61,4 +54,35 @@ protected:
     Engine::Text* text = nullptr;
     Template::Scripts::Monetization::MoneySystem* money = nullptr;
     Template::Scripts::Levels::SceneProgression* progression = nullptr;
+
+private:
+    template <class T>
+    Engine::Text* Open(const std::function<void(T&)>& setUp, Missing missing) {
+        Engine::Scene& scene = runtime.OpenEmptyScene("Level");
+        {
+            Engine::Scene::BuildScope build(scene);
+            Engine::GameObject& system = scene.CreateObject("System");
+            system.AddComponent<Template::Scripts::DI::MonoDI>();
+            money = nullptr;
+            progression = nullptr;
+            if (!missing.services) {
+                money = &system.AddComponent<Template::Scripts::Monetization::MoneySystem>();
+                progression = &system.AddComponent<Template::Scripts::Levels::SceneProgression>();
+            }
+            Engine::GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<Engine::Canvas>();
+            Engine::GameObject& label = scene.CreateObject("Label", &canvas.GetTransform());
+            text = nullptr;
+            if (!missing.text) {
+                text = &label.AddComponent<Engine::Text>();
+                text->text = "New Text";
+            }
+            T& component = label.AddComponent<T>();
+            if (setUp) {
+                setUp(component);
+            }
+        }
+        runtime.Step(kFrame);
+        return text;
+    }
 };

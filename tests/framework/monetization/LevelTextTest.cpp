@@ -36,3 +36,25 @@ TEST_F(LabelScene, LevelTextIsFilledOnceWhenTheSceneStarts) {
     runtime.RunFrames(5, kFrame);
     EXPECT_EQ(shown.text, "LEVEL 3");
 }
+
+TEST_F(LabelScene, LevelTextLogsOneErrorNamingItsObjectWhenATextOrTheProgressionIsMissing) {
+    struct Case {
+        const char* what;
+        Missing missing;
+    };
+    const Case cases[] = {
+        {"no text", {.text = true}},
+        {"no progression", {.services = true}},
+        {"neither", {.text = true, .services = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        const Engine::Text* shown = OpenWithLabelMissing<LevelText>(c.missing);
+        if (shown != nullptr) {
+            EXPECT_EQ(shown->text, "New Text");
+        }
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "LevelText on 'Label'"));
+    }
+}

@@ -19,7 +19,7 @@ protected:
     void TearDown() override { Engine::Prefs::Close(); }
 
     MoneySystem& MakeMoney() { return scene.CreateObject("System").AddComponent<MoneySystem>(); }
-    static int Stored() { return Engine::Prefs::GetInt("PlayerMoney", -1); }
+    static int GetStored() { return Engine::Prefs::GetInt("PlayerMoney", -1); }
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene();
@@ -33,7 +33,7 @@ TEST_F(MoneySystemTest, StartsWithNoMoneyAndStoresTheFirstWin) {
     EXPECT_FALSE(Engine::Prefs::HasKey("PlayerMoney"));
     EXPECT_TRUE(money.Add(20));
     EXPECT_EQ(money.PlayerMoney(), 20);
-    EXPECT_EQ(Stored(), 20);
+    EXPECT_EQ(GetStored(), 20);
 }
 
 TEST_F(MoneySystemTest, AddRefusesAmountsBelowOne) {
@@ -58,7 +58,7 @@ TEST_F(MoneySystemTest, AddStopsAtTheLargestBalanceInsteadOfWrapping) {
         MoneySystem& money = MakeMoney();
         EXPECT_TRUE(money.Add(c.amount));
         EXPECT_EQ(money.PlayerMoney(), c.result) << c.balance << " + " << c.amount;
-        EXPECT_EQ(Stored(), c.result);
+        EXPECT_EQ(GetStored(), c.result);
     }
 }
 
@@ -67,18 +67,18 @@ TEST_F(MoneySystemTest, DecrementTakesAtMostTheBalance) {
     MoneySystem& money = MakeMoney();
     EXPECT_FALSE(money.IsPurchasable(31));
     EXPECT_FALSE(money.Decrement(31));
-    EXPECT_EQ(Stored(), 30);
+    EXPECT_EQ(GetStored(), 30);
     EXPECT_TRUE(money.IsPurchasable(30));
     EXPECT_TRUE(money.Decrement(30));
     EXPECT_EQ(money.PlayerMoney(), 0);
-    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(GetStored(), 0);
 }
 
 TEST_F(MoneySystemTest, NeverHoldsANegativeBalance) {
     MoneySystem& money = MakeMoney();
     money.SetPlayerMoney(-7);
     EXPECT_EQ(money.PlayerMoney(), 0);
-    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(GetStored(), 0);
 
     Engine::Prefs::SetInt("PlayerMoney", -40);
     EXPECT_EQ(MakeMoney().PlayerMoney(), 0);
@@ -89,8 +89,8 @@ TEST_F(MoneySystemTest, TheNextScenesMoneySystemLoadsTheStoredBalance) {
                                s.CreateObject("System").AddComponent<MoneySystem>();
                            }}});
     runtime.OpenScene(0);
-    EXPECT_TRUE(runtime.activeScene().FindObjectOfType<MoneySystem>()->Add(20));
+    EXPECT_TRUE(runtime.GetActiveScene().FindObjectOfType<MoneySystem>()->Add(20));
     runtime.LoadScene(0);
     runtime.Step(1.0f / 60);
-    EXPECT_EQ(runtime.activeScene().FindObjectOfType<MoneySystem>()->PlayerMoney(), 20);
+    EXPECT_EQ(runtime.GetActiveScene().FindObjectOfType<MoneySystem>()->PlayerMoney(), 20);
 }

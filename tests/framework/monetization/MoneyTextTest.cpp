@@ -29,3 +29,26 @@ TEST_F(LabelScene, MoneyTextIsFilledOnceWhenTheSceneStarts) {
     EXPECT_EQ(shown.text, "100");
     EXPECT_EQ(OpenWithLabel<MoneyText>().text, "120") << "the next scene shows the new balance";
 }
+
+TEST_F(LabelScene, MoneyTextLogsOneErrorNamingItsObjectWhenATextOrTheMoneySystemIsMissing) {
+    struct Case {
+        const char* what;
+        Missing missing;
+    };
+    const Case cases[] = {
+        {"no text", {.text = true}},
+        {"no money system", {.services = true}},
+        {"neither", {.text = true, .services = true}},
+    };
+    Store("PlayerMoney", 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        const Engine::Text* shown = OpenWithLabelMissing<MoneyText>(c.missing);
+        if (shown != nullptr) {
+            EXPECT_EQ(shown->text, "New Text");
+        }
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "MoneyText on 'Label'"));
+    }
+}

@@ -98,12 +98,12 @@ TEST_F(WaitSystemTest, FailingCallbackLogsOneErrorAndOtherCallsStillRun) {
 }
 
 TEST_F(WaitSystemTest, CallWhoseReceiverIsGoneIsSkippedSilentlyAndAnAbsentCallbackFailsAlone) {
-    Caller& leaving = rt.activeScene().CreateObject("Leaving").AddComponent<Caller>();
+    Caller& leaving = rt.GetActiveScene().CreateObject("Leaving").AddComponent<Caller>();
     waits->WaitRoutine(0.1f, leaving, Record("leaving"));
     waits->WaitRoutine(0.1f, nullptr, Record("nobody"));
     waits->WaitRoutine(0.1f, caller, WaitSystem::CallBack{});
     waits->WaitRoutine(0.1f, caller, Record("kept"));
-    rt.activeScene().Destroy(leaving.gameObject());
+    rt.GetActiveScene().Destroy(leaving.GetGameObject());
     rt.RunSeconds(0.2, kDt);
 
     EXPECT_EQ(journal, (Strings{"kept"}));
@@ -132,11 +132,11 @@ TEST_F(WaitSystemTest, PendingCallsEndWithTheSceneAndWithTheSystemObject) {
         {"the scene is reloaded", [](WaitSystemTest& t) { t.rt.LoadScene(0); }},
         {"the system object is deactivated and activated again",
          [](WaitSystemTest& t) {
-             t.waits->gameObject().SetActive(false);
-             t.waits->gameObject().SetActive(true);
+             t.waits->GetGameObject().SetActive(false);
+             t.waits->GetGameObject().SetActive(true);
          }},
         {"the system object is destroyed",
-         [](WaitSystemTest& t) { t.rt.activeScene().Destroy(t.waits->gameObject()); }},
+         [](WaitSystemTest& t) { t.rt.GetActiveScene().Destroy(t.waits->GetGameObject()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,13 +150,13 @@ TEST_F(WaitSystemTest, PendingCallsEndWithTheSceneAndWithTheSystemObject) {
         rt.RunSeconds(1.0, kDt);
         EXPECT_TRUE(journal.empty());
     }
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.GetLines().empty());
 }
 
 TEST_F(WaitSystemTest, InactiveWaitSystemRefusesToScheduleAndSaysSo) {
-    waits->gameObject().SetActive(false);
+    waits->GetGameObject().SetActive(false);
     const Engine::RoutineHandle handle = waits->WaitRoutine(0.0f, caller, Record("called"));
-    waits->gameObject().SetActive(true);
+    waits->GetGameObject().SetActive(true);
     rt.RunSeconds(0.5, kDt);
 
     EXPECT_TRUE(journal.empty());

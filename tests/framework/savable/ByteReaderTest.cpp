@@ -28,7 +28,7 @@ TEST(ByteReaders, NumbersAreLittleEndian) {
     EXPECT_EQ(ULongReader(reader).Read(), 0x8000000000000001ull);
     EXPECT_EQ(FloatReader(reader).Read(), 0.1f);
     EXPECT_EQ(DoubleReader(reader).Read(), 0.1);
-    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(reader.GetRemaining(), 0u);
 }
 
 TEST(ByteReaders, NotAbleToReadYieldsZeroWithoutConsuming) {
@@ -42,12 +42,12 @@ TEST(ByteReaders, NotAbleToReadYieldsZeroWithoutConsuming) {
     EXPECT_EQ(ints.Read(), 0);
     EXPECT_EQ(longs.Read(), 0);
     EXPECT_EQ(doubles.Read(), 0.0);
-    EXPECT_EQ(reader.Remaining(), 3u);
+    EXPECT_EQ(reader.GetRemaining(), 3u);
     EXPECT_TRUE(ushorts.IsAbleToRead());
     EXPECT_EQ(ushorts.Read(), 0x0201);
     EXPECT_FALSE(ushorts.IsAbleToRead());
     EXPECT_EQ(ushorts.Read(), 0);
-    EXPECT_EQ(reader.Remaining(), 1u);
+    EXPECT_EQ(reader.GetRemaining(), 1u);
 }
 
 TEST(ByteReaders, EmptyStringIsTheSingleByteZero) {
@@ -68,7 +68,7 @@ TEST(ByteReaders, StringOf300BytesHasTheTwoBytePrefixAC02) {
     bytes.back() = 0x07;
     LittleEndianReader reader(bytes);
     EXPECT_EQ(StringReader(reader).Read(), text);
-    EXPECT_EQ(reader.Remaining(), 1u);
+    EXPECT_EQ(reader.GetRemaining(), 1u);
 }
 
 TEST(ByteReaders, Utf8TextIsKeptByteForByte) {
@@ -84,7 +84,7 @@ TEST(ByteReaders, StringLongerThanTheDataReadsAsEmptyAndEndsTheData) {
     LittleEndianReader reader(bytes);
     StringReader strings(reader);
     EXPECT_EQ(strings.Read(), "");
-    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(reader.GetRemaining(), 0u);
     EXPECT_EQ(UShortReader(reader).Read(), 0);
 }
 
@@ -92,12 +92,12 @@ TEST(ByteReaders, CutOrMalformedLengthPrefixReadsAsEmpty) {
     Bytes cut{0x80};  // continuation bit set, no next byte
     LittleEndianReader cutReader(cut);
     EXPECT_EQ(StringReader(cutReader).Read(), "");
-    EXPECT_EQ(cutReader.Remaining(), 0u);
+    EXPECT_EQ(cutReader.GetRemaining(), 0u);
 
     Bytes tooLong{0x80, 0x80, 0x80, 0x80, 0x80, 0x01, 'x'};  // six prefix bytes
     LittleEndianReader longReader(tooLong);
     EXPECT_EQ(StringReader(longReader).Read(), "");
-    EXPECT_EQ(longReader.Remaining(), 0u);
+    EXPECT_EQ(longReader.GetRemaining(), 0u);
 }
 
 TEST(ByteReaders, ReadersOfOneLoadShareOnePosition) {
@@ -109,5 +109,5 @@ TEST(ByteReaders, ReadersOfOneLoadShareOnePosition) {
     EXPECT_EQ(ushorts.Read(), 2);
     EXPECT_EQ(ints.Read(), 5);
     EXPECT_EQ(strings.Read(), "q");
-    EXPECT_EQ(reader.Position(), bytes.size());
+    EXPECT_EQ(reader.GetPosition(), bytes.size());
 }

@@ -27,7 +27,7 @@ protected:
     void SetUp() override { Engine::Log::SetConsoleEnabled(false); }
 
     // A store whose saving loop is handed to `manual` and never runs unless the test says so.
-    SavableAPI& Store() {
+    SavableAPI& GetStore() {
         if (!_store) {
             _store = std::make_unique<SavableAPI>(kContext, file, SavableOptions{&manual});
         }
@@ -42,18 +42,18 @@ protected:
 }  // namespace
 
 TEST_F(SavableAPITest, GetOnANewStoreReturnsTheDefaultAndKeepsIt) {
-    EXPECT_EQ(Store().GetInt(7), 0);
-    DataSource d = Store().DataSource();
+    EXPECT_EQ(GetStore().GetInt(7), 0);
+    DataSource d = GetStore().DataSource();
     EXPECT_EQ(d.CountInts, 1);
     EXPECT_EQ(d.IntIds, (std::vector<std::uint16_t>{7}));
     EXPECT_EQ(d.Ints, (std::vector<std::int32_t>{0}));
-    EXPECT_EQ(Store().SavedTimes(), 0u);
-    Store().Dispose();
+    EXPECT_EQ(GetStore().SavedTimes(), 0u);
+    GetStore().Dispose();
     EXPECT_EQ(file.WriteCount(), 0u);  // nothing changed, so nothing is written
 }
 
 TEST_F(SavableAPITest, GetsReturnTheirDefaults) {
-    SavableAPI& s = Store();
+    SavableAPI& s = GetStore();
     EXPECT_EQ(s.GetUInt(1), 0u);
     EXPECT_EQ(s.GetLong(1), 0);
     EXPECT_EQ(s.GetULong(1), 0u);
@@ -68,43 +68,43 @@ TEST_F(SavableAPITest, GetsReturnTheirDefaults) {
 }
 
 TEST_F(SavableAPITest, SavingTheSameIdTwiceKeepsOneEntry) {
-    Store().SaveInt(7, 5);
-    Store().SaveInt(7, 9);
-    DataSource d = Store().DataSource();
+    GetStore().SaveInt(7, 5);
+    GetStore().SaveInt(7, 9);
+    DataSource d = GetStore().DataSource();
     EXPECT_EQ(d.CountInts, 1);
     EXPECT_EQ(d.Ints, (std::vector<std::int32_t>{9}));
-    EXPECT_EQ(Store().GetInt(7), 9);
-    EXPECT_EQ(Store().SavedTimes(), 2u);
+    EXPECT_EQ(GetStore().GetInt(7), 9);
+    EXPECT_EQ(GetStore().SavedTimes(), 2u);
 }
 
 TEST_F(SavableAPITest, DeletingAnAbsentIdStillCountsAChange) {
-    Store().SaveString(1, "one");
-    DataSource before = Store().DataSource();
-    Store().DeleteString(3);
-    EXPECT_EQ(Store().DataSource(), before);
-    EXPECT_EQ(Store().SavedTimes(), 2u);
+    GetStore().SaveString(1, "one");
+    DataSource before = GetStore().DataSource();
+    GetStore().DeleteString(3);
+    EXPECT_EQ(GetStore().DataSource(), before);
+    EXPECT_EQ(GetStore().SavedTimes(), 2u);
 }
 
 TEST_F(SavableAPITest, GetFloatWidensTheStoredFloat) {
-    Store().SaveFloat(1, 0.1f);
-    EXPECT_EQ(Store().GetFloat(1), 0.10000000149011612);
-    EXPECT_NE(Store().GetFloat(1), 0.1);
+    GetStore().SaveFloat(1, 0.1f);
+    EXPECT_EQ(GetStore().GetFloat(1), 0.10000000149011612);
+    EXPECT_NE(GetStore().GetFloat(1), 0.1);
 }
 
 TEST_F(SavableAPITest, DeletingTheMiddleOfThreeKeepsTheOrder) {
-    Store().SaveDouble(10, 1.0);
-    Store().SaveDouble(20, 2.0);
-    Store().SaveDouble(30, 3.0);
-    Store().DeleteDouble(20);
-    DataSource d = Store().DataSource();
+    GetStore().SaveDouble(10, 1.0);
+    GetStore().SaveDouble(20, 2.0);
+    GetStore().SaveDouble(30, 3.0);
+    GetStore().DeleteDouble(20);
+    DataSource d = GetStore().DataSource();
     EXPECT_EQ(d.CountDouble, 2);
     EXPECT_EQ(d.DoubleIds, (std::vector<std::uint16_t>{10, 30}));
     EXPECT_EQ(d.Doubles, (std::vector<double>{1.0, 3.0}));
-    EXPECT_EQ(Store().SavedTimes(), 4u);
+    EXPECT_EQ(GetStore().SavedTimes(), 4u);
 }
 
 TEST_F(SavableAPITest, TheSameIdLivesInEveryTableApart) {
-    SavableAPI& s = Store();
+    SavableAPI& s = GetStore();
     s.SaveInt(5, -1);
     s.SaveUInt(5, 2);
     s.SaveLong(5, -3);
@@ -127,16 +127,16 @@ TEST_F(SavableAPITest, TheSameIdLivesInEveryTableApart) {
 }
 
 TEST_F(SavableAPITest, GetAllIdsOfStringIsInTableOrder) {
-    Store().SaveString(9, "a");
-    Store().SaveString(2, "b");
-    Store().SaveString(5, "c");
-    Store().DeleteString(2);
-    (void)Store().GetString(1);
-    EXPECT_EQ(Store().GetAllIdsOfString(), (std::vector<std::uint16_t>{9, 5, 1}));
+    GetStore().SaveString(9, "a");
+    GetStore().SaveString(2, "b");
+    GetStore().SaveString(5, "c");
+    GetStore().DeleteString(2);
+    (void)GetStore().GetString(1);
+    EXPECT_EQ(GetStore().GetAllIdsOfString(), (std::vector<std::uint16_t>{9, 5, 1}));
 }
 
 TEST_F(SavableAPITest, ValuesAtTheEdgesOfTheirTypes) {
-    SavableAPI& s = Store();
+    SavableAPI& s = GetStore();
     s.SaveInt(1, INT32_MIN);
     s.SaveUInt(1, UINT32_MAX);
     s.SaveLong(1, INT64_MIN);
@@ -154,16 +154,16 @@ TEST_F(SavableAPITest, LoadsTheFileAtConstruction) {
     d.CountInts = 1, d.IntIds = {7}, d.Ints = {5};
     d.CountString = 1, d.StringIds = {3}, d.Strings = {"x"};
     file.Put(kContext.SourceFilePath, SaveFileFormat::Encode(d));
-    EXPECT_EQ(Store().DataSource(), d);
-    EXPECT_EQ(Store().GetInt(7), 5);
-    EXPECT_EQ(Store().SavedTimes(), 0u);
-    EXPECT_EQ(manual.RunCalls(), 1);  // the saving loop was handed to the pool once
+    EXPECT_EQ(GetStore().DataSource(), d);
+    EXPECT_EQ(GetStore().GetInt(7), 5);
+    EXPECT_EQ(GetStore().SavedTimes(), 0u);
+    EXPECT_EQ(manual.GetRunCalls(), 1);  // the saving loop was handed to the pool once
 }
 
 TEST_F(SavableAPITest, AReadErrorFailsTheConstructionAndStartsNothing) {
     file.FailReads(true);
     EXPECT_THROW(SavableAPI(kContext, file, SavableOptions{&manual}), std::system_error);
-    EXPECT_EQ(manual.RunCalls(), 0);
+    EXPECT_EQ(manual.GetRunCalls(), 0);
 }
 
 TEST_F(SavableAPITest, AFolderAtTheFilePathFailsTheConstructionWithoutACrash) {
@@ -187,7 +187,7 @@ TEST_F(SavableAPITest, The65536thEntryOfATableIsRefused) {
         full.UInts.push_back(i);
     }
     file.Put(kContext.SourceFilePath, SaveFileFormat::Encode(full));
-    SavableAPI& s = Store();
+    SavableAPI& s = GetStore();
     ASSERT_EQ(s.DataSource().CountUInts, 65535);
     Engine::LogCapture log;
     s.SaveUInt(65535, 1);
@@ -206,18 +206,18 @@ TEST_F(SavableAPITest, The65536thEntryOfATableIsRefused) {
 }
 
 TEST_F(SavableAPITest, DisposeWritesTheChangesSinceTheLastWrite) {
-    Store().SaveInt(7, 5);  // the saving loop never ran
-    Store().Dispose();
+    GetStore().SaveInt(7, 5);  // the saving loop never ran
+    GetStore().Dispose();
     ASSERT_EQ(file.WriteCount(), 1u);
     EXPECT_EQ(SaveFileFormat::Decode(file.Get(kContext.SourceFilePath)).Ints,
               (std::vector<std::int32_t>{5}));
 }
 
 TEST_F(SavableAPITest, ChangesAfterDisposeAreNotWritten) {
-    Store().SaveInt(7, 5);
-    Store().Dispose();
-    Store().SaveInt(7, 6);
-    Store().Dispose();
+    GetStore().SaveInt(7, 5);
+    GetStore().Dispose();
+    GetStore().SaveInt(7, 6);
+    GetStore().Dispose();
     _store.reset();
     ASSERT_EQ(file.WriteCount(), 1u);
     EXPECT_EQ(SaveFileFormat::Decode(file.Get(kContext.SourceFilePath)).Ints,
@@ -225,7 +225,7 @@ TEST_F(SavableAPITest, ChangesAfterDisposeAreNotWritten) {
 }
 
 TEST_F(SavableAPITest, DestroyingTheStoreDisposesIt) {
-    Store().SaveString(1, "last words");
+    GetStore().SaveString(1, "last words");
     _store.reset();
     EXPECT_EQ(SaveFileFormat::Decode(file.Get(kContext.SourceFilePath)).Strings,
               (std::vector<std::string>{"last words"}));
@@ -233,10 +233,10 @@ TEST_F(SavableAPITest, DestroyingTheStoreDisposesIt) {
 }
 
 TEST_F(SavableAPITest, AFailedLastWriteIsAnErrorLine) {
-    Store().SaveInt(1, 1);
+    GetStore().SaveInt(1, 1);
     file.FailNextWrites(1);
     Engine::LogCapture log;
-    Store().Dispose();
+    GetStore().Dispose();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "latest changes are lost"));
     EXPECT_FALSE(file.Has(kContext.SourceFilePath));
 }
@@ -304,7 +304,7 @@ TEST(SavableAPIAutoSave, AFailingFileIsRetriedSilentlyUntilItWorks) {
     EXPECT_EQ(SaveFileFormat::Decode(file.Get(kContext.SourceFilePath)).Longs,
               (std::vector<std::int64_t>{42}));
     store.Dispose();
-    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(log.GetLines().size(), 0u);
 }
 
 TEST(SavableAPIAutoSave, DisposeDoesNotWaitForTheSleep) {

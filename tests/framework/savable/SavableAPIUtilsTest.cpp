@@ -79,7 +79,7 @@ TEST(SavableAPIUtils, CreateTakesCountValuesFromTheReader) {
     IntReader ints(reader);
     EXPECT_EQ(SavableAPIUtils::Create<std::int32_t>(3, ints),
               (std::vector<std::int32_t>{1, 2, 0}));  // the third is cut off: 0
-    EXPECT_EQ(reader.Remaining(), 2u);  // a reader that is not able to read consumes nothing
+    EXPECT_EQ(reader.GetRemaining(), 2u);  // a reader that is not able to read consumes nothing
 }
 
 TEST(SavableAPIUtils, TheEntry65536IsRefusedWithAnErrorLine) {

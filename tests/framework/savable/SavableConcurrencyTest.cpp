@@ -46,7 +46,7 @@ TEST(SavableConcurrency, EveryWriteIsAConsistentSnapshotOfTheTables) {
         EXPECT_EQ(store.SavedTimes(), k);
         store.Dispose();
     }
-    std::vector<SavableTest::Bytes> writes = file.Writes();
+    std::vector<SavableTest::Bytes> writes = file.GetWrites();
     ASSERT_GE(writes.size(), 5u) << "the saving thread hardly ran";
     SavableTest::Model model;
     for (std::size_t i = 0; i < writes.size(); ++i) {
@@ -55,7 +55,7 @@ TEST(SavableConcurrency, EveryWriteIsAConsistentSnapshotOfTheTables) {
         std::string why;
         ASSERT_TRUE(model.Match(snapshot, why)) << "write " << i << ": " << why;
     }
-    EXPECT_EQ(model.K(), k) << "the last write is not the last change";
+    EXPECT_EQ(model.GetK(), k) << "the last write is not the last change";
     RecordProperty("operations", std::to_string(k));
     RecordProperty("writes", std::to_string(writes.size()));
 }
@@ -76,7 +76,7 @@ TEST(SavableConcurrency, StoresComeAndGoWhileTheirLoopsRun) {
     }
     EXPECT_EQ(SaveFileFormat::Decode(file.Get(kContext.SourceFilePath)).Ints,
               (std::vector<std::int32_t>{150}));
-    EXPECT_LT(pool.ThreadCount(), 50u);  // one loop at a time: workers are mostly reused
+    EXPECT_LT(pool.GetThreadCount(), 50u);  // one loop at a time: workers are mostly reused
 }
 
 TEST(SavableConcurrency, SeveralStoresShareOnePool) {
@@ -92,7 +92,7 @@ TEST(SavableConcurrency, SeveralStoresShareOnePool) {
         stores[static_cast<std::size_t>(i)]->SaveInt(1, i);
     }
     ASSERT_TRUE(file.WaitForWrites(4, 5s));  // every loop runs, none waits for another
-    EXPECT_EQ(pool.ThreadCount(), 4u);
+    EXPECT_EQ(pool.GetThreadCount(), 4u);
     stores.clear();
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(SaveFileFormat::Decode(file.Get("store" + std::to_string(i))).Ints,

@@ -74,7 +74,7 @@ TEST(SavableCrash, AKilledSaverAlwaysLeavesOneWholeWrite) {
     int finished = 0, killedMidWrite = 0, noFileYet = 0, progressed = 0;
     for (int round = 0; round < kKills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::uint64_t done = model.K();
+        const std::uint64_t done = model.GetK();
         std::filesystem::remove(temporary);  // so that one left now is this child's
         std::cout.flush();
         std::cerr.flush();
@@ -114,8 +114,8 @@ TEST(SavableCrash, AKilledSaverAlwaysLeavesOneWholeWrite) {
         if (writtenBefore) {
             ASSERT_NE(loaded, DataSource{}) << "an empty store after a successful write";
         }
-        writtenBefore = writtenBefore || model.K() > 0;
-        if (model.K() > done) {
+        writtenBefore = writtenBefore || model.GetK() > 0;
+        if (model.GetK() > done) {
             ++progressed;
             window = std::max(kLeastWindowMicros, window * 4 / 5);
         } else {
@@ -123,12 +123,12 @@ TEST(SavableCrash, AKilledSaverAlwaysLeavesOneWholeWrite) {
         }
     }
     EXPECT_TRUE(writtenBefore);
-    EXPECT_GE(model.K(), 1000u) << "hardly anything was saved";
+    EXPECT_GE(model.GetK(), 1000u) << "hardly anything was saved";
     EXPECT_GE(progressed, kKills / 5) << "too few rounds saved anything new";
     std::cout << "[ crash    ] " << kKills << " kills, " << finished << " children finished, "
               << killedMidWrite << " killed inside a write, " << noFileYet
-              << " before the first write, " << progressed << " with a newer file; " << model.K()
+              << " before the first write, " << progressed << " with a newer file; " << model.GetK()
               << " operations saved; last window " << window << " us\n";
     RecordProperty("killed_mid_write", killedMidWrite);
-    RecordProperty("operations_saved", std::to_string(model.K()));
+    RecordProperty("operations_saved", std::to_string(model.GetK()));
 }

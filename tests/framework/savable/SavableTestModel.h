@@ -110,8 +110,8 @@ inline std::uint64_t LatestOp(const DataSource& d) {
 // The tables after operations 1..K, built without the store's own table code.
 class Model {
 public:
-    [[nodiscard]] std::uint64_t K() const { return _k; }
-    [[nodiscard]] const DataSource& State() const { return _state; }
+    [[nodiscard]] std::uint64_t GetK() const { return _k; }
+    [[nodiscard]] const DataSource& GetState() const { return _state; }
 
     void AdvanceTo(std::uint64_t k) {
         while (_k < k) {

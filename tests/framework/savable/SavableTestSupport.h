@@ -71,7 +71,7 @@ public:
         auto found = _files.find(path);
         return found == _files.end() ? Bytes{} : found->second;
     }
-    [[nodiscard]] std::vector<Bytes> Writes() const {
+    [[nodiscard]] std::vector<Bytes> GetWrites() const {
         std::lock_guard lock(_mutex);
         return _writes;
     }
@@ -121,7 +121,7 @@ public:
         _pending.push_back(std::move(work));
         ++_runCalls;
     }
-    [[nodiscard]] int RunCalls() const {
+    [[nodiscard]] int GetRunCalls() const {
         std::lock_guard lock(_mutex);
         return _runCalls;
     }
@@ -161,7 +161,7 @@ public:
     [[nodiscard]] std::string File(const std::string& name) const {
         return (_path / name).string();
     }
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+    [[nodiscard]] const std::filesystem::path& GetPath() const { return _path; }
 
 private:
     std::filesystem::path _path;

@@ -58,12 +58,12 @@ TEST_F(SavableThreadTest, ASecondStartWarnsAndStartsNothing) {
     SavableThread thread(kContext, file, container, pool);
     Engine::LogCapture log;
     thread.StartAutoSave();
-    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(log.GetLines().size(), 0u);
     thread.StartAutoSave();
-    EXPECT_EQ(pool.RunCalls(), 1);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Warning);
-    EXPECT_EQ(log.Lines()[0].text, "Thread is already started");
+    EXPECT_EQ(pool.GetRunCalls(), 1);
+    ASSERT_EQ(log.GetLines().size(), 1u);
+    EXPECT_EQ(log.GetLines()[0].level, Engine::LogLevel::Warning);
+    EXPECT_EQ(log.GetLines()[0].text, "Thread is already started");
 }
 
 TEST_F(SavableThreadTest, NoStartAfterDispose) {
@@ -72,7 +72,7 @@ TEST_F(SavableThreadTest, NoStartAfterDispose) {
     thread.Dispose();
     Engine::LogCapture log;
     thread.StartAutoSave();
-    EXPECT_EQ(pool.RunCalls(), 0);
+    EXPECT_EQ(pool.GetRunCalls(), 0);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "disposed"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(SavableThreadTest, AChangeDuringAWriteIsWrittenByTheNextPass) {
     container.bumpOnCopy = true;  // the first copy sees 1, then the counter becomes 2
     thread.StartAutoSave();
     ASSERT_TRUE(file.WaitForWrites(2, 5s));
-    EXPECT_EQ(file.Writes()[0], SaveFileFormat::Encode([] {
+    EXPECT_EQ(file.GetWrites()[0], SaveFileFormat::Encode([] {
                   DataSource d;
                   d.CountInts = 1, d.IntIds = {0}, d.Ints = {1};
                   return d;
@@ -156,10 +156,10 @@ TEST_F(SavableThreadTest, TheDestructorStopsTheLoopWithoutWriting) {
     std::this_thread::sleep_for(10ms);
     EXPECT_EQ(file.WriteCount(), 0u);
     auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (pool.BusyCount() != 0 && std::chrono::steady_clock::now() < deadline) {
+    while (pool.GetBusyCount() != 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();  // the worker finishes the loop's last lines
     }
-    EXPECT_EQ(pool.BusyCount(), 0u);
+    EXPECT_EQ(pool.GetBusyCount(), 0u);
 }
 
 TEST_F(SavableThreadTest, ALoopThatStartsAfterItsThreadIsGoneDoesNothing) {

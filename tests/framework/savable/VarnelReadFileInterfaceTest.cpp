@@ -41,7 +41,7 @@ TEST_F(VarnelReadFileInterfaceTest, WriteCreatesTheFileWithExactlyTheBytes) {
     disk.WriteBytes(dir.File("a.bin"), bytes);
     EXPECT_EQ(disk.ReadBytes(dir.File("a.bin")), bytes);
     EXPECT_FALSE(fs::exists(VarnelReadFileInterface::TemporaryPath(dir.File("a.bin"))));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.GetPath()), fs::directory_iterator{}), 1);
 }
 
 TEST_F(VarnelReadFileInterfaceTest, WriteReplacesTheWholeContent) {

@@ -33,7 +33,7 @@ struct Numbered {
 struct Listener : Engine::Behaviour {
     Strings* journal = nullptr;
     void OnHit(Hit hit) {
-        journal->push_back(gameObject().name() + ":" + std::to_string(hit.value));
+        journal->push_back(GetGameObject().GetName() + ":" + std::to_string(hit.value));
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(SignalBusTest, CallsSubscribersInOrderAndGoesOnAfterAFailingOne) {
 
     EXPECT_EQ(journal, (Strings{"a:7", "c:7"}));
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    const std::string line = log.Lines().back().text;
+    const std::string line = log.GetLines().back().text;
     EXPECT_NE(line.find("the hammer broke"), std::string::npos) << line;
     EXPECT_NE(line.find("Hit"), std::string::npos) << line;
     EXPECT_NE(line.find("'b'"), std::string::npos) << line;
@@ -85,12 +85,12 @@ TEST_F(SignalBusTest, SkipsCallbacksWhoseReceiverIsDestroyedOrAbsent) {
     bus.Sub<Hit>(*loose, Record("loose"));
     bus.Sub(kept, &Listener::OnHit);
 
-    scene.Destroy(gone.gameObject());
+    scene.Destroy(gone.GetGameObject());
     loose.reset();
     bus.Fire(Hit{1});
 
     EXPECT_EQ(journal, (Strings{"kept:1"}));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.GetLines().empty());
 }
 
 TEST_F(SignalBusTest, NestedFireOfTheSameTypeCompletesBeforeTheOuterDeliveryGoesOn) {
@@ -233,7 +233,7 @@ TEST_F(SignalBusTest, AReceiverDestroyedDuringADeliveryIsSkippedForTheRestOfIt) 
     Listener& c = MakeListener("c");
     bus.Sub<Hit>(a, [&](Hit hit) {
         journal.push_back("a:" + std::to_string(hit.value));
-        scene.Destroy(b.gameObject());
+        scene.Destroy(b.GetGameObject());
     });
     bus.Sub(b, &Listener::OnHit);
     bus.Sub<Hit>(b, Record("b lambda"));
@@ -242,7 +242,7 @@ TEST_F(SignalBusTest, AReceiverDestroyedDuringADeliveryIsSkippedForTheRestOfIt) 
     bus.Fire(Hit{1});
 
     EXPECT_EQ(journal, (Strings{"a:1", "c:1"}));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.GetLines().empty());
 }
 
 TEST_F(SignalBusTest, MethodsAndEveryKindOfLambdaKeepTheirOrderOnOneList) {
@@ -267,7 +267,7 @@ TEST_F(SignalBusTest, MethodsAndEveryKindOfLambdaKeepTheirOrderOnOneList) {
     EXPECT_EQ(journal,
               (Strings{"a:1", "small:1", "large:xx", "shared:0", "count:1", "function:1", "a:1",
                        "a:2", "small:2", "large:xx", "shared:0", "count:2", "function:2", "a:2"}));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.GetLines().empty());
 }
 
 TEST_F(SignalBusTest, ForgettingSubscriptionsReleasesWhatTheirCallbacksHold) {
@@ -330,7 +330,7 @@ TEST_F(SignalBusTest, AFailureAfterTheListChangedNamesTheFailingReceiverAndStill
 
     EXPECT_TRUE(journal.empty());
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-    const std::string line = log.Lines().back().text;
+    const std::string line = log.GetLines().back().text;
     EXPECT_NE(line.find("broke after subscribing"), std::string::npos) << line;
     EXPECT_NE(line.find("'a'"), std::string::npos) << line;
 }
@@ -357,7 +357,7 @@ TEST_F(SignalBusTest, UnSubDuringADeliveryTakesTheEntryOutOnceTheDeliveryEnds) {
     EXPECT_THROW(bus.Fire(Hit{1}), CollectionModifiedError);
     EXPECT_EQ(journal, (Strings{"a:1", "a:5"}));
     ASSERT_EQ(log.Count(LogLevel::Error), 1u) << "the nested failure is caught as a callback's";
-    EXPECT_NE(log.Lines().back().text.find("modified"), std::string::npos);
+    EXPECT_NE(log.GetLines().back().text.find("modified"), std::string::npos);
 
     journal.clear();
     bus.Fire(Hit{2});

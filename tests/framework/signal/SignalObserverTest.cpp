@@ -177,9 +177,9 @@ TEST(SignalObserver, ShowsTextVectorsPicturesAndReferencesByTheirPaths) {
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::GameObject& canvas = scene.CreateObject("Canvas");
     Engine::GameObject& grid = scene.CreateObject("Grid");
-    grid.transform().SetParent(&canvas.transform());
+    grid.GetTransform().SetParent(&canvas.GetTransform());
     Engine::GameObject& cell = scene.CreateObject("Cell2");
-    cell.transform().SetParent(&grid.transform());
+    cell.GetTransform().SetParent(&grid.GetTransform());
     auto& cellScript = cell.AddComponent<Engine::Behaviour>();
     auto& doomed = scene.CreateObject("Doomed").AddComponent<Engine::Behaviour>();
 
@@ -192,7 +192,7 @@ TEST(SignalObserver, ShowsTextVectorsPicturesAndReferencesByTheirPaths) {
     record.cell = cellScript;
     record.row = grid;
     record.gone = doomed;
-    scene.Destroy(doomed.gameObject());
+    scene.Destroy(doomed.GetGameObject());
 
     Watch watch;
     SignalBus bus;

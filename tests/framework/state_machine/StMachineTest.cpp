@@ -127,7 +127,7 @@ TEST(StMachine, GivesEveryStateItsReferencesInTableOrderWithoutEnteringAny) {
         EXPECT_TRUE(state->SignalBus == bot.states["idle"]->SignalBus);
     }
     EXPECT_EQ(bot.machine->ActiveStateName(), "");
-    EXPECT_TRUE(bot.log.Lines().empty());
+    EXPECT_TRUE(bot.log.GetLines().empty());
 }
 
 TEST(StMachine, SwitchesStatesByName) {

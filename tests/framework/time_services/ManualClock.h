@@ -11,7 +11,7 @@ class ManualClock final : public Template::Scripts::TimeServices::IClock {
 public:
     explicit ManualClock(Template::Scripts::TimeServices::DateTime start) : _now(start) {}
 
-    [[nodiscard]] Template::Scripts::TimeServices::DateTime Now() const override { return _now; }
+    [[nodiscard]] Template::Scripts::TimeServices::DateTime GetNow() const override { return _now; }
     void AdvanceSeconds(double seconds) {
         _now = _now.AddTicks(static_cast<std::int64_t>(
             seconds * Template::Scripts::TimeServices::DateTime::TicksPerSecond));

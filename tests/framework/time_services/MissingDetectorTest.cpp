@@ -1,19 +1,24 @@
 #include "framework/time_services/MissingDetector.h"
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ManualClock.h"
 #include "MemoryFile.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
 #include "framework/savable/SavableAPI.h"
 #include "framework/time_services/TimeService.h"
+#include "framework/time_services/TimeServiceMono.h"
 
 using Template::Scripts::Savable::SavableAPI;
 using Template::Scripts::TimeServices::DateTime;
 using Template::Scripts::TimeServices::IMissingHandler;
 using Template::Scripts::TimeServices::MissingDetector;
 using Template::Scripts::TimeServices::TimeService;
+using Template::Scripts::TimeServices::TimeServiceMono;
 using TimeServicesTest::ManualClock;
 using TimeServicesTest::MemoryFile;
 
@@ -23,6 +28,12 @@ class RecordingHandler final : public IMissingHandler {
 public:
     void OnMissing(double secondMissing) override { seen.push_back(secondMissing); }
     std::vector<double> seen;
+};
+
+// Keeps a detector on the scene's time service, as a game's offline-bonus set-up would.
+class DetectorOwner final : public Engine::Behaviour {
+public:
+    std::optional<MissingDetector> detector;
 };
 
 constexpr std::uint16_t kId = 3;
@@ -41,7 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(MissingDetectorTest, ReportsTheTimeSinceTheStoredMomentOnceAndStoresThePresent) {
-    store.SaveLong(kId, clock.Now().AddTicks(-10 * DateTime::TicksPerSecond).Ticks());
+    store.SaveLong(kId, clock.GetNow().AddTicks(-10 * DateTime::TicksPerSecond).GetTicks());
     MissingDetector detector(store, service, kId, clock);
     detector.Register(handler);
     Frame();
@@ -49,7 +60,7 @@ TEST_F(MissingDetectorTest, ReportsTheTimeSinceTheStoredMomentOnceAndStoresThePr
     Frame();
     ASSERT_EQ(handler.seen.size(), 1u);
     EXPECT_DOUBLE_EQ(handler.seen[0], 10.0);
-    EXPECT_EQ(store.GetLong(kId), clock.Now().Ticks());
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
 }
 
 TEST_F(MissingDetectorTest, ReportsOnlyGapsOfMoreThanOneSecond) {
@@ -89,11 +100,32 @@ TEST_F(MissingDetectorTest, ReadsAStoredValueOutsideTheCalendarAsNow) {
     detector.Register(handler);
     Frame();
     EXPECT_TRUE(handler.seen.empty());
-    EXPECT_EQ(store.GetLong(kId), clock.Now().Ticks());
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
 }
 
 TEST_F(MissingDetectorTest, LeavesTheTimeServiceWhenDestroyed) {
     { MissingDetector detector(store, service, kId, clock); }
     Frame();
     EXPECT_EQ(store.SavedTimes(), 0u);
+}
+
+TEST_F(MissingDetectorTest, OutlivesItsTimeServiceWhenTheSceneTearsTheServiceDownFirst) {
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.OpenEmptyScene();
+    auto& time = scene.CreateObject("Time").AddComponent<TimeServiceMono>();
+    auto& owner = scene.CreateObject("Bonus").AddComponent<DetectorOwner>();
+    owner.detector.emplace(store, time.GetService(), kId, clock);
+    owner.detector->Register(handler);
+    runtime.Step(0.02f);
+    EXPECT_EQ(store.GetLong(kId), clock.GetNow().GetTicks());
+    // The objects go in scene order, so the service is destroyed before the detector leaves it.
+    runtime.OpenEmptyScene("Next");
+    EXPECT_TRUE(handler.seen.empty());
+}
+
+TEST_F(MissingDetectorTest, CanBeDestroyedAfterItsTimeService) {
+    std::optional<TimeService> early(std::in_place);
+    std::optional<MissingDetector> detector(std::in_place, store, *early, kId, clock);
+    early.reset();
+    detector.reset();
 }

@@ -39,7 +39,7 @@ TEST(TimeServiceMono, StopsUpdatingWhileItsObjectIsInactive) {
     Engine::GameObject& object = scene.CreateObject("Time");
     auto& mono = object.AddComponent<TimeServiceMono>();
     DeltaRecorder recorder;
-    mono.Service().Register(recorder);
+    mono.GetService().Register(recorder);
     runtime.Step(0.1f);
     object.SetActive(false);
     runtime.Step(0.1f);

@@ -39,22 +39,26 @@ protected:
         sender = &scene.CreateObject("Sender").AddComponent<Sender>();
         Engine::GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Engine::Canvas>();
-        view = &scene.CreateObject("Pointer", &canvas.transform());
+        view = &scene.CreateObject("Pointer", &canvas.GetTransform());
         layout = &view->AddComponent<Engine::RectTransform>();
         view->AddComponent<Engine::Image>();
-        pointer = &scene.CreateObject("Hand", &canvas.transform());
-        Engine::Animator& animator = pointer->AddComponent<Engine::Animator>();
+        pointer = &scene.CreateObject("Hand", &canvas.GetTransform());
+        animator = &pointer->AddComponent<Engine::Animator>();
         overlay = &scene.CreateObject("ClickTutorial").AddComponent<ClickTutoralUi>();
         overlay->SetView(*layout);
-        overlay->SetAnimator(animator);
+        overlay->SetAnimator(*animator);
     }
 
     void Step(int frames = 1) { runtime.RunFrames(frames, kFrame); }
+    // The pointer's object is active and its animation enabled.
+    [[nodiscard]] bool IsAnimating() const {
+        return pointer->IsActiveSelf() && animator->IsEnabled();
+    }
     // Frames until the pointer animates, up to a limit; -1 when it never does.
     int FramesUntilAnimating(int limit = 120) {
         for (int frame = 1; frame <= limit; ++frame) {
             Step();
-            if (pointer->activeSelf()) {
+            if (IsAnimating()) {
                 return frame;
             }
         }
@@ -68,6 +72,7 @@ protected:
     Engine::GameObject* view = nullptr;
     Engine::RectTransform* layout = nullptr;
     Engine::GameObject* pointer = nullptr;
+    Engine::Animator* animator = nullptr;
     ClickTutoralUi* overlay = nullptr;
 };
 
@@ -75,29 +80,33 @@ protected:
 
 TEST_F(ClickTutorialScene, IsHiddenFromTheFirstStartPass) {
     Step();
-    EXPECT_FALSE(view->activeSelf());
-    EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
+    EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(ClickTutorialScene, ShowsTheViewAtOnceAndAnimatesThePointerHalfASecondLater) {
     Step();
     overlay->Show(true);
-    EXPECT_TRUE(view->activeSelf());
-    EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_TRUE(view->IsActiveSelf());
+    EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
     EXPECT_EQ(FramesUntilAnimating(), 30);
-    EXPECT_TRUE(view->activeSelf());
+    EXPECT_TRUE(view->IsActiveSelf());
+    EXPECT_TRUE(animator->IsActiveAndEnabled());
 
     overlay->Show(false);
-    EXPECT_FALSE(view->activeSelf());
-    EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
+    EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
 }
 
 TEST_F(ClickTutorialScene, RepeatedStartsAnimateHalfASecondAfterTheLastOne) {
     Step();
     overlay->Show(true);
     Step(18);  // 0.3 s
-    EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(pointer->IsActiveSelf());
     overlay->Show(true);
     EXPECT_EQ(FramesUntilAnimating(), 30);
 }
@@ -107,30 +116,32 @@ TEST_F(ClickTutorialScene, AStopBeforeTheAnimationBeginsKeepsThePointerHidden) {
     overlay->Show(true);
     Step(10);
     overlay->Show(false);
+    EXPECT_FALSE(pointer->IsActiveSelf());
+    EXPECT_FALSE(animator->IsEnabled());
     EXPECT_EQ(FramesUntilAnimating(60), -1);
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
 }
 
 TEST_F(ClickTutorialScene, TheShowSignalStartsAndStopsThePointer) {
     Step();
     sender->Fire(ClickTutorialSignal{true});
-    EXPECT_TRUE(view->activeSelf());
+    EXPECT_TRUE(view->IsActiveSelf());
     EXPECT_EQ(FramesUntilAnimating(), 30);
     sender->Fire(ClickTutorialSignal{false});
-    EXPECT_FALSE(view->activeSelf());
-    EXPECT_FALSE(pointer->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
+    EXPECT_FALSE(pointer->IsActiveSelf());
 }
 
 TEST_F(ClickTutorialScene, ThePositionSignalMovesTheViewAndShowsOrHidesIt) {
     Step();
     sender->Fire(ClickTutorialAnchorPositionSignal{false, {120.0f, -40.0f, 7.0f}});
     EXPECT_EQ(layout->anchoredPosition, glm::vec2(120.0f, -40.0f));
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
     EXPECT_EQ(FramesUntilAnimating(60), -1);
 
     sender->Fire(ClickTutorialAnchorPositionSignal{true, {300.0f, 200.0f, 0.0f}});
     EXPECT_EQ(layout->anchoredPosition, glm::vec2(300.0f, 200.0f));
-    EXPECT_TRUE(view->activeSelf());
+    EXPECT_TRUE(view->IsActiveSelf());
     EXPECT_EQ(FramesUntilAnimating(), 30);
 
     sender->Fire(ClickTutorialSignal{false});

@@ -29,7 +29,7 @@ protected:
     void OnSyncStart() override { _signalBus->Sub(*this, &StartListener::OnStartLevel); }
 
 private:
-    void OnStartLevel(StartMenu::OnStartLevel) { starts.push_back(Engine::Time::FrameCount()); }
+    void OnStartLevel(StartMenu::OnStartLevel) { starts.push_back(Engine::Time::GetFrameCount()); }
 };
 
 // A level scene with the overlay's view hidden, as it is made in the editor.
@@ -50,8 +50,8 @@ struct LevelScene {
         std::vector<std::uint64_t> shown;
         for (int i = 0; i < frames; ++i) {
             rt.Step(kFrame);
-            if (view->activeSelf()) {
-                shown.push_back(rt.clock().frameCount);
+            if (view->IsActiveSelf()) {
+                shown.push_back(rt.GetClock().frameCount);
             }
         }
         return shown;
@@ -90,8 +90,8 @@ TEST(StartMenu, TheFirstReleaseAnywhereStartsTheLevelOnceAndTakesTheOverlayAway)
         test.script.Tap({500, 900}, c.release + 2);
         EXPECT_EQ(test.RunNotingShownFrames(10), c.shown);
         EXPECT_EQ(test.listener->starts, (std::vector<std::uint64_t>{c.release}));
-        EXPECT_FALSE(test.menuObject->activeSelf());
-        EXPECT_TRUE(test.log.Lines().empty());
+        EXPECT_FALSE(test.menuObject->IsActiveSelf());
+        EXPECT_TRUE(test.log.GetLines().empty());
     }
 }
 
@@ -100,5 +100,5 @@ TEST(StartMenu, HoldsTheLevelWhileThePointerIsNotReleased) {
     level.script.PointerDown({500, 900}, When::Frame(3));
     EXPECT_EQ(level.RunNotingShownFrames(8), (std::vector<std::uint64_t>{2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(level.listener->starts.empty());
-    EXPECT_TRUE(level.menuObject->activeSelf());
+    EXPECT_TRUE(level.menuObject->IsActiveSelf());
 }

@@ -1,16 +1,22 @@
 #include "framework/utils/FPSDisplay.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Gui.h"
 
 using Template::Scripts::Utils::FPSDisplay;
 
 namespace {
 class FPSDisplayScene : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Screen::SetSize(1080, 1920); }
+    void SetUp() override {
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::Gui::Clear();
+    }
     void TearDown() override { Engine::Screen::SetSize(_width, _height); }
 
     Engine::Runtime runtime;
@@ -18,8 +24,8 @@ protected:
     FPSDisplay& display = scene.CreateObject("Readout").AddComponent<FPSDisplay>();
 
 private:
-    int _width = Engine::Screen::width();
-    int _height = Engine::Screen::height();
+    int _width = Engine::Screen::GetWidth();
+    int _height = Engine::Screen::GetHeight();
 };
 }  // namespace
 
@@ -43,9 +49,10 @@ TEST(FPSDisplay, FormatLabelShowsMillisecondsAndWholeFramesPerSecond) {
 
 TEST_F(FPSDisplayScene, StaysOffUntilEnabled) {
     runtime.RunFrames(3, 1.0f / 60.0f);
-    EXPECT_FALSE(display.enabled());
+    EXPECT_FALSE(display.IsEnabled());
     EXPECT_EQ(display.deltaTime, 0.0f);
-    EXPECT_EQ(display.Label(), "");
+    EXPECT_EQ(display.GetLabel(), "");
+    EXPECT_TRUE(Engine::Gui::GetLabels().empty());
 }
 
 TEST_F(FPSDisplayScene, SmoothsTheUnscaledFrameTimeOnceEnabled) {
@@ -57,14 +64,26 @@ TEST_F(FPSDisplayScene, SmoothsTheUnscaledFrameTimeOnceEnabled) {
     runtime.Step(0.1f);
     EXPECT_FLOAT_EQ(display.deltaTime, 0.019f);
     Engine::Time::SetTimeScale(1.0f);
-    EXPECT_EQ(display.Label(), "19.0 ms (53 fps)");
+    EXPECT_EQ(display.GetLabel(), "19.0 ms (53 fps)");
 }
 
 TEST_F(FPSDisplayScene, LaysTheLabelOutAlongTheTopOfTheScreen) {
     runtime.Step(1.0f / 60.0f);
     display.SetEnabled(true);
     runtime.Step(1.0f / 60.0f);
-    EXPECT_EQ(display.FontSize(), 38);
-    EXPECT_EQ(display.LabelRect(), (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));
+    EXPECT_EQ(display.GetFontSize(), 38);
+    EXPECT_EQ(display.GetLabelRect(), (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));
     EXPECT_EQ(FPSDisplay::kLabelColor, glm::vec4(0.0f, 0.0f, 0.5f, 1.0f));
+}
+
+TEST_F(FPSDisplayScene, AsksForItsLabelInTheFramesUiPass) {
+    runtime.Step(1.0f / 60.0f);
+    display.SetEnabled(true);
+    runtime.Step(0.1f);
+    const std::vector<Engine::GuiLabel>& labels = Engine::Gui::GetLabels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "10.0 ms (100 fps)");
+    EXPECT_EQ(labels[0].rect, (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));
+    EXPECT_EQ(labels[0].color, glm::vec4(0.0f, 0.0f, 0.5f, 1.0f));
+    EXPECT_EQ(labels[0].fontSize, 38.0f);
 }

@@ -14,11 +14,11 @@ class HapticHandlerTest : public ::testing::Test {
 protected:
     HapticHandlerTest() {
         Engine::Prefs::DeleteAll();
-        Engine::Haptics::Shared().ClearPlayed();
+        Engine::Haptics::GetShared().ClearPlayed();
     }
     ~HapticHandlerTest() override {
         Engine::Prefs::DeleteAll();
-        Engine::Haptics::Shared().ClearPlayed();
+        Engine::Haptics::GetShared().ClearPlayed();
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(HapticHandlerTest, AnExplosionPlaysOneHeavyImpactUnlessHapticsAreSwitched
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or(-100));
         Engine::Prefs::DeleteAll();
-        Engine::Haptics::Shared().ClearPlayed();
+        Engine::Haptics::GetShared().ClearPlayed();
         if (c.stored) {
             Engine::Prefs::SetInt("Haptic", *c.stored);
         }
@@ -41,7 +41,7 @@ TEST_F(HapticHandlerTest, AnExplosionPlaysOneHeavyImpactUnlessHapticsAreSwitched
         const std::vector<Engine::HapticType> expected =
             c.plays ? std::vector{Engine::HapticType::HeavyImpact}
                     : std::vector<Engine::HapticType>{};
-        EXPECT_EQ(Engine::Haptics::Shared().playedTypes(), expected);
+        EXPECT_EQ(Engine::Haptics::GetShared().GetPlayedTypes(), expected);
     }
 }
 
@@ -49,5 +49,5 @@ TEST_F(HapticHandlerTest, ASmallHapticNeverPlays) {
     HapticHandler::SmallHaptic();
     Engine::Prefs::SetInt("Haptic", 1);
     HapticHandler::SmallHaptic();
-    EXPECT_TRUE(Engine::Haptics::Shared().played().empty());
+    EXPECT_TRUE(Engine::Haptics::GetShared().GetPlayed().empty());
 }

@@ -11,14 +11,14 @@ TEST(MarkerComponents, RideOnSceneObjectsWithoutDoingAnything) {
     Engine::Scene& scene = runtime.OpenEmptyScene();
     Engine::GameObject& bot = scene.CreateObject("Bot");
     bot.AddComponent<BotDisable>();
-    Engine::GameObject& hammer = scene.CreateObject("Hammer", &bot.transform());
+    Engine::GameObject& hammer = scene.CreateObject("Hammer", &bot.GetTransform());
     hammer.AddComponent<Hammer>();
     Engine::GameObject& tools = scene.CreateObject("Tools");
     tools.AddComponent<Template::Scripts::Utils::RestartSceneUtilSystem>();
     tools.AddComponent<Template::Scripts::Utils::ClearPrefs>();
     runtime.RunFrames(3, 1.0f / 60.0f);
     EXPECT_EQ(bot.GetComponentInChildren<Hammer>(), hammer.GetComponent<Hammer>());
-    EXPECT_EQ(hammer.transform().localPosition(), glm::vec3(0.0f));
-    EXPECT_TRUE(hammer.activeSelf());
-    EXPECT_EQ(tools.components().size(), 2u);
+    EXPECT_EQ(hammer.GetTransform().GetLocalPosition(), glm::vec3(0.0f));
+    EXPECT_TRUE(hammer.IsActiveSelf());
+    EXPECT_EQ(tools.GetAllComponents().size(), 2u);
 }

@@ -32,7 +32,7 @@ protected:
         runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
 
 private:
-    int _width = Engine::Screen::width();
-    int _height = Engine::Screen::height();
-    Engine::PlatformKind _kind = Engine::Platform::kind();
+    int _width = Engine::Screen::GetWidth();
+    int _height = Engine::Screen::GetHeight();
+    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };

@@ -70,7 +70,7 @@ TEST_F(PoolTest, DropsObjectsDestroyedWhileParked) {
     Shard& b = MakeShard();
     Pool<Shard>::SetInPool(a);
     Pool<Shard>::SetInPool(b);
-    scene.Destroy(a.gameObject());
+    scene.Destroy(a.GetGameObject());
     runtime.Step(1.0f / 60);
     EXPECT_EQ(Take().Get(), &b);
     EXPECT_TRUE(Take());

@@ -1,5 +1,6 @@
 #include "framework/utils/PoolWithSO.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,12 +13,13 @@ using Template::Scripts::Utils::PoolWithSO;
 
 namespace {
 
-// A key object, as a configuration asset would be.
+// A key object, as a configuration asset would be; the pool is keyed by references to it.
 struct ShardKind {
     std::string name;
 };
+using KindRef = std::shared_ptr<const ShardKind>;
 
-using ShardPool = PoolWithSO<ShardKind, Shard>;
+using ShardPool = PoolWithSO<KindRef, Shard>;
 
 class PoolWithSOTest : public PoolSupport::PoolScene {
 protected:
@@ -25,15 +27,15 @@ protected:
     void TearDown() override { ShardPool::ForceClearAll(); }
 
     // Takes from the pool; when nothing is parked under the key, one new shard is parked there.
-    Engine::Handle<Shard> Take(const ShardKind& kind) {
+    Engine::Handle<Shard> Take(const KindRef& kind) {
         return ShardPool::GetFromPool(kind, [&] {
             ++made;
             ShardPool::SetInPool(kind, MakeShard());
         });
     }
 
-    ShardKind glass{"glass"};
-    ShardKind otherGlass{"glass"};
+    KindRef glass = std::make_shared<const ShardKind>(ShardKind{"glass"});
+    KindRef otherGlass = std::make_shared<const ShardKind>(ShardKind{"glass"});
     int made = 0;
 };
 
@@ -59,6 +61,21 @@ TEST_F(PoolWithSOTest, TellsKeysApartByIdentityNotByContents) {
     // Made under its key, parked and handed out again.
     EXPECT_EQ(other->journal, "enter exit");
     EXPECT_EQ(Take(glass).Get(), &a);
+}
+
+TEST_F(PoolWithSOTest, FindsTheSamePoolThroughACopyOfTheKey) {
+    Shard& a = MakeShard();
+    Shard& b = MakeShard();
+    {
+        const KindRef parkedUnder = glass;
+        ShardPool::SetInPool(parkedUnder, a);
+    }
+    const KindRef copy = glass;
+    ShardPool::SetInPool(copy, b);
+    const KindRef anotherCopy = copy;
+    EXPECT_EQ(Take(anotherCopy).Get(), &a);
+    EXPECT_EQ(Take(glass).Get(), &b);
+    EXPECT_EQ(made, 0);
 }
 
 TEST_F(PoolWithSOTest, AsksForMoreWhenTheKeysListIsEmpty) {
@@ -103,7 +120,7 @@ TEST_F(PoolWithSOTest, LogsAndHandsOutNothingWhenOnMissingParksNothing) {
 TEST_F(PoolWithSOTest, DropsObjectsDestroyedWhileParked) {
     Shard& a = MakeShard();
     ShardPool::SetInPool(glass, a);
-    scene.Destroy(a.gameObject());
+    scene.Destroy(a.GetGameObject());
     runtime.Step(1.0f / 60);
     EXPECT_TRUE(Take(glass));
     EXPECT_EQ(made, 1);

@@ -15,18 +15,18 @@ class RoundMeshScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void SetUp() override { center.transform().SetLocalPosition({1, 2, 3}); }
+    void SetUp() override { center.GetTransform().SetLocalPosition({1, 2, 3}); }
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene();
     Engine::GameObject& parent = scene.CreateObject("Parent");
-    Engine::GameObject& center = scene.CreateObject("Center", &parent.transform());
+    Engine::GameObject& center = scene.CreateObject("Center", &parent.GetTransform());
     std::shared_ptr<Engine::Material> material = std::make_shared<Engine::Material>();
 };
 }  // namespace
 
 TEST_F(RoundMeshScene, RoundMeshFeedsCentreDirectionAndPowerEachFrame) {
-    parent.transform().SetPosition({100, 0, 0});
+    parent.GetTransform().SetPosition({100, 0, 0});
     auto& feeder = scene.CreateObject("Feeder").AddComponent<RoundMesh>();
     feeder.Center = center;
     feeder.Material = material;
@@ -37,7 +37,7 @@ TEST_F(RoundMeshScene, RoundMeshFeedsCentreDirectionAndPowerEachFrame) {
     EXPECT_EQ(material->GetVector("_Direction"), glm::vec4(0, 1, 0, 0));
     EXPECT_EQ(material->GetFloat("_Power"), 0.25f);
 
-    center.transform().SetLocalPosition({4, 5, 6});
+    center.GetTransform().SetLocalPosition({4, 5, 6});
     feeder.Power = 2.0f;
     runtime.Step(kFrame);
     EXPECT_EQ(material->GetVector("_Center"), glm::vec4(4, 5, 6, 0));
@@ -63,8 +63,8 @@ TEST_F(RoundMeshScene, FeedersWaitQuietlyForACentreAndAMaterial) {
     v1.Material = material;
     v2.Material = material;
     runtime.Step(kFrame);
-    EXPECT_TRUE(material->vectors().empty());
-    EXPECT_TRUE(material->floats().empty());
+    EXPECT_TRUE(material->GetVectors().empty());
+    EXPECT_TRUE(material->GetFloats().empty());
 
     v1.Center = center;
     v1.Material = nullptr;
@@ -74,5 +74,5 @@ TEST_F(RoundMeshScene, FeedersWaitQuietlyForACentreAndAMaterial) {
     scene.Destroy(center);
     v1.Material = material;
     runtime.Step(kFrame);
-    EXPECT_TRUE(material->vectors().empty());
+    EXPECT_TRUE(material->GetVectors().empty());
 }

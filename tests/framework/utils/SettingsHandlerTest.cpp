@@ -37,7 +37,7 @@ protected:
         Engine::GameObject& object = scene.CreateObject(name, &parent);
         auto& layout = object.AddComponent<Engine::RectTransform>();
         layout.pivot = {0.0f, 0.0f};
-        layout.SetAnchoredRect({0.0f, 0.0f}, place.min(), place.size());
+        layout.SetAnchoredRect({0.0f, 0.0f}, place.GetMin(), place.GetSize());
         object.AddComponent<Engine::Image>();
         return object;
     }
@@ -47,10 +47,10 @@ protected:
         Engine::Scene::BuildScope build(scene);
         Engine::GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Engine::Canvas>();
-        MakeImage("SettingsButton", {900, 1800, 100, 100}, canvas.transform());
-        view = &MakeImage("View", {100, 500, 800, 800}, canvas.transform());
-        hapticOn = &MakeImage("HapticOn", {200, 600, 100, 100}, view->transform());
-        hapticOff = &MakeImage("HapticOff", {200, 600, 100, 100}, view->transform());
+        MakeImage("SettingsButton", {900, 1800, 100, 100}, canvas.GetTransform());
+        view = &MakeImage("View", {100, 500, 800, 800}, canvas.GetTransform());
+        hapticOn = &MakeImage("HapticOn", {200, 600, 100, 100}, view->GetTransform());
+        hapticOff = &MakeImage("HapticOff", {200, 600, 100, 100}, view->GetTransform());
         auto& settings = scene.CreateObject("Settings").AddComponent<SettingsHandler>();
         settings.SetUrl(std::move(url));
         settings.SetView(*view);
@@ -69,9 +69,9 @@ protected:
     }
 
     // Which of the two switch controls is shown: "on", "off", or "both"/"none" when broken.
-    [[nodiscard]] std::string ShownControl() const {
-        const bool on = hapticOn->activeSelf();
-        const bool off = hapticOff->activeSelf();
+    [[nodiscard]] std::string GetShownControl() const {
+        const bool on = hapticOn->IsActiveSelf();
+        const bool off = hapticOff->IsActiveSelf();
         return on && off ? "both" : on ? "on" : off ? "off" : "none";
     }
 
@@ -100,8 +100,8 @@ TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
         }
         MakeSettings();
         EXPECT_EQ(SettingsHandler::IsHaptic(), c.haptic);
-        EXPECT_FALSE(view->activeSelf());
-        EXPECT_EQ(ShownControl(), c.shown);
+        EXPECT_FALSE(view->IsActiveSelf());
+        EXPECT_EQ(GetShownControl(), c.shown);
     }
 }
 
@@ -110,25 +110,25 @@ TEST_F(SettingsPanel, TheSwitchIsStoredAtOnceAndShownByTheOtherControl) {
     settings.OnDisableHaptic();
     EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 1);
     EXPECT_FALSE(SettingsHandler::IsHaptic());
-    EXPECT_EQ(ShownControl(), "on");
+    EXPECT_EQ(GetShownControl(), "on");
 
     settings.OnEnableHaptic();
     EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 0);
     EXPECT_TRUE(SettingsHandler::IsHaptic());
-    EXPECT_EQ(ShownControl(), "off");
+    EXPECT_EQ(GetShownControl(), "off");
 }
 
 TEST_F(SettingsPanel, TheSettingsButtonTogglesThePanel) {
     SettingsHandler& settings = MakeSettings();
     settings.OpenView();
-    EXPECT_TRUE(view->activeSelf());
+    EXPECT_TRUE(view->IsActiveSelf());
     settings.OpenView();
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
     settings.OpenView();
     settings.CloseView();
-    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(view->IsActiveSelf());
     settings.OpenView();
-    EXPECT_TRUE(view->activeSelf()) << "closing by hand leaves the toggle ready to open";
+    EXPECT_TRUE(view->IsActiveSelf()) << "closing by hand leaves the toggle ready to open";
 }
 
 TEST_F(SettingsPanel, AReleaseOutsideEveryUiElementClosesThePanel) {
@@ -150,11 +150,11 @@ TEST_F(SettingsPanel, AReleaseOutsideEveryUiElementClosesThePanel) {
         script.PointerMove(c.at);
         script.PointerDown(c.at);
         runtime.Step(kFrame);
-        EXPECT_TRUE(view->activeSelf()) << "a press alone never closes";
+        EXPECT_TRUE(view->IsActiveSelf()) << "a press alone never closes";
         script.PointerUp(c.at);
         runtime.Step(kFrame);
-        EXPECT_EQ(view->activeSelf(), c.open);
-        scene.Destroy(settings.gameObject());
+        EXPECT_EQ(view->IsActiveSelf(), c.open);
+        scene.Destroy(settings.GetGameObject());
         scene.Destroy(*scene.FindByName("Canvas"));
         runtime.Step(kFrame);
     }
@@ -165,12 +165,12 @@ TEST_F(SettingsPanel, AReleaseRefreshesTheControlsWhileThePanelIsOpen) {
     settings.OpenView();
     Engine::Prefs::SetInt("Haptic", 1);  // changed elsewhere
     TapAt({800, 1200});
-    EXPECT_EQ(ShownControl(), "on");
+    EXPECT_EQ(GetShownControl(), "on");
 
     settings.CloseView();
     Engine::Prefs::SetInt("Haptic", 0);
     TapAt({800, 1200});
-    EXPECT_EQ(ShownControl(), "on") << "a closed panel is left alone";
+    EXPECT_EQ(GetShownControl(), "on") << "a closed panel is left alone";
 }
 
 TEST_F(SettingsPanel, OpensOnlyWebAddressesAsThePrivacyPolicy) {
@@ -195,18 +195,18 @@ TEST_F(SettingsPanel, OpensOnlyWebAddressesAsThePrivacyPolicy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        Engine::Application::urlOpener().ClearRequests();
+        Engine::Application::GetUrlOpener().ClearRequests();
         Engine::LogCapture log;
         SettingsHandler& settings = MakeSettings(c.url);
         settings.OpenPrivacyPolicy();
-        const auto& requests = Engine::Application::urlOpener().requests();
+        const auto& requests = Engine::Application::GetUrlOpener().GetRequests();
         if (c.opened) {
             EXPECT_EQ(requests, std::vector<std::string>{c.url});
             EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
         } else {
             EXPECT_TRUE(requests.empty());
             EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not an http or https address"));
-            for (const Engine::LogLine& line : log.Lines()) {
+            for (const Engine::LogLine& line : log.GetLines()) {
                 EXPECT_EQ(line.text.find('\n'), std::string::npos) << "one line per error";
             }
         }

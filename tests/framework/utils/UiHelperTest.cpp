@@ -17,11 +17,11 @@ class PointerUtilities : public PointerFixture {
 protected:
     // An image whose screen rectangle is `place`, tagged `tag`.
     Engine::Image& MakeImage(const std::string& tag, Engine::Rect place) {
-        Engine::GameObject& object = scene.CreateObject(tag, &canvas.transform());
+        Engine::GameObject& object = scene.CreateObject(tag, &canvas.GetTransform());
         object.SetTag(tag);
         auto& layout = object.AddComponent<Engine::RectTransform>();
         layout.pivot = {0.0f, 0.0f};
-        layout.SetAnchoredRect({0.0f, 0.0f}, place.min(), place.size());
+        layout.SetAnchoredRect({0.0f, 0.0f}, place.GetMin(), place.GetSize());
         return object.AddComponent<Engine::Image>();
     }
 

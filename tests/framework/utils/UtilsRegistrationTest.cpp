@@ -47,7 +47,7 @@ TEST_F(UtilsData, ScenesCanNameEveryUtilityComponent) {
     for (const char* name : {"RoundMesh", "RoundMeshV2", "FPSDisplay", "BasicCameraController",
                              "Hammer", "BotDisable", "RestartSceneUtilSystem", "ClearPrefs"}) {
         ASSERT_TRUE(components.Contains(name)) << name;
-        EXPECT_EQ(components.Find(name)->create(scene.CreateObject(name)).gameObject().name(),
+        EXPECT_EQ(components.Find(name)->create(scene.CreateObject(name)).GetGameObject().GetName(),
                   name);
     }
 }

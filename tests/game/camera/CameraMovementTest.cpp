@@ -34,7 +34,7 @@ protected:
 
     CameraRig() {
         Engine::Screen::SetSize(kWidth, kHeight);
-        rig.transform().SetRotation(Pitch(20.0f));
+        rig.GetTransform().SetRotation(Pitch(20.0f));
         camera.controlActivated = true;
         camera.cam = cameraObject;
     }
@@ -45,23 +45,23 @@ protected:
 
     void Step(int frames = 1) { runtime.RunFrames(frames, kFrame); }
     // Turn about the vertical axis, in degrees, positive to the right.
-    [[nodiscard]] float Heading() const {
-        const glm::vec3 f = rig.transform().forward();
+    [[nodiscard]] float GetHeading() const {
+        const glm::vec3 f = rig.GetTransform().GetForward();
         return glm::degrees(std::atan2(f.x, f.z));
     }
     // Downward tilt in degrees.
-    [[nodiscard]] float Tilt() const {
-        return glm::degrees(std::asin(-rig.transform().forward().y));
+    [[nodiscard]] float GetTilt() const {
+        return glm::degrees(std::asin(-rig.GetTransform().GetForward().y));
     }
     // Heading change over the next frame.
     [[nodiscard]] float TurnOverOneFrame() {
-        const float before = Heading();
+        const float before = GetHeading();
         Step();
-        return Heading() - before;
+        return GetHeading() - before;
     }
     // One finger down at `at`, then moving by `delta` every frame for `frames` frames.
     void FingerDrag(glm::vec2 at, glm::vec2 delta, int frames) {
-        const std::uint64_t first = runtime.clock().frameCount + 1;
+        const std::uint64_t first = runtime.GetClock().frameCount + 1;
         script.TouchDown(0, at, When::Frame(first));
         for (int i = 1; i <= frames; ++i) {
             script.TouchMove(0, at + delta * static_cast<float>(i), When::Frame(first + i));
@@ -69,7 +69,7 @@ protected:
     }
     // The mouse held at `at`, then moving by `delta` every frame for `frames` frames.
     void MouseDrag(glm::vec2 at, glm::vec2 delta, int frames) {
-        const std::uint64_t first = runtime.clock().frameCount + 1;
+        const std::uint64_t first = runtime.GetClock().frameCount + 1;
         script.PointerMove(at, When::Frame(first));
         script.PointerDown(at, When::Frame(first));
         for (int i = 1; i <= frames; ++i) {
@@ -86,9 +86,9 @@ protected:
     CameraMovement& camera = rig.AddComponent<CameraMovement>();
 
 private:
-    int _width = Engine::Screen::width();
-    int _height = Engine::Screen::height();
-    Engine::PlatformKind _kind = Engine::Platform::kind();
+    int _width = Engine::Screen::GetWidth();
+    int _height = Engine::Screen::GetHeight();
+    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ TEST_F(CameraRig, OnAPhoneOnlyADragOnTheRightThreeFifthsTurnsTheView) {
     Engine::Platform::SetKind(Engine::PlatformKind::Phone);
     FingerDrag({10, 300}, {3, 0}, 200);  // left of 1000 / 2.5 for the first 130 frames
     Step(100);
-    EXPECT_NEAR(Heading(), 0.0f, 1e-3f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 1e-3f);
     script.TouchUp(0, {1500, 300});
     Step(5);
 
@@ -105,7 +105,7 @@ TEST_F(CameraRig, OnAPhoneOnlyADragOnTheRightThreeFifthsTurnsTheView) {
     Step(120);
     // Caught up: 2 × (6 / 20 / 0.6) degrees a frame.
     EXPECT_NEAR(TurnOverOneFrame(), 1.0f, 1e-3f);
-    EXPECT_NEAR(Tilt(), 20.0f, 1e-3f) << "only a selected part feeds the tilt";
+    EXPECT_NEAR(GetTilt(), 20.0f, 1e-3f) << "only a selected part feeds the tilt";
 }
 
 TEST_F(CameraRig, KeepsTurningAfterTheFingerLiftsWhileTheTurnEasesOut) {
@@ -168,7 +168,7 @@ TEST_F(CameraRig, ModeSwitchesChooseWhereADragTurnsTheView) {
         Engine::Platform::SetKind(c.phone ? Engine::PlatformKind::Phone
                                           : Engine::PlatformKind::Desktop);
         Engine::GameObject& r = s.CreateObject("Rig");
-        r.transform().SetRotation(Pitch(20.0f));
+        r.GetTransform().SetRotation(Pitch(20.0f));
         auto& movement = r.AddComponent<CameraMovement>();
         movement.controlActivated = true;
         c.set(movement);
@@ -188,11 +188,11 @@ TEST_F(CameraRig, ModeSwitchesChooseWhereADragTurnsTheView) {
             }
         }
         runtime.RunFrames(62, kFrame);
-        const float before =
-            glm::degrees(std::atan2(r.transform().forward().x, r.transform().forward().z));
+        const float before = glm::degrees(
+            std::atan2(r.GetTransform().GetForward().x, r.GetTransform().GetForward().z));
         runtime.Step(kFrame);
-        const float after =
-            glm::degrees(std::atan2(r.transform().forward().x, r.transform().forward().z));
+        const float after = glm::degrees(
+            std::atan2(r.GetTransform().GetForward().x, r.GetTransform().GetForward().z));
         EXPECT_NEAR(after - before, c.turnPerFrame, 1e-3f);
     }
 }
@@ -202,18 +202,18 @@ TEST_F(CameraRig, ASelectedPartTiltsTheViewOnAPhoneWithinItsLimits) {
     camera.Part_Selected = true;
     FingerDrag({500, 300}, {0, 20}, 150);  // up: one degree less tilt a frame
     Step(10);
-    EXPECT_LT(Tilt(), 20.0f);
+    EXPECT_LT(GetTilt(), 20.0f);
     Step(140);
-    EXPECT_GT(Tilt(), 3.9f);
-    EXPECT_LE(Tilt(), 5.0f);
+    EXPECT_GT(GetTilt(), 3.9f);
+    EXPECT_LE(GetTilt(), 5.0f);
     script.TouchUp(0, {500, 3300});
     Step(100);
 
     FingerDrag({500, 3500}, {0, -20}, 150);  // stays above 600 / 3
     Step(150);
-    EXPECT_GE(Tilt(), 50.0f);
-    EXPECT_LT(Tilt(), 51.1f);
-    EXPECT_NEAR(Heading(), 0.0f, 1e-3f);
+    EXPECT_GE(GetTilt(), 50.0f);
+    EXPECT_LT(GetTilt(), 51.1f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 1e-3f);
 }
 
 TEST_F(CameraRig, TwoFingersPinchTheZoomWithinItsRangeAndNeverTurn) {
@@ -231,7 +231,7 @@ TEST_F(CameraRig, TwoFingersPinchTheZoomWithinItsRangeAndNeverTurn) {
         camera.zoom = 0.05f;
         camera.maxZoom = 2.0f;
         camera.activateZoom = c.activateZoom;
-        const std::uint64_t first = runtime.clock().frameCount + 1;
+        const std::uint64_t first = runtime.GetClock().frameCount + 1;
         script.TouchDown(0, {500, 300}, When::Frame(first));
         script.TouchDown(1, {700, 300}, When::Frame(first));
         script.TouchMove(0, {500, 300}, When::Frame(first + 1));
@@ -241,7 +241,7 @@ TEST_F(CameraRig, TwoFingersPinchTheZoomWithinItsRangeAndNeverTurn) {
         script.TouchUp(0, {500, 300});
         script.TouchUp(1, {700, 300});
         Step(3);
-        EXPECT_NEAR(Heading(), 0.0f, 1e-4f);
+        EXPECT_NEAR(GetHeading(), 0.0f, 1e-4f);
     }
 }
 
@@ -253,12 +253,13 @@ TEST_F(CameraRig, ZoomsWithTheWheelOnDesktopAndTheCameraGlidesToItsDistance) {
     script.Wheel(5.0f);  // "Mouse ScrollWheel" reads 0.5
     Step(300);
     EXPECT_NEAR(camera.zoom, 1.5f, 1e-5f);
-    const Engine::Transform& placed = cameraObject.transform();
-    EXPECT_EQ(placed.parent(), &rig.transform());
-    EXPECT_NEAR(glm::distance(placed.position(), rig.transform().position()), 2.0f, 1e-3f);
-    const glm::vec3 behind = rig.transform().position() - rig.transform().forward() * 2.0f;
-    EXPECT_NEAR(glm::distance(placed.position(), behind), 0.0f, 1e-3f);
-    EXPECT_NEAR(glm::dot(placed.forward(), rig.transform().forward()), 1.0f, 1e-5f);
+    const Engine::Transform& placed = cameraObject.GetTransform();
+    EXPECT_EQ(placed.GetParent(), &rig.GetTransform());
+    EXPECT_NEAR(glm::distance(placed.GetPosition(), rig.GetTransform().GetPosition()), 2.0f, 1e-3f);
+    const glm::vec3 behind =
+        rig.GetTransform().GetPosition() - rig.GetTransform().GetForward() * 2.0f;
+    EXPECT_NEAR(glm::distance(placed.GetPosition(), behind), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::dot(placed.GetForward(), rig.GetTransform().GetForward()), 1.0f, 1e-5f);
 
     script.Wheel(20.0f);
     Step();
@@ -301,13 +302,13 @@ TEST_F(CameraRig, PickingUpAWeaponFreezesTheViewMidTurnAndReleasingLetsTheTurnEa
     MouseDrag({100, 100}, {6, 0}, 60);
     Step(40);
     camera.controlActivated = false;  // a weapon is picked up
-    const glm::quat frozen = rig.transform().rotation();
-    const glm::vec3 placed = cameraObject.transform().position();
+    const glm::quat frozen = rig.GetTransform().GetRotation();
+    const glm::vec3 placed = cameraObject.GetTransform().GetPosition();
     Step(100);  // the drag ends and the button is let go while the weapon is held
     script.PointerUp({500, 100});
     Step(5);
-    EXPECT_EQ(rig.transform().rotation(), frozen);
-    EXPECT_EQ(cameraObject.transform().position(), placed);
+    EXPECT_EQ(rig.GetTransform().GetRotation(), frozen);
+    EXPECT_EQ(cameraObject.GetTransform().GetPosition(), placed);
 
     camera.controlActivated = true;
     const float first = TurnOverOneFrame();
@@ -322,10 +323,10 @@ TEST_F(CameraRig, ControlComesOnOneSecondAfterTheStartEvenWhileAWeaponIsHeld) {
     Step(30);
     camera.controlActivated = false;  // a weapon is picked up within the first second
     Step(25);
-    EXPECT_NEAR(Heading(), 0.0f, 1e-4f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 1e-4f);
     Step(10);
     EXPECT_TRUE(camera.controlActivated);
-    EXPECT_GT(Heading(), 0.1f);
+    EXPECT_GT(GetHeading(), 0.1f);
 }
 
 TEST_F(CameraRig, WithoutMainModeTheRigAndCameraStayWhileZoomAndGestureChange) {
@@ -333,14 +334,14 @@ TEST_F(CameraRig, WithoutMainModeTheRigAndCameraStayWhileZoomAndGestureChange) {
     camera.activateZoom = true;
     camera.targetZoom = 1.0f;
     camera.maxZoom = 3.0f;
-    const glm::quat rotation = rig.transform().rotation();
-    const glm::vec3 placed = cameraObject.transform().position();
+    const glm::quat rotation = rig.GetTransform().GetRotation();
+    const glm::vec3 placed = cameraObject.GetTransform().GetPosition();
     MouseDrag({100, 100}, {6, 0}, 50);
     script.Wheel(5.0f, When::Frame(10));
     Step(40);
-    EXPECT_EQ(rig.transform().rotation(), rotation);
-    EXPECT_EQ(cameraObject.transform().position(), placed);
-    EXPECT_EQ(cameraObject.transform().parent(), nullptr);
+    EXPECT_EQ(rig.GetTransform().GetRotation(), rotation);
+    EXPECT_EQ(cameraObject.GetTransform().GetPosition(), placed);
+    EXPECT_EQ(cameraObject.GetTransform().GetParent(), nullptr);
     EXPECT_NEAR(camera.zoom, 1.5f, 1e-5f);
     EXPECT_GT(camera.moves_final.x, 0.9f);
 }
@@ -350,24 +351,24 @@ TEST_F(CameraRig, ATransitionEasesTheRigToItsTargetAndIgnoresGestures) {
     camera.target_rot_temp = Yaw(90.0f);
     MouseDrag({100, 100}, {-6, 0}, 300);
     Step();
-    EXPECT_NEAR(Tilt(), 5.0f, 1e-3f) << "the target's tilt, within 5 to 50 degrees";
-    const float early = Heading();
+    EXPECT_NEAR(GetTilt(), 5.0f, 1e-3f) << "the target's tilt, within 5 to 50 degrees";
+    const float early = GetHeading();
     EXPECT_GT(early, 0.0f);
     Step(300);
-    EXPECT_NEAR(Heading(), 90.0f, 0.05f);
-    EXPECT_NEAR(Tilt(), 5.0f, 1e-3f);
+    EXPECT_NEAR(GetHeading(), 90.0f, 0.05f);
+    EXPECT_NEAR(GetTilt(), 5.0f, 1e-3f);
 
     camera.target_rot_temp = Pitch(70.0f);
     Step(300);
-    EXPECT_NEAR(Heading(), 0.0f, 0.05f);
-    EXPECT_NEAR(Tilt(), 50.0f, 1e-3f);
+    EXPECT_NEAR(GetHeading(), 0.0f, 0.05f);
+    EXPECT_NEAR(GetTilt(), 50.0f, 1e-3f);
 }
 
 TEST_F(CameraRig, AZoomOfZeroLeavesTheCameraWhereItIs) {
     camera.targetZoom = 0.0f;
-    cameraObject.transform().SetPosition({0, 1, -4});
+    cameraObject.GetTransform().SetPosition({0, 1, -4});
     Step(10);
-    EXPECT_NEAR(glm::distance(cameraObject.transform().position(), glm::vec3(0, 1, -4)), 0.0f,
+    EXPECT_NEAR(glm::distance(cameraObject.GetTransform().GetPosition(), glm::vec3(0, 1, -4)), 0.0f,
                 1e-4f);
-    EXPECT_EQ(cameraObject.transform().parent(), &rig.transform());
+    EXPECT_EQ(cameraObject.GetTransform().GetParent(), &rig.GetTransform());
 }

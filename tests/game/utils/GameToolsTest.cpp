@@ -19,5 +19,5 @@ TEST(GameTools, ScenesCanCarryTheEditingToolsWhichDoNothing) {
     runtime.RunFrames(3, 1.0f / 60.0f);
     EXPECT_NE(tools.GetComponent<Project::Utils::CaptureScreenShot>(), nullptr);
     EXPECT_NE(tools.GetComponent<Project::Scripts::Editor::ChangeAllTexdtuireToDTX5>(), nullptr);
-    EXPECT_EQ(tools.transform().position(), glm::vec3(0.0f));
+    EXPECT_EQ(tools.GetTransform().GetPosition(), glm::vec3(0.0f));
 }

@@ -1,0 +1,33 @@
+#include "game/system/Saves.h"
+
+#include "engine/core/Prefs.h"
+#include "framework/levels/SceneProgression.h"
+
+namespace Project::Scripts::System {
+
+int Saves::TotalFinishedScenes() const {
+    if (const auto* progression = _sceneProgression.Get()) {
+        return progression->TotalFinishedScenes();
+    }
+    // Without a progression component the count is still the stored one.
+    return Engine::Prefs::GetInt(
+        Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, 1);
+}
+
+bool Saves::IsFirstLevelOne() const {
+    return Engine::Prefs::GetInt(FirstLevelOneKey, 0) == 0 && TotalFinishedScenes() == 1;
+}
+
+bool Saves::IsFirstLevelTwo() const {
+    return Engine::Prefs::GetInt(FirstLevelTwoKey, 0) == 0 && TotalFinishedScenes() == 2;
+}
+
+void Saves::FirstLevelOneFinished() {
+    Engine::Prefs::SetInt(FirstLevelOneKey, 1);
+}
+
+void Saves::FirstLevelTwoFinished() {
+    Engine::Prefs::SetInt(FirstLevelTwoKey, 1);
+}
+
+}  // namespace Project::Scripts::System
