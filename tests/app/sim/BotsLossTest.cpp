@@ -74,9 +74,7 @@ TEST(BotsLoss, RebuiltPiecesThenAWholeWallLoseTheLevelAndTheBotsShootThenCelebra
     // the pieces that every blast hit, all in its frame; then one rebuild for every broken piece.
     const auto walls = Signals(run, "WallDataR");
     ASSERT_FALSE(walls.empty());
-    if (!walls.front()["fields"].empty()) {
-        EXPECT_TRUE(walls.front()["fields"]["Add"].get<bool>());
-    }
+    EXPECT_TRUE(walls.front()["fields"]["Add"].get<bool>());
     int blastFrame = -1;
     for (const auto& h : run.Of("haptic")) {
         for (const auto& w : walls) {
@@ -97,14 +95,10 @@ TEST(BotsLoss, RebuiltPiecesThenAWholeWallLoseTheLevelAndTheBotsShootThenCelebra
     ASSERT_FALSE(broken.empty());
     ASSERT_EQ(rebuilt.size(), broken.size()) << "every broken piece is rebuilt";
     for (const auto& b : broken) {
-        if (!b["fields"].empty()) {
-            EXPECT_TRUE(b["fields"]["Destroy"].get<bool>());
-        }
+        EXPECT_TRUE(b["fields"]["Destroy"].get<bool>());
     }
     for (const auto& r : rebuilt) {
-        if (!r["fields"].empty()) {
-            EXPECT_TRUE(r["fields"]["Rebuild"].get<bool>());
-        }
+        EXPECT_TRUE(r["fields"]["Rebuild"].get<bool>());
     }
     std::map<std::string, std::vector<std::string>> afterBlast;
     for (const auto& l : run.Of("state")) {
@@ -126,30 +120,22 @@ TEST(BotsLoss, RebuiltPiecesThenAWholeWallLoseTheLevelAndTheBotsShootThenCelebra
     ASSERT_EQ(finishes.size(), 2u) << run.text;
     const double whole = rebuilt.back()["t"];
     EXPECT_NEAR(finishes[0]["t"].get<double>() - whole, kDestroyTime, 2 * kFrame);
-    if (!finishes[0]["fields"].empty()) {
-        EXPECT_EQ(finishes[0]["fields"], (nlohmann::json{{"Win", false}, {"FinisWin", false}}));
-    }
+    EXPECT_EQ(finishes[0]["fields"], (nlohmann::json{{"Win", false}, {"FinisWin", false}}));
     const auto fades = Signals(run, "BackUiData");
     ASSERT_EQ(fades.size(), 1u);
     EXPECT_EQ(fades[0]["frame"], finishes[0]["frame"]);
-    if (!fades[0]["fields"].empty()) {
-        EXPECT_EQ(fades[0]["fields"]["Time"], 3.0);
-    }
+    EXPECT_EQ(fades[0]["fields"]["Time"], 3.0);
     EXPECT_EQ(BotsEntering(run, "Fire", finishes[0]["frame"]).size(), kBots);
 
     EXPECT_NEAR(finishes[1]["t"].get<double>() - finishes[0]["t"].get<double>(), 3.0, 2 * kFrame);
-    if (!finishes[1]["fields"].empty()) {
-        EXPECT_EQ(finishes[1]["fields"], (nlohmann::json{{"Win", false}, {"FinisWin", true}}));
-    }
+    EXPECT_EQ(finishes[1]["fields"], (nlohmann::json{{"Win", false}, {"FinisWin", true}}));
     EXPECT_EQ(BotsEntering(run, "Win", finishes[1]["frame"]).size(), kBots);
 
     const auto fail = Signals(run, "FinishSignal");
     ASSERT_EQ(fail.size(), 1u);
     EXPECT_GT(fail[0]["t"].get<double>(), finishes[1]["t"].get<double>());
-    if (!fail[0]["fields"].empty()) {
-        EXPECT_EQ(fail[0]["fields"],
-                  (nlohmann::json{{"IsWin", false}, {"AmountOfPoints", 0}, {"ShowPoints", true}}));
-    }
+    EXPECT_EQ(fail[0]["fields"],
+              (nlohmann::json{{"IsWin", false}, {"AmountOfPoints", 0}, {"ShowPoints", true}}));
 
     // Nothing else moves the bots once they shoot.
     for (const auto& l : run.Of("state")) {
