@@ -43,6 +43,12 @@ const char* SimOptions::GetUsage() noexcept {
            "  --scene N           start at build index N instead of 0\n"
            "  --input FILE        replay an input script (JSON lines)\n"
            "  --autoplay          let the built-in player play\n"
+           "  --pause S           the built-in player's pause after each move (default 0.25 s;\n"
+           "                      a few seconds make a slow player)\n"
+           "  --record FILE       write the run's input as an input script that replays it\n"
+           "  --level-report      play every level of the build list with the built-in player,\n"
+           "                      quick and slow, and print a table; exits with 1 when the quick\n"
+           "                      player cannot win a level; with --scene N, only level N\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --frames N          stop after N frames\n"
            "  --until finish      stop 2 s of game time after the first FinishSignal\n"
@@ -73,9 +79,14 @@ SimOptions::Parsed SimOptions::Parse(const std::vector<std::string>& args,
             o.autoplay = true;
             continue;
         }
+        if (a == "--level-report") {
+            o.levelReport = true;
+            continue;
+        }
         static const char* const kWithValue[] = {"--assets",  "--data-dir", "--input",   "--scene",
                                                  "--seconds", "--frames",   "--until",   "--dt",
-                                                 "--seed",    "--screen",   "--platform"};
+                                                 "--seed",    "--screen",   "--platform", "--pause",
+                                                 "--record"};
         if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue)) {
             return fail(a.rfind("--", 0) == 0 ? "unknown option '" + a + "'"
                                               : "unexpected argument '" + a + "'");
@@ -90,6 +101,14 @@ SimOptions::Parsed SimOptions::Parse(const std::vector<std::string>& args,
             o.dataDir = v;
         } else if (a == "--input") {
             o.input = v;
+        } else if (a == "--record") {
+            o.record = v;
+        } else if (a == "--pause") {
+            double s = 0;
+            if (!ParseSeconds(v, s) || s < 0 || s > 600) {
+                return fail("--pause needs a number of seconds from 0 to 600");
+            }
+            o.pause = s;
         } else if (a == "--scene") {
             if (!ParseNumber(v, o.scene) || o.scene < 0) {
                 return fail("--scene needs a build index, 0 or more");

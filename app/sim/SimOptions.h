@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/AutoPlayer.h"
 #include "engine/platform/Screen.h"
 
 namespace Wallsmash {
@@ -16,6 +17,9 @@ struct SimOptions {
     int scene = 0;
     std::string input;
     bool autoplay = false;
+    std::optional<double> pause;  // the built-in player's pause after each move
+    std::string record;           // where to write the run's input as a script
+    bool levelReport = false;
     std::optional<double> seconds;
     std::optional<std::uint64_t> frames;
     bool untilFinish = false;
@@ -25,6 +29,15 @@ struct SimOptions {
     int screenHeight = 1920;
     Engine::PlatformKind platform = Engine::PlatformKind::Desktop;
     bool help = false;
+
+    // How the built-in player paces itself with these options.
+    [[nodiscard]] AutoPlayer::Pace GetPace() const {
+        AutoPlayer::Pace pace;
+        if (this->pause) {
+            pace.think = *this->pause;
+        }
+        return pace;
+    }
 
     // The options, or the one-line reason they are not valid.
     struct Parsed;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,9 +14,13 @@
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
 #include "app/sim/AutoPlayer.h"
+#include "app/sim/InputRecorder.h"
+#include "app/sim/LevelReport.h"
+#include "app/sim/PlayStateReader.h"
 #include "app/sim/SignalJson.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
+#include "app/sim/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -43,29 +48,6 @@ int Fail(const std::string& message) {
     std::cerr << "wallsmash-sim: " << message << "\n";
     return 2;
 }
-
-// A data folder of its own for one run, removed when the run ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "wallsmash-sim-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            _path = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        if (!_path.empty()) {
-            std::error_code ignored;
-            fs::remove_all(_path, ignored);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    [[nodiscard]] const fs::path& GetPath() const noexcept { return _path; }
-
-private:
-    fs::path _path;
-};
 
 const char* HapticName(Engine::HapticType type) {
     switch (type) {
@@ -120,7 +102,10 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(o.assets)) {
         return Fail("the assets folder " + o.assets + " does not exist");
     }
-    std::optional<TemporaryFolder> temporary;
+    if (o.levelReport) {
+        return Wallsmash::LevelReport::Run(o, std::cout);
+    }
+    std::optional<Wallsmash::TemporaryFolder> temporary;
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) {
         temporary.emplace();
@@ -140,6 +125,14 @@ int main(int argc, char** argv) {
         script = Engine::InputScript::Load(o.input);
         if (!script->errors.empty()) {
             return Fail(script->errors.front());
+        }
+    }
+
+    std::ofstream recordFile;
+    if (!o.record.empty()) {
+        recordFile.open(o.record);
+        if (!recordFile) {
+            return Fail("cannot write the input script " + o.record);
         }
     }
 
@@ -205,7 +198,9 @@ int main(int argc, char** argv) {
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
+    Wallsmash::PlayStateReader reader;
     runtime.onSceneLoaded = [&](const Engine::Scene& s) {
+        reader.OnSceneLoaded();
         emit({{"kind", "scene"}, {"index", s.GetBuildIndex()}});
     };
 
@@ -213,7 +208,11 @@ int main(int argc, char** argv) {
     if (script) {
         input = std::make_unique<Engine::InputScriptBackend>(std::move(*script));
     } else if (o.autoplay) {
-        input = std::make_unique<Wallsmash::AutoPlayer>();
+        input = std::make_unique<Wallsmash::AutoPlayer>(
+            [&] { return reader.Read(runtime.GetActiveScene()); }, o.seed, o.GetPace());
+    }
+    if (recordFile.is_open() && input) {
+        input = std::make_unique<Wallsmash::InputRecorder>(std::move(input), recordFile);
     }
     Wallsmash::AddGameSubsystems(runtime, std::move(input));
     runtime.SetBuildList(std::move(data.buildList));
@@ -230,7 +229,8 @@ int main(int argc, char** argv) {
         if (runtime.GetClock().gameTime + 1e-9 >= secondsLimit) {
             break;
         }
-        if (finishedAt && runtime.GetClock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
+        if (o.untilFinish && finishedAt &&
+            runtime.GetClock().gameTime + 1e-9 >= *finishedAt + kAfterFinishSeconds) {
             break;
         }
         runtime.Step(o.dt);
