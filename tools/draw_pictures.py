@@ -687,7 +687,7 @@ def button(face):
     canvas.fill(lip.grow(3), INK)
     canvas.fill(lip, mix(base, INK, 0.35))
     canvas.fill(top, lambda x, y: mix(mix(base, (1, 1, 1, 1), 0.22), base, y / h))
-    canvas.fill(capsule(70, 26, w - 70, 26, 7) & top, (1.0, 1.0, 1.0, 0.28))
+    canvas.fill(capsule(64, 19, w - 64, 19, 5) & top, (1.0, 1.0, 1.0, 0.28))
     return canvas
 
 
