@@ -44,7 +44,7 @@ std::vector<std::string> Story(const SimRun& run) {
             story.push_back("scene " + std::to_string(line["index"].get<int>()));
         } else if (kind == "signal" && line["type"] != "WallDataR" &&
                    line["type"] != "OnSetClickImageData") {
-            story.push_back(line["type"].get<std::string>());
+            story.push_back(line["type"].get<std::string>() + " " + line["fields"].dump());
         } else if (kind == "sdk" && line.value("call", "") == "app_event") {
             story.push_back(line["name"].get<std::string>() + " " +
                             std::to_string(line["parameters"]["level"].get<int>()));
@@ -67,11 +67,15 @@ TEST(FirstLevelLesson, FollowingTheHandWinsTheLevelAndTheSuccessButtonLeadsToThe
     SimDataFolder data("lesson");
     const SimRun run = PlayLesson(data, "--seconds 8");
     ASSERT_EQ(run.exitCode, 0) << run.text;
-    EXPECT_EQ(Story(run), (std::vector<std::string>{
-                              "scene 0", "scene 1", "level_start 1", "OnStartLevel",
-                              // The two weapons given at the tap merge at once.
-                              "OnMerge", "OnFireData", "OnFire", "OnFinishLevel", "FinishSignal",
-                              "level_finish 1", "scene 2", "level_start 2"}))
+    EXPECT_EQ(Story(run),
+              (std::vector<std::string>{
+                  "scene 0", "scene 1", "level_start 1", "OnStartLevel {}",
+                  // The two cannon balls given at the tap merge at once.
+                  R"(OnMerge {"Index":"Grenade"})",
+                  R"(OnFireData {"mouseScreenPos":[540.0,1000.0],"name":"Grenade"})",
+                  R"(OnFire {"Index":"Grenade"})", R"(OnFinishLevel {"FinisWin":true,"Win":true})",
+                  R"(FinishSignal {"AmountOfPoints":20,"IsWin":true,"ShowPoints":true})",
+                  "level_finish 1", "scene 2", "level_start 2"}))
         << run.text;
     const nlohmann::json prefs = run.GetSummary()["prefs"];
     EXPECT_EQ(prefs.value("FirstLevelOne", 0), 1);
