@@ -12,17 +12,17 @@
 
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
-#include "app/sim/AutoPlayer.h"
+#include "app/drivers/AutoPlayer.h"
+#include "app/drivers/InputScript.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/InputScript.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/SdkEventLog.h"
 #include "framework/signal/SignalObserver.h"
 
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
             return Fail("the data folder " + dataDir.string() + " cannot be made");
         }
     }
-    std::optional<Engine::InputScript> script;
+    std::optional<Wallsmash::InputScript> script;
     if (!o.input.empty()) {
-        script = Engine::InputScript::Load(o.input);
+        script = Wallsmash::InputScript::Load(o.input);
         if (!script->errors.empty()) {
             return Fail(script->errors.front());
         }
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Engine::InputBackend> input;
     if (script) {
-        input = std::make_unique<Engine::InputScriptBackend>(std::move(*script));
+        input = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script));
     } else if (o.autoplay) {
         input = std::make_unique<Wallsmash::AutoPlayer>();
     }

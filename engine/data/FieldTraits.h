@@ -10,12 +10,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/assets/Picture.h"
+#include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/data/ConfigAsset.h"
 #include "engine/data/FieldInfo.h"
-#include "engine/ui/ActionList.h"
 
 namespace Engine {
 

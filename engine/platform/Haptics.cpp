@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 namespace {

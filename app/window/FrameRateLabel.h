@@ -2,10 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace Engine {
+namespace Wallsmash {
 
 // Shows the frame rate in the top left corner through the immediate-mode UI.
-class FrameRateLabel : public Behaviour {
+class FrameRateLabel : public Engine::Behaviour {
 public:
     void Update() override;
     void OnGui() override;
@@ -18,4 +18,4 @@ private:
     bool _settled = false;  // a full half second has been counted
 };
 
-}  // namespace Engine
+}  // namespace Wallsmash

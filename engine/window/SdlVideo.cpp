@@ -1,4 +1,4 @@
-#include "engine/render/SdlVideo.h"
+#include "engine/window/SdlVideo.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/SdlInputBackend.h"
+#include "engine/window/SdlInputBackend.h"
 
 #include <optional>
 

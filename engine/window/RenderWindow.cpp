@@ -1,4 +1,4 @@
-#include "engine/render/RenderWindow.h"
+#include "engine/window/RenderWindow.h"
 
 #include "engine/render/RenderError.h"
 

@@ -1,4 +1,4 @@
-#include "app/game/GameOptions.h"
+#include "app/window/GameOptions.h"
 
 #include <charconv>
 #include <cstdio>

@@ -11,9 +11,9 @@
 
 #include "engine/input/InputBackend.h"
 
-namespace Engine {
+namespace Wallsmash {
 
-class ScriptedInputBackend final : public InputBackend {
+class ScriptedInputBackend final : public Engine::InputBackend {
 public:
     // When an event is due: at a frame number (the first frame is 1) or at a game time (the first
     // frame whose game time has reached it). A time already past means the next frame.
@@ -32,7 +32,7 @@ public:
         [[nodiscard]] static When Next() noexcept { return Frame(0); }
     };
 
-    void Queue(const InputEvent& event, When when = When::Next());
+    void Queue(const Engine::InputEvent& event, When when = When::Next());
 
     // The pointer: a mouse on a desktop, finger 0 on a phone.
     void PointerDown(glm::vec2 position, When when = When::Next(), int button = 0);
@@ -45,8 +45,8 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, std::uint64_t firstFrame, std::uint64_t frames);
 
     void Wheel(float notches, When when = When::Next());
-    void KeyDown(KeyCode key, When when = When::Next());
-    void KeyUp(KeyCode key, When when = When::Next());
+    void KeyDown(Engine::KeyCode key, When when = When::Next());
+    void KeyUp(Engine::KeyCode key, When when = When::Next());
 
     // Explicit fingers, on any platform.
     void TouchDown(int fingerId, glm::vec2 position, When when = When::Next());
@@ -62,14 +62,14 @@ public:
     [[nodiscard]] std::size_t GetPendingCount() const noexcept { return _queue.size(); }
     void Clear() noexcept { _queue.clear(); }
 
-    void Collect(const FrameClock& clock, std::vector<InputEvent>& events) override;
+    void Collect(const Engine::FrameClock& clock, std::vector<Engine::InputEvent>& events) override;
 
 private:
     struct Scheduled {
-        InputEvent event;
+        Engine::InputEvent event;
         When when;
     };
     std::vector<Scheduled> _queue;
 };
 
-}  // namespace Engine
+}  // namespace Wallsmash

@@ -1,4 +1,4 @@
-#include "engine/render/SampleScene.h"
+#include "app/window/SampleScene.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/FrameRateLabel.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
@@ -16,14 +17,13 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkyRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/render/FrameRateLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Engine {
+namespace Wallsmash {
 namespace {
 
 glm::vec4 Hex(std::uint32_t rgb, float alpha = 1.0f) {
@@ -32,34 +32,35 @@ glm::vec4 Hex(std::uint32_t rgb, float alpha = 1.0f) {
             alpha};
 }
 
-std::shared_ptr<Material> MakeMaterial(const std::string& name, glm::vec4 color,
-                                       float smoothness = 0.25f) {
-    auto material = std::make_shared<Material>(name);
+std::shared_ptr<Engine::Material> MakeMaterial(const std::string& name, glm::vec4 color,
+                                               float smoothness = 0.25f) {
+    auto material = std::make_shared<Engine::Material>(name);
     material->color = color;
     material->SetFloat("Smoothness", smoothness);
     return material;
 }
 
-GameObject& Solid(Scene& scene, const std::string& name, MeshKind mesh, glm::vec3 position,
-                  glm::vec3 scale, std::shared_ptr<Material> material,
-                  Transform* parent = nullptr) {
-    GameObject& object = scene.CreateObject(name, parent);
+Engine::GameObject& Solid(Engine::Scene& scene, const std::string& name, Engine::MeshKind mesh,
+                          glm::vec3 position, glm::vec3 scale,
+                          std::shared_ptr<Engine::Material> material,
+                          Engine::Transform* parent = nullptr) {
+    Engine::GameObject& object = scene.CreateObject(name, parent);
     object.GetTransform().SetLocalPosition(position);
     object.GetTransform().SetLocalScale(scale);
-    auto& renderer = object.AddComponent<MeshRenderer>();
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.mesh = mesh;
     renderer.sharedMaterial = std::move(material);
     return object;
 }
 
-void AddWall(Scene& scene, const SampleSceneOptions& options) {
+void AddWall(Engine::Scene& scene, const SampleSceneOptions& options) {
     const std::array<std::uint32_t, 6> palette{0xFF6B6B, 0xFFA94D, 0xFFD43B,
                                                0x69DB7C, 0x4DABF7, 0x9775FA};
-    std::vector<std::shared_ptr<Material>> materials;
+    std::vector<std::shared_ptr<Engine::Material>> materials;
     for (std::size_t i = 0; i < palette.size(); ++i) {
         materials.push_back(MakeMaterial("Piece" + std::to_string(i), Hex(palette[i]), 0.45f));
     }
-    GameObject& wall = scene.CreateObject("Wall");
+    Engine::GameObject& wall = scene.CreateObject("Wall");
     const glm::vec3 piece(0.8f, 0.45f, 0.5f);
     const float gap = 0.04f;
     const float width = static_cast<float>(options.columns) * (piece.x + gap);
@@ -72,36 +73,36 @@ void AddWall(Scene& scene, const SampleSceneOptions& options) {
                             shift - (piece.x + gap) * 0.25f;
             const float y = piece.y * 0.5f + static_cast<float>(row) * (piece.y + gap);
             const auto& material = materials[static_cast<std::size_t>(row / 2) % materials.size()];
-            Solid(scene, "Piece", MeshKind::Box, {x, y, 0.0f}, piece, material,
+            Solid(scene, "Piece", Engine::MeshKind::Box, {x, y, 0.0f}, piece, material,
                   &wall.GetTransform());
         }
     }
 }
 
-void AddWorld(Scene& scene, const SampleSceneOptions& options) {
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(Camera::kMainCameraTag);
+void AddWorld(Engine::Scene& scene, const SampleSceneOptions& options) {
+    Engine::GameObject& camera = scene.CreateObject("Main Engine::Camera");
+    camera.SetTag(Engine::Camera::kMainCameraTag);
     camera.GetTransform().SetLocalPosition({0.0f, 6.0f, -11.5f});
     camera.GetTransform().LookAt({0.0f, 0.2f, 6.0f});
-    auto& cam = camera.AddComponent<Camera>();
+    auto& cam = camera.AddComponent<Engine::Camera>();
     cam.fieldOfView = 62.0f;
     cam.farClipPlane = 200.0f;
 
-    GameObject& environment = scene.CreateObject("Environment");
-    auto& sky = environment.AddComponent<SkyRenderer>();
+    Engine::GameObject& environment = scene.CreateObject("Environment");
+    auto& sky = environment.AddComponent<Engine::SkyRenderer>();
     sky.gradient.top = Hex(0x3D7BEA);
     sky.gradient.bottom = Hex(0xCFE6FF);
     sky.fogColor = Hex(0xCFE6FF, 0.85f);
     sky.fogStart = 22.0f;
     sky.fogEnd = 70.0f;
 
-    GameObject& sun = scene.CreateObject("Sun");
+    Engine::GameObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({48.0f, -30.0f, 0.0f});
-    sun.AddComponent<DirectionalLight>().intensity = 0.85f;
+    sun.AddComponent<Engine::DirectionalLight>().intensity = 0.85f;
 
-    Solid(scene, "Ground", MeshKind::Plane, {0.0f, 0.0f, 10.0f}, {10.0f, 1.0f, 10.0f},
+    Solid(scene, "Ground", Engine::MeshKind::Plane, {0.0f, 0.0f, 10.0f}, {10.0f, 1.0f, 10.0f},
           MakeMaterial("Grass", Hex(0x7BC96F), 0.05f));
-    Solid(scene, "Arena", MeshKind::Box, {0.0f, -0.045f, 2.0f}, {10.5f, 0.1f, 9.0f},
+    Solid(scene, "Arena", Engine::MeshKind::Box, {0.0f, -0.045f, 2.0f}, {10.5f, 0.1f, 9.0f},
           MakeMaterial("Sand", Hex(0xF2D7A6), 0.05f));
     // Trees at the sides, to give the field depth.
     auto trunk = MakeMaterial("Trunk", Hex(0x8D5A3B), 0.1f);
@@ -110,50 +111,51 @@ void AddWorld(Scene& scene, const SampleSceneOptions& options) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const float z = 1.0f + static_cast<float>(i / 2) * 5.5f;
         const float x = side * (7.5f + static_cast<float>(i % 3));
-        Solid(scene, "Trunk", MeshKind::Cylinder, {x, 0.8f, z}, {0.35f, 0.8f, 0.35f}, trunk);
-        Solid(scene, "Leaves", MeshKind::Sphere, {x, 2.3f, z}, {2.2f, 2.4f, 2.2f}, leaves);
+        Solid(scene, "Trunk", Engine::MeshKind::Cylinder, {x, 0.8f, z}, {0.35f, 0.8f, 0.35f},
+              trunk);
+        Solid(scene, "Leaves", Engine::MeshKind::Sphere, {x, 2.3f, z}, {2.2f, 2.4f, 2.2f}, leaves);
     }
     AddWall(scene, options);
 
     // The wall's strength, as a bar above it.
     const float top = static_cast<float>(options.rows) * 0.49f + 0.6f;
-    GameObject& back = scene.CreateObject("Wall Bar");
+    Engine::GameObject& back = scene.CreateObject("Wall Bar");
     back.GetTransform().SetLocalPosition({0.0f, top, 5.0f});
-    auto& backSprite = back.AddComponent<SpriteRenderer>();
+    auto& backSprite = back.AddComponent<Engine::SpriteRenderer>();
     backSprite.color = Hex(0x1F2233, 0.75f);
     backSprite.size = {4.2f, 0.42f};
-    GameObject& fill = scene.CreateObject("Wall Bar Fill");
+    Engine::GameObject& fill = scene.CreateObject("Wall Bar Fill");
     fill.GetTransform().SetLocalPosition({0.0f, top, 4.98f});
-    auto& fillSprite = fill.AddComponent<SpriteRenderer>();
+    auto& fillSprite = fill.AddComponent<Engine::SpriteRenderer>();
     fillSprite.color = Hex(0x51CF66);
     fillSprite.size = {4.0f, 0.28f};
     fillSprite.fillAmount = 0.7f;
     fillSprite.sortingOrder = 1;
 }
 
-void AddBot(Scene& scene, glm::vec3 position, float yaw, float state, glm::vec4 body,
+void AddBot(Engine::Scene& scene, glm::vec3 position, float yaw, float state, glm::vec4 body,
             glm::vec4 accent) {
-    GameObject& bot = scene.CreateObject("Bot");
+    Engine::GameObject& bot = scene.CreateObject("Bot");
     bot.GetTransform().SetLocalPosition(position);
     bot.GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
-    auto& model = bot.AddComponent<CharacterModel>();
+    auto& model = bot.AddComponent<Engine::CharacterModel>();
     model.bodyColor = body;
     model.accentColor = accent;
     model.height = 1.25f;
-    bot.AddComponent<Animator>().SetFloat("State", state);
+    bot.AddComponent<Engine::Animator>().SetFloat("State", state);
 }
 
-void AddBots(Scene& scene) {
+void AddBots(Engine::Scene& scene) {
     AddBot(scene, {-2.2f, 0.0f, 4.1f}, 0.0f, 0.5f, Hex(0xFF922B), Hex(0xFFD43B));
     AddBot(scene, {1.3f, 0.0f, 4.1f}, 10.0f, 0.5f, Hex(0xFF922B), Hex(0x4DABF7));
     AddBot(scene, {-0.4f, 0.0f, 2.2f}, 200.0f, 0.1f, Hex(0x22B8CF), Hex(0xF06595));
     AddBot(scene, {3.0f, 0.0f, 1.5f}, 235.0f, 0.2f, Hex(0x845EF7), Hex(0xFFD43B));
     AddBot(scene, {-3.3f, 0.0f, 1.0f}, 150.0f, 0.8f, Hex(0x51CF66), Hex(0xFF6B6B));
 
-    GameObject& dust = scene.CreateObject("Dust");
+    Engine::GameObject& dust = scene.CreateObject("Dust");
     dust.GetTransform().SetLocalPosition({-2.2f, 0.15f, 4.6f});
     dust.GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
-    ParticleSettings settings;
+    Engine::ParticleSettings settings;
     settings.emissionRate = 14.0f;
     settings.startLifetime = 1.1f;
     settings.startSpeed = 1.4f;
@@ -162,20 +164,21 @@ void AddBots(Scene& scene) {
     settings.gravityModifier = 0.05f;
     settings.radius = 0.3f;
     settings.coneAngle = 35.0f;
-    dust.AddComponent<ParticleEffect>(settings);
+    dust.AddComponent<Engine::ParticleEffect>(settings);
 }
 
-RectTransform& UiObject(Scene& scene, const std::string& name, Transform& parent, glm::vec2 anchor,
-                        glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
+Engine::RectTransform& UiObject(Engine::Scene& scene, const std::string& name,
+                                Engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
+                                glm::vec2 position, glm::vec2 size) {
+    Engine::GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchoredRect(anchor, position, size);
     rect.pivot = pivot;
     return rect;
 }
 
-Image& AddImage(RectTransform& rect, glm::vec4 color, float radius) {
-    auto& image = rect.GetGameObject().AddComponent<Image>();
+Engine::Image& AddImage(Engine::RectTransform& rect, glm::vec4 color, float radius) {
+    auto& image = rect.GetGameObject().AddComponent<Engine::Image>();
     image.color = color;
     if (radius > 0.0f) {
         image.picture = RoundedPicture(static_cast<int>(rect.sizeDelta.x),
@@ -184,9 +187,9 @@ Image& AddImage(RectTransform& rect, glm::vec4 color, float radius) {
     return image;
 }
 
-Text& AddText(RectTransform& rect, const std::string& value, float size, Text::Alignment align,
-              glm::vec4 color = glm::vec4(1.0f)) {
-    auto& text = rect.GetGameObject().AddComponent<Text>();
+Engine::Text& AddText(Engine::RectTransform& rect, const std::string& value, float size,
+                      Engine::Text::Alignment align, glm::vec4 color = glm::vec4(1.0f)) {
+    auto& text = rect.GetGameObject().AddComponent<Engine::Text>();
     text.text = value;
     text.fontSize = size;
     text.alignment = align;
@@ -195,13 +198,13 @@ Text& AddText(RectTransform& rect, const std::string& value, float size, Text::A
     return text;
 }
 
-void AddUi(Scene& scene) {
-    GameObject& canvasObject = scene.CreateObject("Canvas");
-    auto& canvas = canvasObject.AddComponent<Canvas>();
-    canvas.scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
+void AddUi(Engine::Scene& scene) {
+    Engine::GameObject& canvasObject = scene.CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvas.scaleMode = Engine::Canvas::ScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 0.5f;
-    Transform& root = canvasObject.GetTransform();
+    Engine::Transform& root = canvasObject.GetTransform();
     const glm::vec4 white(1.0f);
 
     // The level and its progress at the top.
@@ -209,7 +212,7 @@ void AddUi(Scene& scene) {
     AddImage(bar, Hex(0x1F2233, 0.35f), 40.0f);
     auto& level = UiObject(scene, "Level", bar.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {44, 28},
                            {420, 80});
-    AddText(level, "LEVEL 7", 60.0f, Text::Alignment::MiddleLeft);
+    AddText(level, "LEVEL 7", 60.0f, Engine::Text::Alignment::MiddleLeft);
     auto& track = UiObject(scene, "Progress", bar.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.5f},
                            {44, -42}, {560, 46});
     AddImage(track, Hex(0x1F2233, 0.6f), 23.0f);
@@ -218,13 +221,13 @@ void AddUi(Scene& scene) {
     AddImage(fill, Hex(0xFFD43B), 23.0f).SetFillAmount(0.62f);
     auto& percent = UiObject(scene, "Progress Label", track.GetTransform(), {0.5f, 0.5f},
                              {0.5f, 0.5f}, {0, 0}, {560, 46});
-    AddText(percent, "62%", 34.0f, Text::Alignment::MiddleCenter, Hex(0x1F2233));
+    AddText(percent, "62%", 34.0f, Engine::Text::Alignment::MiddleCenter, Hex(0x1F2233));
     auto& coin = UiObject(scene, "Coin", bar.GetTransform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-250, 0},
                           {76, 76});
     AddImage(coin, Hex(0xFCC419), 38.0f);
     auto& coins = UiObject(scene, "Coins", bar.GetTransform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-36, 0},
                            {200, 80});
-    AddText(coins, "1,250", 52.0f, Text::Alignment::MiddleRight);
+    AddText(coins, "1,250", 52.0f, Engine::Text::Alignment::MiddleRight);
 
     // The merge grid at the bottom: slots, some holding weapons of a level.
     auto& grid =
@@ -251,31 +254,31 @@ void AddUi(Scene& scene) {
             // A weapon still cooling down, shown by a shrinking sweep.
             auto& cooldown = UiObject(scene, "Cooldown", icon.GetTransform(), {0.5f, 0.5f},
                                       {0.5f, 0.5f}, {0, 0}, {125, 125});
-            Image& sweep = AddImage(cooldown, Hex(0x000000, 0.45f), 30.0f);
-            sweep.fillMethod = Image::FillMethod::Radial360;
-            sweep.fillOrigin = Image::FillOrigin::Top;
+            Engine::Image& sweep = AddImage(cooldown, Hex(0x000000, 0.45f), 30.0f);
+            sweep.fillMethod = Engine::Image::FillMethod::Radial360;
+            sweep.fillOrigin = Engine::Image::FillOrigin::Top;
             sweep.SetFillAmount(0.35f);
         }
         auto& label = UiObject(scene, "Weapon Level", icon.GetTransform(), {0.5f, 0.5f},
                                {0.5f, 0.5f}, {0, 0}, {125, 125});
-        AddText(label, std::to_string(weapon), 64.0f, Text::Alignment::MiddleCenter, white);
+        AddText(label, std::to_string(weapon), 64.0f, Engine::Text::Alignment::MiddleCenter, white);
     }
 
     auto& shadow =
         UiObject(scene, "Throw Shadow", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 618}, {520, 130});
     AddImage(shadow, Hex(0x1F2233, 0.3f), 65.0f).raycastTarget = false;
-    auto& smash =
-        UiObject(scene, "Throw Button", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 630}, {520, 130});
+    auto& smash = UiObject(scene, "Throw Engine::Button", root, {0.5f, 0.0f}, {0.5f, 0.0f},
+                           {0, 630}, {520, 130});
     AddImage(smash, Hex(0xFF6B6B), 65.0f);
-    smash.GetGameObject().AddComponent<Button>();
+    smash.GetGameObject().AddComponent<Engine::Button>();
     auto& smashLabel = UiObject(scene, "Throw Label", smash.GetTransform(), {0.5f, 0.5f},
                                 {0.5f, 0.5f}, {0, 0}, {520, 130});
-    AddText(smashLabel, "THROW!", 62.0f, Text::Alignment::MiddleCenter, white);
+    AddText(smashLabel, "THROW!", 62.0f, Engine::Text::Alignment::MiddleCenter, white);
 }
 
 }  // namespace
 
-std::shared_ptr<const Picture> RoundedPicture(int width, int height, float radius) {
+std::shared_ptr<const Engine::Picture> RoundedPicture(int width, int height, float radius) {
     width = std::max(width, 2);
     height = std::max(height, 2);
     radius =
@@ -293,23 +296,23 @@ std::shared_ptr<const Picture> RoundedPicture(int width, int height, float radiu
                 static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
         }
     }
-    return std::make_shared<const Picture>(width, height, std::move(rgba));
+    return std::make_shared<const Engine::Picture>(width, height, std::move(rgba));
 }
 
-void BuildBotLineup(Scene& scene) {
-    const Scene::BuildScope build(scene);
-    GameObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(Camera::kMainCameraTag);
+void BuildBotLineup(Engine::Scene& scene) {
+    const Engine::Scene::BuildScope build(scene);
+    Engine::GameObject& camera = scene.CreateObject("Main Engine::Camera");
+    camera.SetTag(Engine::Camera::kMainCameraTag);
     camera.GetTransform().SetLocalPosition({0.0f, 1.5f, -7.0f});
     camera.GetTransform().LookAt({0.0f, 0.55f, 0.0f});
-    camera.AddComponent<Camera>().fieldOfView = 42.0f;
-    auto& sky = scene.CreateObject("Environment").AddComponent<SkyRenderer>();
+    camera.AddComponent<Engine::Camera>().fieldOfView = 42.0f;
+    auto& sky = scene.CreateObject("Environment").AddComponent<Engine::SkyRenderer>();
     sky.gradient.top = Hex(0x3D7BEA);
     sky.gradient.bottom = Hex(0xCFE6FF);
     sky.fogColor = Hex(0xCFE6FF, 0.85f);
     scene.CreateObject("Sun").GetTransform().SetEulerAngles({48.0f, -30.0f, 0.0f});
-    scene.FindByName("Sun")->AddComponent<DirectionalLight>().intensity = 0.85f;
-    Solid(scene, "Ground", MeshKind::Plane, {0.0f, 0.0f, 10.0f}, {10.0f, 1.0f, 10.0f},
+    scene.FindByName("Sun")->AddComponent<Engine::DirectionalLight>().intensity = 0.85f;
+    Solid(scene, "Ground", Engine::MeshKind::Plane, {0.0f, 0.0f, 10.0f}, {10.0f, 1.0f, 10.0f},
           MakeMaterial("Grass", Hex(0x7BC96F), 0.05f));
     const std::array<float, 10> states{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.8f, 0.9f, 1.0f, 1.1f};
     const std::array<std::uint32_t, 5> bodies{0xFF922B, 0x22B8CF, 0x845EF7, 0x51CF66, 0xF06595};
@@ -321,8 +324,8 @@ void BuildBotLineup(Scene& scene) {
     }
 }
 
-void BuildSampleScene(Scene& scene, const SampleSceneOptions& options) {
-    const Scene::BuildScope build(scene);
+void BuildSampleScene(Engine::Scene& scene, const SampleSceneOptions& options) {
+    const Engine::Scene::BuildScope build(scene);
     AddWorld(scene, options);
     if (options.bots) {
         AddBots(scene);
@@ -335,4 +338,4 @@ void BuildSampleScene(Scene& scene, const SampleSceneOptions& options) {
     }
 }
 
-}  // namespace Engine
+}  // namespace Wallsmash

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
 
 using MCorvelUtils::ExtensionMethods::InputExtensionMethods;
 
 TEST(InputExtensionMethods, GetDragDirectionGivesTheSignOfEachAxisFromTheClickPoint) {
     Engine::Runtime runtime;
     runtime.OpenEmptyScene();
-    auto& script = runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    auto& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
     script.PointerMove({200, 300});
     runtime.Step(1.0f / 60.0f);
     const struct {

@@ -1,7 +1,7 @@
-#include "app/sim/AutoPlayer.h"
+#include "app/drivers/AutoPlayer.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Wallsmash {
 namespace {

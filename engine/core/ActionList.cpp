@@ -1,4 +1,4 @@
-#include "engine/ui/ActionList.h"
+#include "engine/core/ActionList.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "engine/core/Prefs.h"
+#include "engine/platform/Prefs.h"
 
 #include <fcntl.h>
 #include <unistd.h>

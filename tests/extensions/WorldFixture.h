@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Screen.h"
 
 class WorldFixture : public ::testing::Test {
 protected:
@@ -32,8 +32,8 @@ protected:
 
     Engine::Runtime runtime;
     Engine::PhysicsWorld& world = runtime.AddSubsystem<Engine::PhysicsWorld>();
-    Engine::ScriptedInputBackend& script =
-        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
     Engine::Scene& scene = runtime.OpenEmptyScene();
 
 private:

@@ -13,7 +13,7 @@
 #include "engine/input/InputBackend.h"
 #include "engine/input/KeyCode.h"
 
-namespace Engine {
+namespace Wallsmash {
 
 struct InputScriptEntry {
     enum class Type { Down, Move, Up, Wheel, Key };
@@ -22,7 +22,7 @@ struct InputScriptEntry {
     std::optional<glm::vec2> position;  // pixels, origin at the lower left
     std::string target;                 // path of a UI object, used when there is no position
     float delta = 0.0f;                 // wheel notches
-    KeyCode key = KeyCode::None;
+    Engine::KeyCode key = Engine::KeyCode::None;
     bool keyDown = true;
 };
 
@@ -38,10 +38,10 @@ struct InputScript {
 
 // Replays a script: each entry is delivered at the start of the first frame whose game time has
 // reached its time. Targets are looked up in the open scene when their entry is due.
-class InputScriptBackend final : public InputBackend {
+class InputScriptBackend final : public Engine::InputBackend {
 public:
     explicit InputScriptBackend(InputScript script);
-    void Collect(const FrameClock& clock, std::vector<InputEvent>& events) override;
+    void Collect(const Engine::FrameClock& clock, std::vector<Engine::InputEvent>& events) override;
     [[nodiscard]] bool IsFinished() const noexcept { return _next >= _script.entries.size(); }
 
 private:
@@ -50,4 +50,4 @@ private:
     glm::vec2 _lastPosition{0.0f};
 };
 
-}  // namespace Engine
+}  // namespace Wallsmash

@@ -10,22 +10,22 @@
 
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
-#include "app/game/GameOptions.h"
-#include "engine/core/Prefs.h"
+#include "app/drivers/InputScript.h"
+#include "app/window/GameOptions.h"
+#include "app/window/SampleScene.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/SdkEventLog.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
-#include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SampleScene.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/SdlInputBackend.h"
-#include "engine/render/SdlVideo.h"
+#include "engine/window/RenderWindow.h"
+#include "engine/window/SdlInputBackend.h"
+#include "engine/window/SdlVideo.h"
 
 namespace {
 
@@ -74,10 +74,11 @@ int Run(const Wallsmash::GameOptions& options) {
 
     std::vector<Engine::SceneEntry> buildList;
     if (options.sample == "bots") {
-        buildList.push_back({"Bots", [](Engine::Scene& scene) { Engine::BuildBotLineup(scene); }});
+        buildList.push_back(
+            {"Bots", [](Engine::Scene& scene) { Wallsmash::BuildBotLineup(scene); }});
     } else if (!options.sample.empty()) {
         buildList.push_back(
-            {"Sample", [](Engine::Scene& scene) { Engine::BuildSampleScene(scene); }});
+            {"Sample", [](Engine::Scene& scene) { Wallsmash::BuildSampleScene(scene); }});
     } else {
         Wallsmash::GameData data = Wallsmash::LoadGameData(options.assets);
         for (const std::string& problem : data.problems) {
@@ -97,11 +98,11 @@ int Run(const Wallsmash::GameOptions& options) {
     std::unique_ptr<Engine::InputBackend> backend;
     Engine::SdlInputBackend* live = nullptr;
     if (!options.input.empty()) {
-        Engine::InputScript script = Engine::InputScript::Load(options.input);
+        Wallsmash::InputScript script = Wallsmash::InputScript::Load(options.input);
         for (const std::string& error : script.errors) {
             std::fprintf(stderr, "wallsmash: %s: %s\n", options.input.c_str(), error.c_str());
         }
-        backend = std::make_unique<Engine::InputScriptBackend>(std::move(script));
+        backend = std::make_unique<Wallsmash::InputScriptBackend>(std::move(script));
     } else {
         auto sdl = std::make_unique<Engine::SdlInputBackend>();
         live = sdl.get();

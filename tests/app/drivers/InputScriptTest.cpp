@@ -1,14 +1,14 @@
-#include "engine/input/InputScript.h"
+#include "app/drivers/InputScript.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-using Engine::InputScript;
+using Wallsmash::InputScript;
 
 TEST(InputScript, ReportsEachBadLineWithItsNumberAndKeepsTheRest) {
     struct Case {
@@ -47,7 +47,7 @@ TEST(InputScript, ReplaysEventsAtTheirTimesAndAimsAtTargetsWhenDue) {
     ASSERT_TRUE(script.errors.empty());
     Engine::Runtime rt;
     auto& input = rt.AddSubsystem<Engine::Input>(
-        std::make_unique<Engine::InputScriptBackend>(std::move(script)));
+        std::make_unique<Wallsmash::InputScriptBackend>(std::move(script)));
     (void)input;
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::GameObject& canvas = scene.CreateObject("Canvas");

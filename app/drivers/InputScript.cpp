@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "app/drivers/InputScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Engine {
+namespace Wallsmash {
 namespace {
 
 using Json = nlohmann::json;
@@ -76,7 +76,7 @@ std::optional<std::string> ReadEntry(const Json& j, InputScriptEntry& e) {
         if (!j.contains("key") || !j["key"].is_string()) {
             return "a key event needs a \"key\" name";
         }
-        auto key = KeyFromName(j["key"].get<std::string>());
+        auto key = Engine::KeyFromName(j["key"].get<std::string>());
         if (!key) {
             return "unknown \"key\" \"" + j["key"].get<std::string>() + "\"";
         }
@@ -140,7 +140,8 @@ InputScript InputScript::Load(const std::string& path) {
 
 InputScriptBackend::InputScriptBackend(InputScript script) : _script(std::move(script)) {}
 
-void InputScriptBackend::Collect(const FrameClock& clock, std::vector<InputEvent>& events) {
+void InputScriptBackend::Collect(const Engine::FrameClock& clock,
+                                 std::vector<Engine::InputEvent>& events) {
     using T = InputScriptEntry::Type;
     while (_next < _script.entries.size() && _script.entries[_next].t <= clock.gameTime + 1e-9) {
         const InputScriptEntry& e = _script.entries[_next++];
@@ -148,40 +149,45 @@ void InputScriptBackend::Collect(const FrameClock& clock, std::vector<InputEvent
         if (e.position) {
             position = *e.position;
         } else if (!e.target.empty()) {
-            Runtime* runtime = Runtime::TryGetCurrent();
-            GameObject* object = runtime && runtime->TryGetActiveScene()
-                                     ? runtime->GetActiveScene().FindByPath(e.target)
-                                     : nullptr;
-            RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+            Engine::Runtime* runtime = Engine::Runtime::TryGetCurrent();
+            Engine::GameObject* object = runtime && runtime->TryGetActiveScene()
+                                             ? runtime->GetActiveScene().FindByPath(e.target)
+                                             : nullptr;
+            Engine::RectTransform* rect =
+                object ? object->GetComponent<Engine::RectTransform>() : nullptr;
             if (rect == nullptr) {
-                Log::Warning("input script: no UI object at \"" + e.target +
-                             "\"; the event is skipped");
+                Engine::Log::Warning("input script: no UI object at \"" + e.target +
+                                     "\"; the event is skipped");
                 continue;
             }
             position = rect->GetScreenRect().GetCenter();
         }
         switch (e.type) {
             case T::Down:
-                events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerDown, position));
+                events.push_back(
+                    Engine::InputEvent::Pointer(Engine::InputEvent::Kind::PointerDown, position));
                 _lastPosition = position;
                 break;
             case T::Move:
-                events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerMove, position));
+                events.push_back(
+                    Engine::InputEvent::Pointer(Engine::InputEvent::Kind::PointerMove, position));
                 _lastPosition = position;
                 break;
             case T::Up:
-                events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerUp, position));
+                events.push_back(
+                    Engine::InputEvent::Pointer(Engine::InputEvent::Kind::PointerUp, position));
                 _lastPosition = position;
                 break;
             case T::Wheel:
-                events.push_back(InputEvent::Scroll(e.delta));
+                events.push_back(Engine::InputEvent::Scroll(e.delta));
                 break;
             case T::Key:
-                events.push_back(InputEvent::Key(
-                    e.keyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, e.key));
+                events.push_back(Engine::InputEvent::Key(
+                    e.keyDown ? Engine::InputEvent::Kind::KeyDown : Engine::InputEvent::Kind::KeyUp,
+                    e.key));
                 break;
         }
     }
 }
 
-}  // namespace Engine
+}  // namespace Wallsmash

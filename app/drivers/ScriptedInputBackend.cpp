@@ -1,13 +1,13 @@
-#include "engine/input/ScriptedInputBackend.h"
+#include "app/drivers/ScriptedInputBackend.h"
 
 #include <algorithm>
 
-namespace Engine {
+namespace Wallsmash {
 namespace {
 
-using Kind = InputEvent::Kind;
+using Kind = Engine::InputEvent::Kind;
 
-bool IsDue(const ScriptedInputBackend::When& when, const FrameClock& clock) noexcept {
+bool IsDue(const ScriptedInputBackend::When& when, const Engine::FrameClock& clock) noexcept {
     if (when.kind == ScriptedInputBackend::When::Kind::Frame) {
         return clock.frameCount >= when.frame;
     }
@@ -21,20 +21,20 @@ glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, std::uint64_t step, std::uint64_t steps
 
 }  // namespace
 
-void ScriptedInputBackend::Queue(const InputEvent& event, When when) {
+void ScriptedInputBackend::Queue(const Engine::InputEvent& event, When when) {
     _queue.push_back({event, when});
 }
 
 void ScriptedInputBackend::PointerDown(glm::vec2 position, When when, int button) {
-    Queue(InputEvent::Pointer(Kind::PointerDown, position, button), when);
+    Queue(Engine::InputEvent::Pointer(Kind::PointerDown, position, button), when);
 }
 
 void ScriptedInputBackend::PointerMove(glm::vec2 position, When when) {
-    Queue(InputEvent::Pointer(Kind::PointerMove, position), when);
+    Queue(Engine::InputEvent::Pointer(Kind::PointerMove, position), when);
 }
 
 void ScriptedInputBackend::PointerUp(glm::vec2 position, When when, int button) {
-    Queue(InputEvent::Pointer(Kind::PointerUp, position, button), when);
+    Queue(Engine::InputEvent::Pointer(Kind::PointerUp, position, button), when);
 }
 
 void ScriptedInputBackend::Tap(glm::vec2 position, std::uint64_t frame) {
@@ -52,31 +52,31 @@ void ScriptedInputBackend::Drag(glm::vec2 from, glm::vec2 to, std::uint64_t firs
 }
 
 void ScriptedInputBackend::Wheel(float notches, When when) {
-    Queue(InputEvent::Scroll(notches), when);
+    Queue(Engine::InputEvent::Scroll(notches), when);
 }
 
-void ScriptedInputBackend::KeyDown(KeyCode key, When when) {
-    Queue(InputEvent::Key(Kind::KeyDown, key), when);
+void ScriptedInputBackend::KeyDown(Engine::KeyCode key, When when) {
+    Queue(Engine::InputEvent::Key(Kind::KeyDown, key), when);
 }
 
-void ScriptedInputBackend::KeyUp(KeyCode key, When when) {
-    Queue(InputEvent::Key(Kind::KeyUp, key), when);
+void ScriptedInputBackend::KeyUp(Engine::KeyCode key, When when) {
+    Queue(Engine::InputEvent::Key(Kind::KeyUp, key), when);
 }
 
 void ScriptedInputBackend::TouchDown(int fingerId, glm::vec2 position, When when) {
-    Queue(InputEvent::Finger(Kind::TouchDown, fingerId, position), when);
+    Queue(Engine::InputEvent::Finger(Kind::TouchDown, fingerId, position), when);
 }
 
 void ScriptedInputBackend::TouchMove(int fingerId, glm::vec2 position, When when) {
-    Queue(InputEvent::Finger(Kind::TouchMove, fingerId, position), when);
+    Queue(Engine::InputEvent::Finger(Kind::TouchMove, fingerId, position), when);
 }
 
 void ScriptedInputBackend::TouchUp(int fingerId, glm::vec2 position, When when) {
-    Queue(InputEvent::Finger(Kind::TouchUp, fingerId, position), when);
+    Queue(Engine::InputEvent::Finger(Kind::TouchUp, fingerId, position), when);
 }
 
 void ScriptedInputBackend::TouchCancel(int fingerId, glm::vec2 position, When when) {
-    Queue(InputEvent::Finger(Kind::TouchCancel, fingerId, position), when);
+    Queue(Engine::InputEvent::Finger(Kind::TouchCancel, fingerId, position), when);
 }
 
 void ScriptedInputBackend::Pinch(glm::vec2 center, float startDistance, float endDistance,
@@ -94,7 +94,8 @@ void ScriptedInputBackend::Pinch(glm::vec2 center, float startDistance, float en
     TouchUp(1, center + endOffset, When::Frame(firstFrame + frames + 1));
 }
 
-void ScriptedInputBackend::Collect(const FrameClock& clock, std::vector<InputEvent>& events) {
+void ScriptedInputBackend::Collect(const Engine::FrameClock& clock,
+                                   std::vector<Engine::InputEvent>& events) {
     for (const Scheduled& s : _queue) {
         if (IsDue(s.when, clock)) {
             events.push_back(s.event);
@@ -103,4 +104,4 @@ void ScriptedInputBackend::Collect(const FrameClock& clock, std::vector<InputEve
     std::erase_if(_queue, [&clock](const Scheduled& s) { return IsDue(s.when, clock); });
 }
 
-}  // namespace Engine
+}  // namespace Wallsmash

@@ -7,8 +7,10 @@
 #include "engine/assets/Picture.h"
 
 namespace Engine {
-
 class Scene;
+}  // namespace Engine
+
+namespace Wallsmash {
 
 struct SampleSceneOptions {
     int columns = 10;
@@ -18,11 +20,12 @@ struct SampleSceneOptions {
     bool frameRate = true;
 };
 
-void BuildSampleScene(Scene& scene, const SampleSceneOptions& options = {});
+void BuildSampleScene(Engine::Scene& scene, const SampleSceneOptions& options = {});
 // Bots side by side in every animation state, from standing to the second way of shooting.
-void BuildBotLineup(Scene& scene);
+void BuildBotLineup(Engine::Scene& scene);
 
 // A white rectangle of this size with rounded, smoothed corners, to tint in UI images.
-[[nodiscard]] std::shared_ptr<const Picture> RoundedPicture(int width, int height, float radius);
+[[nodiscard]] std::shared_ptr<const Engine::Picture> RoundedPicture(int width, int height,
+                                                                    float radius);
 
-}  // namespace Engine
+}  // namespace Wallsmash
