@@ -1,9 +1,14 @@
 #include "game/system/SystemRegistration.h"
 
+#include <cstddef>
+#include <string>
+
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ConfigRegistry.h"
+#include "game/camera/CameraMovement.h"
 #include "game/system/Configs.h"
 #include "game/system/LevelManager.h"
+#include "game/system/PlayerInput.h"
 #include "game/system/Saves.h"
 
 namespace Project::Scripts::System {
@@ -13,11 +18,24 @@ void RegisterSystemComponents(Engine::ComponentRegistry& registry) {
         .Field("configList", &Configs::configList)
         .Field("levelConfig", &Configs::levelConfig)
         .Field("BotConfigs", &Configs::BotConfigs)
-        .Field("GConfigs", &Configs::GConfigs);
+        .Field("GConfigs", &Configs::GConfigs)
+        .Check([](const Configs& c, Engine::CheckReport& report) {
+            // The supply hands out weapons by name; a name outside the list fills nothing.
+            const Data::Configs* level = c.levelConfig.get();
+            if (level == nullptr || level->weaponToAdd == nullptr || c.configList == nullptr) {
+                return;
+            }
+            if (c.GetWeaponInfo(level->weaponToAdd->Name) == nullptr) {
+                report.Problem("levelConfig", "its weaponToAdd \"" + level->weaponToAdd->Name +
+                                                  "\" is not in the weapon list \"" +
+                                                  c.configList->GetName() + "\"");
+            }
+        });
     registry.Register<Saves>("Saves")
         .Action("FirstLevelOneFinished", [](Saves& s) { s.FirstLevelOneFinished(); })
         .Action("FirstLevelTwoFinished", [](Saves& s) { s.FirstLevelTwoFinished(); });
     registry.Register<LevelManager>("LevelManager");
+    registry.Register<PlayerInput>("PlayerInput").Field("cameraMove", &PlayerInput::cameraMove);
 }
 
 void RegisterSystemConfigs(Engine::ConfigRegistry& registry) {
@@ -31,15 +49,35 @@ void RegisterSystemConfigs(Engine::ConfigRegistry& registry) {
         .Field("Explosion", &WeaponCreate::Explosion)
         .Field("Sprite", &WeaponCreate::Sprite)
         .Field("BGSprite", &WeaponCreate::BGSprite)
-        .Field("Prefab", &WeaponCreate::Prefab);
+        .Field("Prefab", &WeaponCreate::Prefab)
+        .Check([](const WeaponCreate& w, Engine::CheckReport& report) {
+            // Merging looks weapons up by asset name and hands the result on as a Name.
+            if (w.Name != w.GetName()) {
+                report.Problem("Name", "must be the asset's own name \"" + w.GetName() + "\"");
+            }
+        });
     registry.Register<Data::WeaponsList>("WeaponsList")
-        .Field("weaponsList", &Data::WeaponsList::weaponsList);
+        .Field("weaponsList", &Data::WeaponsList::weaponsList)
+        .Check([](const Data::WeaponsList& list, Engine::CheckReport& report) {
+            for (std::size_t i = 0; i < list.weaponsList.size(); ++i) {
+                if (list.weaponsList[i] == nullptr) {
+                    report.Problem("weaponsList", "entry " + std::to_string(i + 1) +
+                                                      " names no weapon; every step of the "
+                                                      "chain needs one");
+                }
+            }
+        });
     registry.Register<Data::Configs>("Configs")
         .Field("weaponInterval", &Data::Configs::weaponInterval)
         .Require<float>([](float v) { return v > 0.0f; }, "must be above 0")
         .Field("destroyTime", &Data::Configs::destroyTime)
         .Require<float>([](float v) { return v > 0.0f; }, "must be above 0")
-        .Field("weaponToAdd", &Data::Configs::weaponToAdd);
+        .Field("weaponToAdd", &Data::Configs::weaponToAdd)
+        .Check([](const Data::Configs& level, Engine::CheckReport& report) {
+            if (level.weaponToAdd == nullptr) {
+                report.Problem("weaponToAdd", "must name the weapon the level supplies");
+            }
+        });
     registry.Register<Data::GeneralConfigs>("GeneralConfigs")
         .Field("DestroyParticles", &Data::GeneralConfigs::DestroyParticles)
         .Field("BuildingEffect", &Data::GeneralConfigs::BuildingEffect)

@@ -1,11 +1,29 @@
 #include "game/ui/UiRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ui/BackUiColor.h"
+#include "game/ui/ClickDataImage.h"
+#include "game/ui/GameUi.h"
+#include "game/ui/GridCell.h"
 #include "game/ui/Tutorial.h"
 
 namespace Project::Scripts::UI {
 
 void RegisterUiComponents(Engine::ComponentRegistry& registry) {
+    using WGrid::GridCell;
+    registry.Register<GridCell>("GridCell")
+        .Field("fRect", &GridCell::fRect)
+        .Field("bGSprite", &GridCell::bGSprite)
+        .Field("fSprite", &GridCell::fSprite)
+        .Field("level", &GridCell::level);
+    registry.Register<GameUi>("GameUi")
+        .Field("view", &GameUi::view)
+        .Field("gridCells", &GameUi::_gridCells);
+    registry.Register<ClickDataImage>("ClickDataImage")
+        .Field("rectTr", &ClickDataImage::rectTr)
+        .Field("img", &ClickDataImage::img)
+        .Field("clickDrag", &ClickDataImage::clickDrag);
+    registry.Register<BackUiColor>("BackUiColor");
     registry.Register<Tutorial>("Tutorial");
 }
 

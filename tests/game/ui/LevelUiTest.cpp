@@ -1,0 +1,103 @@
+// The level UI as the game's data makes it, in both sample levels: every cell catches the finger,
+// even empty, the panel between cells counts as the grid, and the dragged picture never hides
+// what lies under the finger.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/data/DataLoader.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/UiRaycast.h"
+#include "framework/levels/SceneProgression.h"
+#include "game/GameRegistration.h"
+#include "game/system/PlayerInput.h"
+#include "game/ui/ClickDataImage.h"
+#include "game/ui/GameUi.h"
+#include "game/ui/GridCell.h"
+
+namespace {
+
+using Project::Scripts::UI::WGrid::GridCell;
+
+class LevelUiTest : public ::testing::TestWithParam<const char*> {
+protected:
+    LevelUiTest() {
+        Project::Scripts::RegisterGame();
+        Engine::Prefs::Close();
+        // A level past the tutorials, so that the panel uses every cell of the data.
+        Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
+                              3);
+        Engine::Screen::SetSize(1080, 1920);
+        runtime.AddSubsystem<Engine::Input>();
+        auto entry = Engine::DataLoader(WALLSMASH_SOURCE_DIR "/assets").LoadScene(GetParam());
+        EXPECT_TRUE(entry.IsOk());
+        runtime.SetBuildList({*entry.value});
+        runtime.OpenScene(0);
+        runtime.Step(1.0f / 60.0f);
+    }
+    ~LevelUiTest() override {
+        Engine::Prefs::Close();
+        Engine::Screen::SetSize(_screen.x, _screen.y);
+    }
+
+    // The object of the first hit with this tag at a screen point, or nullptr.
+    static const Engine::GameObject* FirstTagged(glm::vec2 at, const std::string& tag) {
+        for (const auto& hit : Engine::UiRaycast::RaycastAll(at)) {
+            if (hit.tag == tag) {
+                return hit.gameObject.Get();
+            }
+        }
+        return nullptr;
+    }
+    static glm::vec2 CenterOf(const Engine::Component& c) {
+        return c.GetGameObject().GetComponent<Engine::RectTransform>()->GetScreenRect().GetCenter();
+    }
+
+    glm::ivec2 _screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
+    Engine::Runtime runtime;
+};
+
+}  // namespace
+
+TEST_P(LevelUiTest, EveryCellOfThePanelCatchesTheFingerEvenWhenEmpty) {
+    const auto panels = runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::UI::GameUi>();
+    ASSERT_EQ(panels.size(), 1u);
+    ASSERT_EQ(panels[0]->_gridCells.size(), 8u);
+    for (const auto& handle : panels[0]->_gridCells) {
+        const GridCell* cell = handle.Get();
+        ASSERT_NE(cell, nullptr);
+        SCOPED_TRACE(cell->GetGameObject().GetName());
+        EXPECT_TRUE(cell->IsFree());
+        EXPECT_EQ(FirstTagged(CenterOf(*cell), "Weapon"), &cell->GetGameObject());
+        EXPECT_NE(FirstTagged(CenterOf(*cell), "Grid"), nullptr) << "cells lie on the grid";
+    }
+    const glm::vec2 between =
+        (CenterOf(*panels[0]->_gridCells[0]) + CenterOf(*panels[0]->_gridCells[1])) * 0.5f;
+    EXPECT_EQ(FirstTagged(between, "Weapon"), nullptr);
+    EXPECT_NE(FirstTagged(between, "Grid"), nullptr);
+}
+
+TEST_P(LevelUiTest, TheDraggedPictureIsNoTargetOfTheFinger) {
+    const auto images =
+        runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::UI::ClickDataImage>();
+    ASSERT_EQ(images.size(), 1u);
+    for (const auto* image : {images[0]->img.Get(), images[0]->clickDrag.Get()}) {
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->raycastTarget);
+        EXPECT_FALSE(image->enabled) << "hidden until a weapon is picked up";
+    }
+}
+
+TEST_P(LevelUiTest, ThePlayersInputHoldsTheCamera) {
+    const auto inputs =
+        runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::System::PlayerInput>();
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_TRUE(inputs[0]->cameraMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleLevels, LevelUiTest, ::testing::Values("Level1", "Level2"));
