@@ -1,8 +1,8 @@
 #include "framework/FrameworkRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
-#include "engine/data/RegisterEngineComponents.h"
+#include "engine/EngineRegistration.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "framework/SceneServicesRegistration.h"
 #include "framework/utils/UtilsRegistration.h"
 

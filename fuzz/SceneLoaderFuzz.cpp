@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include "app/common/GameRuntime.h"
+#include "engine/EngineRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataLoader.h"
-#include "engine/data/RegisterEngineComponents.h"
 #include "game/GameRegistration.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "game/GameRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "framework/FrameworkRegistration.h"
 #include "game/bot_managers/BotManagersRegistration.h"
 #include "game/camera/CameraMovement.h"

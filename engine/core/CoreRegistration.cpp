@@ -2,7 +2,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 

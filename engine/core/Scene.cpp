@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Template.h"
 
 namespace Engine {
 namespace {
@@ -51,15 +50,16 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return ref;
 }
 
-GameObject& Scene::Build(const ObjectDescription& d, Transform* parent, BuildContext& context) {
+GameObject& Scene::BuildTree(const ObjectDescription& d, Transform* parent, BuildContext& context) {
     GameObject& object = CreateObject(d.name, parent);
     object.SetTag(d.tag);
+    // Inside the build nothing wakes, so the flag is all there is to set.
     object._activeSelf = d.active;
     object.SetLayer(d.layer);
     Transform& t = object.GetTransform();
-    t._localPosition = d.position;
-    t._localRotation = d.rotation;
-    t._localScale = d.scale;
+    t.SetLocalPosition(d.position);
+    t.SetLocalRotation(d.rotation);
+    t.SetLocalScale(d.scale);
     if (!d.id.empty()) {
         context.objectsById[d.id] = &object;
     }
@@ -67,35 +67,39 @@ GameObject& Scene::Build(const ObjectDescription& d, Transform* parent, BuildCon
         c.create(object);
     }
     for (const ObjectDescription& child : d.children) {
-        Build(child, &t, context);
+        BuildTree(child, &t, context);
     }
     return object;
 }
 
-GameObject& Scene::Instantiate(const Template& source, Transform* parent) {
-    GameObject* root = nullptr;
-    {
-        BuildScope scope(*this);
-        BuildContext context;
-        root = &Build(source.GetRoot(), parent, context);
-        // Links run in the order the components were described.
-        struct Walk {
-            static void Run(const ObjectDescription& d, GameObject& o, const BuildContext& ctx) {
-                const auto& comps = o.GetAllComponents();
-                for (std::size_t i = 0; i < d.components.size() && i < comps.size(); ++i) {
-                    if (d.components[i].link) {
-                        d.components[i].link(*comps[i], ctx);
-                    }
-                }
-                for (std::size_t i = 0;
-                     i < d.children.size() && i < o.GetTransform().GetChildCount(); ++i) {
-                    Run(d.children[i], o.GetTransform().GetChild(i).GetGameObject(), ctx);
-                }
-            }
-        };
-        Walk::Run(source.GetRoot(), *root, context);
+void Scene::LinkTree(const ObjectDescription& d, GameObject& o, const BuildContext& context) {
+    const auto& components = o.GetAllComponents();
+    for (std::size_t i = 0; i < d.components.size() && i < components.size(); ++i) {
+        if (d.components[i].link) {
+            d.components[i].link(*components[i], context);
+        }
     }
-    return *root;
+    for (std::size_t i = 0; i < d.children.size() && i < o.GetTransform().GetChildCount(); ++i) {
+        LinkTree(d.children[i], o.GetTransform().GetChild(i).GetGameObject(), context);
+    }
+}
+
+std::vector<GameObject*> Scene::Build(std::span<const ObjectDescription> roots, Transform* parent) {
+    BuildScope scope(*this);
+    BuildContext context;
+    std::vector<GameObject*> built;
+    built.reserve(roots.size());
+    for (const ObjectDescription& root : roots) {
+        built.push_back(&BuildTree(root, parent, context));
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        LinkTree(roots[i], *built[i], context);
+    }
+    return built;
+}
+
+GameObject& Scene::Instantiate(const Template& source, Transform* parent) {
+    return *Build(std::span(&source.GetRoot(), 1), parent).front();
 }
 
 GameObject& Scene::Instantiate(const Template& source, glm::vec3 position, glm::quat rotation,

@@ -7,10 +7,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigAsset.h"
-#include "engine/data/ConfigRegistry.h"
 #include "engine/data/DataResult.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigAsset.h"
+#include "engine/registry/ConfigRegistry.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "game/bot_managers/BotManagersRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "game/bot_managers/BotConfigs.h"
 #include "game/bot_managers/BotData.h"
 #include "game/bot_managers/BotsRepairManager.h"

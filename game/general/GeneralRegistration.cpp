@@ -1,6 +1,6 @@
 #include "game/general/GeneralRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/general/Reparable.h"
 #include "game/general/ReparableObject.h"
 

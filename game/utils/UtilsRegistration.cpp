@@ -1,6 +1,6 @@
 #include "game/utils/UtilsRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/utils/CaptureScreenShot.h"
 
 namespace Project::Utils {

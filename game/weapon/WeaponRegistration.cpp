@@ -1,6 +1,6 @@
 #include "game/weapon/WeaponRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/weapon/AKWeapon.h"
 
 namespace Project::Scripts::Weapon {

@@ -1,4 +1,4 @@
-#include "engine/data/CheckReport.h"
+#include "engine/registry/CheckReport.h"
 
 #include <algorithm>
 

@@ -9,16 +9,16 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/Picture.h"
 #include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/data/ConfigAsset.h"
-#include "engine/data/FieldInfo.h"
+#include "engine/registry/ConfigAsset.h"
+#include "engine/registry/FieldInfo.h"
 
 namespace Engine {
 
+class Picture;
 class Template;
 
 template <class V>

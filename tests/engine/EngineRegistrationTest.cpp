@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/EngineRegistration.h"
 #include "engine/core/Camera.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/RegisterEngineComponents.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace {
 
-TEST(ComponentRegistry, KnowsEveryEngineComponentByItsDataName) {
+TEST(EngineRegistration, MakesEveryEngineComponentKnownByItsDataName) {
     Engine::ComponentRegistry registry;
     Engine::RegisterEngineComponents(registry);
     for (const char* name :
@@ -21,7 +21,7 @@ TEST(ComponentRegistry, KnowsEveryEngineComponentByItsDataName) {
     EXPECT_NE(registry.Find("ParticleEffect")->FindAction("Play"), nullptr);
 }
 
-TEST(ComponentRegistry, RegistersAgainHarmlesslyButRefusesANameTakenByAnotherType) {
+TEST(EngineRegistration, RegistersAgainHarmlesslyButANameTakenByAnotherTypeIsRefused) {
     Engine::ComponentRegistry registry;
     Engine::RegisterEngineComponents(registry);
     Engine::RegisterEngineComponents(registry);

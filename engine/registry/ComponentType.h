@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/data/CheckReport.h"
-#include "engine/data/ComponentInfo.h"
-#include "engine/data/FieldsBuilder.h"
+#include "engine/registry/CheckReport.h"
+#include "engine/registry/ComponentInfo.h"
+#include "engine/registry/FieldsBuilder.h"
 
 namespace Engine {
 

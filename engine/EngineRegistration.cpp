@@ -1,11 +1,11 @@
-#include "engine/data/RegisterEngineComponents.h"
+#include "engine/EngineRegistration.h"
 
 #include "engine/core/CoreRegistration.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/effects/EffectsRegistration.h"
 #include "engine/graphics/GraphicsRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace Engine {

@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/data/ConfigAsset.h"
-#include "engine/data/FieldInfo.h"
+#include "engine/registry/ConfigAsset.h"
+#include "engine/registry/FieldInfo.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/data/FieldKind.h"
-#include "engine/data/FieldValue.h"
+#include "engine/registry/FieldKind.h"
+#include "engine/registry/FieldValue.h"
 
 namespace Engine {
 

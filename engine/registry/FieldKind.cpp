@@ -1,4 +1,4 @@
-#include "engine/data/FieldKind.h"
+#include "engine/registry/FieldKind.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/data/TreeBuilder.h"
+#include "engine/data/TreeDescriber.h"
 
 #include <exception>
 #include <functional>
@@ -107,37 +107,6 @@ ComponentDescription DescribeComponent(const PendingComponent& pending, const st
     return d;
 }
 
-void Link(const ObjectDescription& d, GameObject& o, const BuildContext& context) {
-    const auto& components = o.GetAllComponents();
-    for (std::size_t i = 0; i < d.components.size() && i < components.size(); ++i) {
-        if (d.components[i].link) {
-            d.components[i].link(*components[i], context);
-        }
-    }
-    for (std::size_t i = 0; i < d.children.size() && i < o.GetTransform().GetChildCount(); ++i) {
-        Link(d.children[i], o.GetTransform().GetChild(i).GetGameObject(), context);
-    }
-}
-
-GameObject& Build(Scene& scene, const PendingObject& p, const ObjectDescription& d,
-                  Transform* parent, BuildContext& context) {
-    GameObject& o = scene.CreateObject(d.name, parent);
-    o.SetTag(d.tag);
-    o.SetActive(d.active);
-    o.SetLayer(p.layer);
-    o.GetTransform().SetLocalPosition(d.position);
-    o.GetTransform().SetLocalRotation(d.rotation);
-    o.GetTransform().SetLocalScale(d.scale);
-    context.objectsById[d.id] = &o;
-    for (const ComponentDescription& c : d.components) {
-        c.create(o);
-    }
-    for (std::size_t i = 0; i < d.children.size(); ++i) {
-        Build(scene, p.children[i], d.children[i], &o.GetTransform(), context);
-    }
-    return o;
-}
-
 }  // namespace
 
 FieldValue Materialise(const FieldInfo& info, const DataValue& v, const DataStore* store,
@@ -172,24 +141,6 @@ ObjectDescription Describe(const PendingObject& p, const std::string& file,
         d.children.push_back(Describe(child, file, store));
     }
     return d;
-}
-
-ObjectDescription DescribeTemplate(const PendingObject& root, const std::string& file,
-                                   const std::weak_ptr<const DataStore>& store) {
-    return Describe(root, file, store);
-}
-
-void BuildScene(Scene& scene, const std::vector<PendingObject>& objects,
-                const std::vector<ObjectDescription>& roots) {
-    Scene::BuildScope scope(scene);
-    BuildContext context;
-    std::vector<GameObject*> built;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        built.push_back(&Build(scene, objects[i], roots[i], nullptr, context));
-    }
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        Link(roots[i], *built[i], context);
-    }
 }
 
 }  // namespace Engine

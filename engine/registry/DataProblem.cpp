@@ -1,4 +1,4 @@
-#include "engine/data/DataProblem.h"
+#include "engine/registry/DataProblem.h"
 
 namespace Engine {
 

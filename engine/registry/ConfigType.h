@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/data/CheckReport.h"
-#include "engine/data/ConfigInfo.h"
-#include "engine/data/FieldsBuilder.h"
+#include "engine/registry/CheckReport.h"
+#include "engine/registry/ConfigInfo.h"
+#include "engine/registry/FieldsBuilder.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/data/FieldInfo.h"
+#include "engine/registry/FieldInfo.h"
 
 namespace Engine {
 

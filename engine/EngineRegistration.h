@@ -1,4 +1,5 @@
 #pragma once
+// Makes every engine component known to data files: the top of the engine, above every area.
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/data/BoundAction.h"
+#include "engine/registry/BoundAction.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/data/FieldInfo.h"
-#include "engine/data/FieldTraits.h"
+#include "engine/registry/FieldInfo.h"
+#include "engine/registry/FieldTraits.h"
 
 namespace Engine {
 

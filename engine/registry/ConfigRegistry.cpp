@@ -1,0 +1,10 @@
+#include "engine/registry/ConfigRegistry.h"
+
+namespace Engine {
+
+ConfigRegistry& ConfigRegistry::GetGlobal() {
+    static ConfigRegistry registry;
+    return registry;
+}
+
+}  // namespace Engine
