@@ -1,6 +1,6 @@
 #include "engine/EngineRegistration.h"
 
-#include "engine/core/CoreRegistration.h"
+#include "engine/registry/CoreRegistration.h"
 #include "engine/effects/EffectsRegistration.h"
 #include "engine/graphics/GraphicsRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"

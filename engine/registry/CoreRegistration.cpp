@@ -1,4 +1,4 @@
-#include "engine/core/CoreRegistration.h"
+#include "engine/registry/CoreRegistration.h"
 
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
