@@ -1,11 +1,11 @@
 #include "engine/EngineRegistration.h"
 
-#include "engine/registry/CoreRegistration.h"
 #include "engine/effects/EffectsRegistration.h"
 #include "engine/graphics/GraphicsRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/CoreRegistration.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace Engine {
@@ -20,7 +20,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
 }
 
 void RegisterEngineComponents() {
-    RegisterEngineComponents(ComponentRegistry::GetGlobal());
+    RegisterEngineComponents(ComponentRegistry::GetCurrent());
 }
 
 }  // namespace Engine

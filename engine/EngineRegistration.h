@@ -5,7 +5,7 @@ namespace Engine {
 
 class ComponentRegistry;
 
-// Registers every engine component with the registry (the global one by default). Each engine
+// Registers every engine component with the registry (the current run's by default). Each engine
 // area registers its own components in a function next to them (engine/<area>/<Area>Registration);
 // a new area adds its call here. The framework and game layers do the same in their own
 // Register...Components functions, which call this one first. Explicit calls rather than static

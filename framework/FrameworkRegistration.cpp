@@ -18,9 +18,14 @@ void RegisterFrameworkConfigs(Engine::ConfigRegistry& registry) {
     Utils::RegisterUtilsConfigs(registry);
 }
 
+void RegisterFramework(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs) {
+    RegisterFrameworkComponents(components);
+    RegisterFrameworkConfigs(configs);
+}
+
 void RegisterFramework() {
-    RegisterFrameworkComponents(Engine::ComponentRegistry::GetGlobal());
-    RegisterFrameworkConfigs(Engine::ConfigRegistry::GetGlobal());
+    RegisterFramework(Engine::ComponentRegistry::GetCurrent(),
+                      Engine::ConfigRegistry::GetCurrent());
 }
 
 }  // namespace Template::Scripts

@@ -29,9 +29,11 @@ void RegisterCamera(Engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterGame() {
-    Engine::ComponentRegistry& components = Engine::ComponentRegistry::GetGlobal();
-    Engine::ConfigRegistry& configs = Engine::ConfigRegistry::GetGlobal();
-    Template::Scripts::RegisterFramework();
+    RegisterGame(Engine::ComponentRegistry::GetCurrent(), Engine::ConfigRegistry::GetCurrent());
+}
+
+void RegisterGame(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs) {
+    Template::Scripts::RegisterFramework(components, configs);
     RegisterCamera(components);
     System::RegisterSystemComponents(components);
     System::RegisterSystemConfigs(configs);

@@ -19,11 +19,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Screen.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/SdkEventLog.h"
 #include "framework/signal/SignalObserver.h"
 
 namespace fs = std::filesystem;
@@ -116,7 +114,13 @@ int main(int argc, char** argv) {
     }
 
     Engine::Log::SetConsoleEnabled(false);
-    Wallsmash::GameData data = Wallsmash::LoadGameData(o.assets);
+    // The run owns its preference store, SDK logs, screen and registries, all released with it.
+    Engine::Random::InitState(o.seed);
+    Engine::Runtime runtime({.dataFolder = dataDir,
+                             .screenWidth = o.screenWidth,
+                             .screenHeight = o.screenHeight,
+                             .platform = o.platform});
+    Wallsmash::GameData data = Wallsmash::LoadGameData(runtime, o.assets);
     if (!data.problems.empty()) {
         return Fail(data.problems.front());
     }
@@ -128,13 +132,6 @@ int main(int argc, char** argv) {
                     std::to_string(data.buildList.size()) + " scenes");
     }
 
-    Engine::Screen::SetSize(o.screenWidth, o.screenHeight);
-    Engine::Platform::SetKind(o.platform);
-    Engine::Random::InitState(o.seed);
-    Engine::Prefs::Open(dataDir);
-    Engine::SdkEventLog::Open(dataDir);
-
-    Engine::Runtime runtime;
     Wallsmash::SimOutput out(std::cout);
     auto emit = [&](const nlohmann::ordered_json& line) {
         out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
@@ -200,12 +197,11 @@ int main(int argc, char** argv) {
           {"prefs", prefs}});
     std::cout.flush();
 
+    // What the run does while it ends is not printed: the printer lets go of it first.
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
     Engine::Log::RemoveSink(logSink);
-    Engine::Prefs::Close();
-    Engine::SdkEventLog::Close();
     return 0;
 }

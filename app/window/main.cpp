@@ -14,11 +14,9 @@
 #include "app/window/GameOptions.h"
 #include "app/window/SampleScene.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/SdkEventLog.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/Renderer.h"
@@ -58,19 +56,20 @@ int Run(const Wallsmash::GameOptions& options) {
     if (!Engine::SdlVideo::HasDisplay() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         return NoDisplay();
     }
-    Engine::Platform::SetKind(options.phone ? Engine::PlatformKind::Phone
-                                            : Engine::PlatformKind::Desktop);
-    const std::filesystem::path dataDir = options.dataDir.empty()
-                                              ? Engine::GetDefaultDataFolder()
-                                              : std::filesystem::path(options.dataDir);
-    Engine::Prefs::Open(dataDir);
-    Engine::SdkEventLog::Open(dataDir);
-
     Engine::RenderWindow::Options windowOptions;
     windowOptions.size = options.window;
     windowOptions.fullscreen = options.fullscreen;
     Engine::RenderWindow window(windowOptions);
     Engine::Renderer renderer(options.font);
+
+    // The run owns its preference store, SDK logs, screen and registries, all released with it.
+    const glm::ivec2 startSize = window.GetDrawableSize();
+    Engine::Runtime runtime(
+        {.dataFolder = options.dataDir.empty() ? Engine::GetDefaultDataFolder()
+                                               : std::filesystem::path(options.dataDir),
+         .screenWidth = startSize.x,
+         .screenHeight = startSize.y,
+         .platform = options.phone ? Engine::PlatformKind::Phone : Engine::PlatformKind::Desktop});
 
     std::vector<Engine::SceneEntry> buildList;
     if (options.sample == "bots") {
@@ -80,7 +79,7 @@ int Run(const Wallsmash::GameOptions& options) {
         buildList.push_back(
             {"Sample", [](Engine::Scene& scene) { Wallsmash::BuildSampleScene(scene); }});
     } else {
-        Wallsmash::GameData data = Wallsmash::LoadGameData(options.assets);
+        Wallsmash::GameData data = Wallsmash::LoadGameData(runtime, options.assets);
         for (const std::string& problem : data.problems) {
             std::fprintf(stderr, "wallsmash: %s\n", problem.c_str());
         }
@@ -109,14 +108,13 @@ int Run(const Wallsmash::GameOptions& options) {
         backend = std::move(sdl);
     }
 
-    Engine::Runtime runtime;
     Wallsmash::AddGameSubsystems(runtime, std::move(backend));
     runtime.AddSubsystem<Engine::RenderSubsystem>(renderer,
                                                   [&] { return window.GetDrawableSize(); });
     runtime.SetBuildList(std::move(buildList));
     auto syncSizes = [&] {
         const glm::ivec2 drawable = window.GetDrawableSize();
-        Engine::Screen::SetSize(drawable.x, drawable.y);
+        runtime.GetServices().GetScreen().SetSize(drawable.x, drawable.y);
         if (live != nullptr) {
             live->SetSizes(window.GetWindowSize(), drawable);
         }

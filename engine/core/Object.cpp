@@ -1,58 +1,16 @@
 #include "engine/core/Object.h"
 
-#include <vector>
+#include "engine/core/ObjectRegistry.h"
 
 namespace Engine {
-namespace {
 
-struct Slot {
-    std::uint32_t generation = 1;
-    bool alive = false;
-};
-
-// Scene objects live on the main thread only, so the registry takes no lock.
-struct Registry {
-    std::vector<Slot> slots{1};  // slot 0 stays unused
-    std::vector<std::uint32_t> free;
-
-    ObjectId Acquire() {
-        std::uint32_t index;
-        if (!free.empty()) {
-            index = free.back();
-            free.pop_back();
-        } else {
-            index = static_cast<std::uint32_t>(slots.size());
-            slots.emplace_back();
-        }
-        slots[index].alive = true;
-        return {index, slots[index].generation};
-    }
-
-    void Kill(ObjectId id) noexcept {
-        Slot& s = slots[id.index];
-        if (s.alive && s.generation == id.generation) {
-            s.alive = false;
-            ++s.generation;
-        }
-    }
-
-    void Release(ObjectId id) noexcept {
-        Kill(id);
-        free.push_back(id.index);
-    }
-};
-
-Registry& GetRegistry() noexcept {
-    static Registry registry;
-    return registry;
-}
-
-}  // namespace
-
-Object::Object() : _id(GetRegistry().Acquire()) {}
+Object::Object() : _id(ObjectRegistry::GetCurrent().Acquire()) {}
 
 Object::~Object() {
-    GetRegistry().Release(_id);
+    // An object that outlives its run has nothing left to give back.
+    if (ObjectRegistry* registry = ObjectRegistry::Of(_id)) {
+        registry->Release(_id);
+    }
 }
 
 bool Object::IsAlive() const noexcept {
@@ -60,18 +18,9 @@ bool Object::IsAlive() const noexcept {
 }
 
 void Object::Invalidate() noexcept {
-    GetRegistry().Kill(_id);
-}
-
-namespace Detail {
-bool IsAlive(ObjectId id) noexcept {
-    const Registry& r = GetRegistry();
-    if (id.index == 0 || id.index >= r.slots.size()) {
-        return false;
+    if (ObjectRegistry* registry = ObjectRegistry::Of(_id)) {
+        registry->Kill(_id);
     }
-    const Slot& s = r.slots[id.index];
-    return s.alive && s.generation == id.generation;
 }
-}  // namespace Detail
 
 }  // namespace Engine

@@ -8,8 +8,10 @@
 
 namespace Engine {
 namespace {
-// Live runtimes in creation order; the newest is the current one, whatever order they end in.
+// Live runtimes in creation order; the newest is the current one, whatever order they end in,
+// unless a scope has put another in place.
 thread_local std::vector<Runtime*> g_live;
+thread_local Runtime* g_scoped = nullptr;
 }  // namespace
 
 // By index, so that a subsystem added from inside a hook does not invalidate the walk.
@@ -20,25 +22,45 @@ void Runtime::EachSubsystem(F&& call) {
     }
 }
 
-Runtime::Runtime() {
+Runtime::Runtime(RuntimeSettings settings)
+    : _services(std::make_unique<RuntimeServices>(std::move(settings))) {
     g_live.push_back(this);
 }
 
 Runtime::~Runtime() {
-    CloseScene();
-    _subsystems.clear();
+    {
+        CurrentScope scope(*this);
+        CloseScene();
+        _subsystems.clear();
+    }
     std::erase(g_live, this);
+    if (g_scoped == this) {
+        g_scoped = nullptr;
+    }
+    // The services go last, with this runtime no longer current.
 }
 
 Runtime& Runtime::GetCurrent() {
-    if (g_live.empty()) {
+    Runtime* current = TryGetCurrent();
+    if (current == nullptr) {
         throw MissingObjectError("no runtime is running");
     }
-    return *g_live.back();
+    return *current;
 }
 
 Runtime* Runtime::TryGetCurrent() noexcept {
+    if (g_scoped != nullptr) {
+        return g_scoped;
+    }
     return g_live.empty() ? nullptr : g_live.back();
+}
+
+Runtime::CurrentScope::CurrentScope(Runtime& runtime) noexcept : _previous(g_scoped) {
+    g_scoped = &runtime;
+}
+
+Runtime::CurrentScope::~CurrentScope() {
+    g_scoped = _previous;
 }
 
 Scene& Runtime::GetActiveScene() const {
@@ -57,6 +79,7 @@ void Runtime::CloseScene() {
 }
 
 Scene& Runtime::OpenEmptyScene(std::string name) {
+    CurrentScope scope(*this);
     CloseScene();
     _scene = std::make_unique<Scene>(*this, std::move(name), -1);
     return *_scene;
@@ -68,6 +91,7 @@ Scene& Runtime::OpenScene(int buildIndex) {
                                 " is not in the build list of " +
                                 std::to_string(GetSceneCountInBuildList()) + " scenes");
     }
+    CurrentScope current(*this);
     CloseScene();
     const SceneEntry& entry = _buildList[static_cast<std::size_t>(buildIndex)];
     _scene = std::make_unique<Scene>(*this, entry.name, buildIndex);
@@ -94,6 +118,7 @@ void Runtime::LoadScene(int buildIndex) {
 }
 
 void Runtime::Step(float realSeconds) {
+    CurrentScope scope(*this);
     FrameClock& c = _clock;
     c.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, c.maximumDeltaTime);
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;

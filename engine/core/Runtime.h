@@ -1,5 +1,6 @@
 #pragma once
-// The running game: the scene build list, the open scene, the clock and the frame loop.
+// The running game: the scene build list, the open scene, the clock, the frame loop, and the
+// services the run needs (RuntimeServices), released with it.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
@@ -23,14 +25,30 @@ struct SceneEntry {
 
 class Runtime {
 public:
-    Runtime();
+    explicit Runtime(RuntimeSettings settings = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime of this thread's game; there is one at a time.
+    // The runtime of this thread's game: the one whose frame, scene change or teardown is running,
+    // or one a CurrentScope put in place, else the newest that is alive.
     [[nodiscard]] static Runtime& GetCurrent();
     [[nodiscard]] static Runtime* TryGetCurrent() noexcept;
+
+    // Makes a runtime the current one until the scope closes: with two runtimes in one process,
+    // what is said between their frames goes to the one in scope.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Runtime& runtime) noexcept;
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Runtime* _previous;
+    };
+
+    [[nodiscard]] RuntimeServices& GetServices() noexcept { return *_services; }
 
     void SetBuildList(std::vector<SceneEntry> entries) { _buildList = std::move(entries); }
     [[nodiscard]] int GetSceneCountInBuildList() const noexcept {
@@ -55,6 +73,7 @@ public:
 
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {
+        CurrentScope scope(*this);
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
         _subsystems.push_back({std::type_index(typeid(T)), std::move(system)});
@@ -78,6 +97,7 @@ private:
     template <class F>
     void EachSubsystem(F&& call);
 
+    std::unique_ptr<RuntimeServices> _services;  // first in, last out
     std::vector<SceneEntry> _buildList;
     std::unique_ptr<Scene> _scene;
     std::optional<int> _pendingLoad;

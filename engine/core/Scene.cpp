@@ -35,7 +35,11 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    std::unique_ptr<GameObject> object;
+    {
+        ObjectRegistry::Scope ids(_runtime->GetServices().GetObjects());
+        object = std::make_unique<GameObject>(*this, std::move(name));
+    }
     GameObject& ref = *object;
     ref._poolIndex = _pool.size();
     _pool.push_back(std::move(object));

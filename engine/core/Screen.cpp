@@ -1,30 +1,24 @@
 #include "engine/core/Screen.h"
 
-#include <algorithm>
+#include "engine/core/RuntimeServices.h"
 
 namespace Engine {
-namespace {
-int g_width = 1080;
-int g_height = 1920;
-PlatformKind g_kind = PlatformKind::Desktop;
-}  // namespace
 
 int Screen::GetWidth() noexcept {
-    return g_width;
+    return RuntimeServices::GetCurrent().GetScreen().width;
 }
 int Screen::GetHeight() noexcept {
-    return g_height;
+    return RuntimeServices::GetCurrent().GetScreen().height;
 }
 void Screen::SetSize(int width, int height) noexcept {
-    g_width = std::max(1, width);
-    g_height = std::max(1, height);
+    RuntimeServices::GetCurrent().GetScreen().SetSize(width, height);
 }
 
 PlatformKind Platform::GetKind() noexcept {
-    return g_kind;
+    return RuntimeServices::GetCurrent().GetScreen().platform;
 }
 void Platform::SetKind(PlatformKind kind) noexcept {
-    g_kind = kind;
+    RuntimeServices::GetCurrent().GetScreen().platform = kind;
 }
 
 }  // namespace Engine

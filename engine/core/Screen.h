@@ -1,11 +1,25 @@
 #pragma once
-// The screen the game draws to, and the kind of device it runs on. Both are settings, so that the
-// phone paths run and are tested on a desktop.
+// The screen the game draws to, and the kind of device it runs on. Both are settings of the run,
+// so that the phone paths run and are tested on a desktop.
 
 namespace Engine {
 
 enum class PlatformKind { Desktop, Phone };
 
+// What a run knows of its screen; each runtime has its own (RuntimeServices::GetScreen).
+struct ScreenState {
+    int width = 1080;
+    int height = 1920;
+    PlatformKind platform = PlatformKind::Desktop;
+
+    // Sizes below one pixel count as one.
+    void SetSize(int newWidth, int newHeight) noexcept {
+        width = newWidth < 1 ? 1 : newWidth;
+        height = newHeight < 1 ? 1 : newHeight;
+    }
+};
+
+// The current run's screen.
 namespace Screen {
 [[nodiscard]] int GetWidth() noexcept;
 [[nodiscard]] int GetHeight() noexcept;

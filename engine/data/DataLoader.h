@@ -25,8 +25,8 @@ namespace Engine {
 class DataLoader {
 public:
     explicit DataLoader(std::filesystem::path folder,
-                        const ComponentRegistry& components = ComponentRegistry::GetGlobal(),
-                        const ConfigRegistry& configs = ConfigRegistry::GetGlobal());
+                        const ComponentRegistry& components = ComponentRegistry::GetCurrent(),
+                        const ConfigRegistry& configs = ConfigRegistry::GetCurrent());
     ~DataLoader();
     DataLoader(const DataLoader&) = delete;
     DataLoader& operator=(const DataLoader&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
-// The preference store: integers by name, kept in one file of the data folder and written at once
-// on every change, so that progress survives a crash.
+// The preference store of the current run (see PreferenceStore): integers by name, kept in one
+// file of the run's data folder and written at once on every change, so that progress survives a
+// crash. Outside any runtime, the process's own store.
 
 #include <filesystem>
 #include <map>
@@ -9,7 +10,8 @@
 
 namespace Engine::Prefs {
 
-// Opens the store in this folder (created if missing); until then it lives in memory only.
+// Opens the store in this folder (created if missing); until then it lives in memory only, unless
+// the run was given a data folder.
 void Open(const std::filesystem::path& folder);
 // Forgets the open file and returns to an empty store in memory.
 void Close();

@@ -1,10 +1,11 @@
 #include "engine/registry/ComponentRegistry.h"
 
+#include "engine/core/RuntimeServices.h"
+
 namespace Engine {
 
-ComponentRegistry& ComponentRegistry::GetGlobal() {
-    static ComponentRegistry registry;
-    return registry;
+ComponentRegistry& ComponentRegistry::GetCurrent() {
+    return RuntimeServices::GetCurrent().Get<ComponentRegistry>();
 }
 
 }  // namespace Engine

@@ -1,10 +1,11 @@
 #include "engine/registry/ConfigRegistry.h"
 
+#include "engine/core/RuntimeServices.h"
+
 namespace Engine {
 
-ConfigRegistry& ConfigRegistry::GetGlobal() {
-    static ConfigRegistry registry;
-    return registry;
+ConfigRegistry& ConfigRegistry::GetCurrent() {
+    return RuntimeServices::GetCurrent().Get<ConfigRegistry>();
 }
 
 }  // namespace Engine

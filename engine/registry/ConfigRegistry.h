@@ -18,7 +18,8 @@ class ConfigRegistry : public TypeRegistry<ConfigInfo> {
 public:
     ConfigRegistry() : TypeRegistry("configuration type") {}
 
-    [[nodiscard]] static ConfigRegistry& GetGlobal();
+    // The registry of the current run, as ComponentRegistry::GetCurrent.
+    [[nodiscard]] static ConfigRegistry& GetCurrent();
 
     template <std::derived_from<ConfigAsset> T>
     ConfigType<T> Register(std::string name) {

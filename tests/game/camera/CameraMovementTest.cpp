@@ -161,7 +161,11 @@ TEST_F(CameraRig, ModeSwitchesChooseWhereADragTurnsTheView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Runtime runtime;
+        // A run of its own, on the same screen as the fixture's.
+        Engine::RuntimeSettings screen;
+        screen.screenWidth = kWidth;
+        screen.screenHeight = kHeight;
+        Engine::Runtime runtime(screen);
         Engine::Scene& s = runtime.OpenEmptyScene("Level");
         auto& input =
             runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
