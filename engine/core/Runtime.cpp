@@ -14,12 +14,37 @@ thread_local std::vector<Runtime*> g_live;
 thread_local Runtime* g_scoped = nullptr;
 }  // namespace
 
-// By index, so that a subsystem added from inside a hook does not invalidate the walk.
+// Subsystems added from inside a hook wait in _joining, so that the walk never sees the list move.
 template <class F>
 void Runtime::EachSubsystem(F&& call) {
-    for (std::size_t i = 0; i < _subsystems.size(); ++i) {
-        call(*_subsystems[i].second);
+    ++_walks;
+    struct End {
+        Runtime& runtime;
+        ~End() {
+            if (--runtime._walks == 0) {
+                std::vector<SubsystemEntry> joining;
+                joining.swap(runtime._joining);
+                for (auto& [type, system] : joining) {
+                    runtime.Insert(type, std::move(system));
+                }
+            }
+        }
+    } end{*this};
+    for (auto& entry : _subsystems) {
+        call(*entry.second);
     }
+}
+
+void Runtime::Insert(std::type_index type, std::unique_ptr<Subsystem> system) {
+    if (_walks > 0) {
+        _joining.emplace_back(type, std::move(system));
+        return;
+    }
+    const SubsystemPhase phase = system->GetPhase();
+    auto after = std::upper_bound(
+        _subsystems.begin(), _subsystems.end(), phase,
+        [](SubsystemPhase p, const SubsystemEntry& e) { return p < e.second->GetPhase(); });
+    _subsystems.emplace(after, type, std::move(system));
 }
 
 Runtime::Runtime(RuntimeSettings settings)
@@ -32,6 +57,7 @@ Runtime::~Runtime() {
         CurrentScope scope(*this);
         CloseScene();
         _subsystems.clear();
+        _joining.clear();
     }
     std::erase(g_live, this);
     if (g_scoped == this) {

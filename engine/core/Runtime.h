@@ -71,19 +71,23 @@ public:
     [[nodiscard]] FrameClock& GetClock() noexcept { return _clock; }
     [[nodiscard]] const FrameClock& GetClock() const noexcept { return _clock; }
 
+    // Joins the frame in the subsystem's phase, after those of its phase added before it. One
+    // added from inside a subsystem's hook joins once that hook has reached every subsystem.
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {
         CurrentScope scope(*this);
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        _subsystems.push_back({std::type_index(typeid(T)), std::move(system)});
+        Insert(std::type_index(typeid(T)), std::move(system));
         return ref;
     }
     template <class T>
     [[nodiscard]] T* GetSubsystem() const noexcept {
-        for (const auto& [type, system] : _subsystems) {
-            if (type == std::type_index(typeid(T))) {
-                return static_cast<T*>(system.get());
+        for (const auto* list : {&_subsystems, &_joining}) {
+            for (const auto& [type, system] : *list) {
+                if (type == std::type_index(typeid(T))) {
+                    return static_cast<T*>(system.get());
+                }
             }
         }
         return nullptr;
@@ -93,7 +97,10 @@ public:
     std::function<void(const Scene&)> onSceneLoaded;
 
 private:
+    using SubsystemEntry = std::pair<std::type_index, std::unique_ptr<Subsystem>>;
+
     void CloseScene();
+    void Insert(std::type_index type, std::unique_ptr<Subsystem> system);
     template <class F>
     void EachSubsystem(F&& call);
 
@@ -103,7 +110,9 @@ private:
     std::optional<int> _pendingLoad;
     FrameClock _clock;
     double _accumulator = 0.0;
-    std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> _subsystems;
+    std::vector<SubsystemEntry> _subsystems;  // in the order of their phases
+    std::vector<SubsystemEntry> _joining;     // added while a hook reaches the subsystems
+    int _walks = 0;
 };
 
 }  // namespace Engine
