@@ -54,11 +54,15 @@ struct Brick : Engine::Behaviour {
 
 // One frame of a wall that stands: range(0) pieces, each with a box collider (static: no body), a
 // renderer and a scripted component without per-frame, fixed-update or late hooks, in a 100-wide
-// grid, with the physics world stepping. A wall that stands should cost the same whatever its
-// size: compare the ranges.
+// grid; with range(1) = 1 the physics world steps them too. The components of a wall that stands
+// cost nothing per frame: with the physics world off, compare the sizes. With it on, what a piece
+// costs is the physics step's (Bullet walks every collision object, the world checks whether
+// each static one moved).
 void BM_FrameOfAStandingWall(benchmark::State& state) {
     Engine::Runtime rt;
-    rt.AddSubsystem<Engine::PhysicsWorld>();
+    if (state.range(1) != 0) {
+        rt.AddSubsystem<Engine::PhysicsWorld>();
+    }
     Engine::Scene& scene = rt.OpenEmptyScene("Wall");
     const auto pieces = static_cast<int>(state.range(0));
     for (int i = 0; i < pieces; ++i) {
@@ -75,7 +79,10 @@ void BM_FrameOfAStandingWall(benchmark::State& state) {
     }
     state.counters["pieces"] = static_cast<double>(pieces);
 }
-BENCHMARK(BM_FrameOfAStandingWall)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfAStandingWall)
+    ->ArgsProduct({{0, 1000, 10000}, {0, 1}})
+    ->ArgNames({"pieces", "physics"})
+    ->Unit(benchmark::kMicrosecond);
 
 // Building and waking a scene of 10,000 objects: 100 rows of 100 pieces, each with a component.
 void BM_BuildAndWake10000Objects(benchmark::State& state) {

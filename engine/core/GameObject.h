@@ -51,6 +51,7 @@ public:
             ObjectRegistry::Scope ids(GetRegistry());
             component = std::make_unique<T>(std::forward<Args>(args)...);
         }
+        component->_hooks = Detail::FrameHooksOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;

@@ -190,11 +190,14 @@ void Scene::WakeComponent(Component& c) {
 
 void Scene::EnableComponent(Component& c) {
     c._on = true;
+    if (c._hooks == 0) {
+        c._started = true;  // nothing to start and nothing to run: it never joins the frame
+    }
     if (!c._started && !c._startQueued) {
         c._startQueued = true;
         _startQueue.emplace_back(c);
     }
-    if (!c._inFrameList) {
+    if (!c._inFrameList && (c._hooks & Detail::kFrameHooks) != 0) {
         c._inFrameList = true;
         _frameList.emplace_back(c);
     }
@@ -404,30 +407,34 @@ void Scene::RunPendingStarts() {
             c->_startQueued = false;
             if (c->_on && !c->_started) {
                 c->_started = true;
-                Guarded(*c, "Start", [&] { c->Start(); });
+                if ((c->_hooks & Detail::kStartHook) != 0) {
+                    Guarded(*c, "Start", [&] { c->Start(); });
+                }
             }
         }
     }
 }
 
 template <class Hook>
-void Scene::RunFramePass(Hook hook) {
+void Scene::RunFramePass(std::uint8_t kind, Hook hook) {
     // Components enabled during the pass join it next frame.
     const std::size_t count = _frameList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _frameList[i].Get();
-        if (c != nullptr && c->_on && c->_started) {
+        if (c != nullptr && c->_on && c->_started && (c->_hooks & kind) != 0) {
             hook(*c);
         }
     }
 }
 
 void Scene::RunFixedUpdate() {
-    RunFramePass([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    RunFramePass(Detail::kFixedUpdateHook,
+                 [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void Scene::RunUpdate() {
-    RunFramePass([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    RunFramePass(Detail::kUpdateHook,
+                 [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
     std::erase_if(_frameList, [](const Handle<Component>& h) {
         Component* c = h.Get();
         if (c == nullptr) {
@@ -442,11 +449,12 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunLateUpdate() {
-    RunFramePass([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    RunFramePass(Detail::kLateUpdateHook,
+                 [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
 void Scene::RunGui() {
-    RunFramePass([](Component& c) { Guarded(c, "OnGui", [&] { c.OnGui(); }); });
+    RunFramePass(Detail::kGuiHook, [](Component& c) { Guarded(c, "OnGui", [&] { c.OnGui(); }); });
 }
 
 void Scene::ResumeRoutines(double gameTime, std::uint64_t frame) {

@@ -142,7 +142,7 @@ private:
     void Teardown();
 
     template <class Hook>
-    void RunFramePass(Hook hook);
+    void RunFramePass(std::uint8_t kind, Hook hook);
 
     Runtime* _runtime;
     std::string _name;
@@ -150,6 +150,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _pool;
     std::vector<Transform*> _roots;
     RoutineScheduler _routines;
+    // Components whose type has a frame hook, in the order they were first enabled.
     std::vector<Handle<Component>> _frameList;
     std::vector<Handle<Component>> _startQueue;
     std::vector<GameObject*> _destroyQueue;
