@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
 #include "framework/signal/SignalObserver.h"
 
@@ -60,6 +61,30 @@ public:
 private:
     fs::path _path;
 };
+
+const char* HapticName(Engine::HapticType type) {
+    switch (type) {
+        case Engine::HapticType::Selection:
+            return "Selection";
+        case Engine::HapticType::Success:
+            return "Success";
+        case Engine::HapticType::Warning:
+            return "Warning";
+        case Engine::HapticType::Failure:
+            return "Failure";
+        case Engine::HapticType::LightImpact:
+            return "LightImpact";
+        case Engine::HapticType::MediumImpact:
+            return "MediumImpact";
+        case Engine::HapticType::HeavyImpact:
+            return "HeavyImpact";
+        case Engine::HapticType::RigidImpact:
+            return "RigidImpact";
+        case Engine::HapticType::SoftImpact:
+            return "SoftImpact";
+    }
+    return "Unknown";
+}
 
 nlohmann::ordered_json SdkLine(const char* sdk, const Engine::SdkCall& call) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
@@ -133,7 +158,19 @@ int main(int argc, char** argv) {
     }
 
     Wallsmash::SimOutput out(std::cout);
+    // The run's haptics keep a record of what they played; each line written first prints what
+    // was played since the last one, so that a haptic line stands where it happened among the
+    // others.
+    Engine::Haptics& haptics = runtime.GetServices().Get<Engine::Haptics>();
+    auto writeHaptics = [&] {
+        for (const Engine::PlayedHaptic& h : haptics.GetPlayed()) {
+            out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount,
+                      {{"kind", "haptic"}, {"type", HapticName(h.type)}, {"onDevice", h.onDevice}});
+        }
+        haptics.ClearPlayed();
+    };
     auto emit = [&](const nlohmann::ordered_json& line) {
+        writeHaptics();
         out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
     int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
@@ -184,6 +221,7 @@ int main(int argc, char** argv) {
             break;
         }
         runtime.Step(o.dt);
+        writeHaptics();
         ++frames;
     }
 
