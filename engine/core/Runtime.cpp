@@ -12,7 +12,16 @@ namespace {
 // unless a scope has put another in place.
 thread_local std::vector<Runtime*> g_live;
 thread_local Runtime* g_scoped = nullptr;
+
+// Kept in step with the two above, so that asking for the current runtime is one load.
+void UpdateCurrent() noexcept {
+    Detail::currentRuntime = g_scoped != nullptr ? g_scoped
+                             : g_live.empty()    ? nullptr
+                                                 : g_live.back();
+}
 }  // namespace
+
+constinit thread_local Runtime* Detail::currentRuntime = nullptr;
 
 // Subsystems added from inside a hook wait in _joining, so that the walk never sees the list move.
 template <class F>
@@ -50,6 +59,7 @@ void Runtime::Insert(std::type_index type, std::unique_ptr<Subsystem> system) {
 Runtime::Runtime(RuntimeSettings settings)
     : _services(std::make_unique<RuntimeServices>(std::move(settings))) {
     g_live.push_back(this);
+    UpdateCurrent();
 }
 
 Runtime::~Runtime() {
@@ -63,6 +73,7 @@ Runtime::~Runtime() {
     if (g_scoped == this) {
         g_scoped = nullptr;
     }
+    UpdateCurrent();
     // The services go last, with this runtime no longer current.
 }
 
@@ -74,19 +85,14 @@ Runtime& Runtime::GetCurrent() {
     return *current;
 }
 
-Runtime* Runtime::TryGetCurrent() noexcept {
-    if (g_scoped != nullptr) {
-        return g_scoped;
-    }
-    return g_live.empty() ? nullptr : g_live.back();
-}
-
 Runtime::CurrentScope::CurrentScope(Runtime& runtime) noexcept : _previous(g_scoped) {
     g_scoped = &runtime;
+    Detail::currentRuntime = &runtime;
 }
 
 Runtime::CurrentScope::~CurrentScope() {
     g_scoped = _previous;
+    UpdateCurrent();
 }
 
 Scene& Runtime::GetActiveScene() const {

@@ -23,6 +23,13 @@ struct SceneEntry {
     std::function<void(Scene&)> build;
 };
 
+class Runtime;
+
+namespace Detail {
+// The runtime TryGetCurrent gives, kept by Runtime.cpp.
+extern constinit thread_local Runtime* currentRuntime;
+}  // namespace Detail
+
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -33,7 +40,7 @@ public:
     // The runtime of this thread's game: the one whose frame, scene change or teardown is running,
     // or one a CurrentScope put in place, else the newest that is alive.
     [[nodiscard]] static Runtime& GetCurrent();
-    [[nodiscard]] static Runtime* TryGetCurrent() noexcept;
+    [[nodiscard]] static Runtime* TryGetCurrent() noexcept { return Detail::currentRuntime; }
 
     // Makes a runtime the current one until the scope closes: with two runtimes in one process,
     // what is said between their frames goes to the one in scope.
