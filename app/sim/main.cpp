@@ -14,6 +14,7 @@
 #include "app/common/GameRuntime.h"
 #include "app/drivers/AutoPlayer.h"
 #include "app/drivers/InputScript.h"
+#include "app/drivers/SignalJson.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
 #include "engine/core/Log.h"
@@ -181,13 +182,14 @@ int main(int argc, char** argv) {
         }
     });
     std::optional<double> finishedAt;
-    Template::Scripts::Signal::SignalObserver::Set(
-        [&](const Template::Scripts::Signal::FiredSignal& s) {
-            emit({{"kind", "signal"}, {"type", s.type}, {"fields", s.fields}});
-            if (s.type == "FinishSignal" && !finishedAt) {
-                finishedAt = runtime.GetClock().gameTime;
-            }
-        });
+    using Template::Scripts::Signal::FiredSignal;
+    Template::Scripts::Signal::SignalObserver::Set([&](const FiredSignal& s) {
+        const std::string type = s.Type();
+        emit({{"kind", "signal"}, {"type", type}, {"fields", Wallsmash::SignalJson::Fields(s)}});
+        if (type == "FinishSignal" && !finishedAt) {
+            finishedAt = runtime.GetClock().gameTime;
+        }
+    });
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(

@@ -35,7 +35,8 @@ public:
 
     // Loads a PNG (or any format stb_image reads); throws PictureError naming the file.
     [[nodiscard]] static Picture Load(const std::filesystem::path& file);
-    // Decodes an encoded picture held in memory; `name` is the file name used in errors.
+    // Decodes an encoded picture held in memory; `name` is the file name used in errors and
+    // becomes the picture's path.
     [[nodiscard]] static Picture Decode(std::span<const std::byte> encoded,
                                         const std::string& name);
 
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] int GetHeight() const noexcept { return _height; }
     [[nodiscard]] glm::ivec2 GetSize() const noexcept { return {_width, _height}; }
     [[nodiscard]] std::span<const std::uint8_t> GetPixels() const noexcept { return _rgba; }
+    // The file or asset path it was read from; empty for a picture made in code.
+    [[nodiscard]] const std::string& GetPath() const noexcept { return _path; }
     // (0, 0) is the lower-left pixel; throws std::out_of_range outside the picture.
     [[nodiscard]] Pixel GetPixel(int x, int y) const;
 
@@ -50,6 +53,7 @@ private:
     int _width;
     int _height;
     std::vector<std::uint8_t> _rgba;
+    std::string _path;
 };
 
 }  // namespace Engine

@@ -40,8 +40,8 @@ TEST(ThrowAtTheWall, TheLessonsMergedWeaponThrownAtTheWallBreaksItAllAndWinsTheL
     SimDataFolder data("wall");
     const auto script = data.path / "throw.jsonl";
     std::ofstream(script) << kScript;
-    SimRun run = RunSim("--seconds 5 --input " + script.string() + " --data-dir " +
-                        data.path.string());
+    SimRun run =
+        RunSim("--seconds 5 --input " + script.string() + " --data-dir " + data.path.string());
     ASSERT_EQ(run.exitCode, 0) << run.text;
     EXPECT_TRUE(run.Of("log").empty()) << run.text;
 
@@ -62,11 +62,9 @@ TEST(ThrowAtTheWall, TheLessonsMergedWeaponThrownAtTheWallBreaksItAllAndWinsTheL
     int broken = 0;
     for (++j; j < after.size() && Is(after[j], "signal", "WallDataR"); ++j) {
         EXPECT_EQ(after[j]["frame"], contactFrame) << "every break in the contact's frame";
-        if (!after[j]["fields"].empty()) {
-            EXPECT_EQ(after[j]["fields"],
-                      (nlohmann::json{{"pieces", 0}, {"Destroy", true}, {"Rebuild", false},
-                                      {"Add", false}}));
-        }
+        EXPECT_EQ(
+            after[j]["fields"],
+            (nlohmann::json{{"pieces", 0}, {"Destroy", true}, {"Rebuild", false}, {"Add", false}}));
         ++broken;
     }
     EXPECT_EQ(broken, 15) << "the whole wall of the first level";
@@ -75,17 +73,15 @@ TEST(ThrowAtTheWall, TheLessonsMergedWeaponThrownAtTheWallBreaksItAllAndWinsTheL
     const nlohmann::json& finish = after[j];
     ASSERT_TRUE(Is(finish, "signal", "OnFinishLevel")) << finish.dump();
     EXPECT_EQ(finish["frame"], contactFrame);
-    if (!finish["fields"].empty()) {
-        EXPECT_EQ(finish["fields"], (nlohmann::json{{"Win", true}, {"FinisWin", true}}));
-    }
+    EXPECT_EQ(finish["fields"], (nlohmann::json{{"Win", true}, {"FinisWin", true}}));
 
     const nlohmann::json* reward = nullptr;
     for (++j; j < after.size() && reward == nullptr; ++j) {
         if (Is(after[j], "signal", "FinishSignal")) {
             reward = &after[j];
         } else {
-            EXPECT_NE(after[j].value("kind", ""), "signal") << "nothing else is fired meanwhile: "
-                                                            << after[j].dump();
+            EXPECT_NE(after[j].value("kind", ""), "signal")
+                << "nothing else is fired meanwhile: " << after[j].dump();
         }
     }
     ASSERT_NE(reward, nullptr) << run.text;
@@ -93,8 +89,6 @@ TEST(ThrowAtTheWall, TheLessonsMergedWeaponThrownAtTheWallBreaksItAllAndWinsTheL
     const double paid = (*reward)["t"];
     EXPECT_GE(paid, won + 1.0 - 1e-6);
     EXPECT_LT(paid, won + 1.0 + kFrame - 1e-6) << "in the first frame at or after one second";
-    if (!(*reward)["fields"].empty()) {
-        EXPECT_EQ((*reward)["fields"],
-                  (nlohmann::json{{"IsWin", true}, {"AmountOfPoints", 20}, {"ShowPoints", true}}));
-    }
+    EXPECT_EQ((*reward)["fields"],
+              (nlohmann::json{{"IsWin", true}, {"AmountOfPoints", 20}, {"ShowPoints", true}}));
 }
