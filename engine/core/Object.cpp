@@ -7,10 +7,7 @@ namespace Engine {
 Object::Object() : _id(ObjectRegistry::GetCurrent().Acquire()) {}
 
 Object::~Object() {
-    // An object that outlives its run has nothing left to give back.
-    if (ObjectRegistry* registry = ObjectRegistry::Of(_id)) {
-        registry->Release(_id);
-    }
+    ObjectRegistry::Release(_id);
 }
 
 bool Object::IsAlive() const noexcept {
@@ -18,9 +15,7 @@ bool Object::IsAlive() const noexcept {
 }
 
 void Object::Invalidate() noexcept {
-    if (ObjectRegistry* registry = ObjectRegistry::Of(_id)) {
-        registry->Kill(_id);
-    }
+    ObjectRegistry::Kill(_id);
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
-// Identity of every scene object and component: a slot and a generation in the object registry of
-// its run, so that weak handles can tell a live object from a destroyed one without ever touching
-// freed memory.
+// Identity of every scene object and component: a slot and a generation in the process's table of
+// object slots, so that weak handles can tell a live object from a destroyed one without ever
+// touching freed memory. Which run an object belongs to is its slot's owner (see ObjectRegistry).
 
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +10,8 @@
 
 namespace Engine {
 
-// The registry's number in the top bits of `index`, the slot in that registry below; index 0 of
-// registry 0 is never used, so a zero id is "none".
 struct ObjectId {
-    std::uint32_t index = 0;
+    std::uint32_t index = 0;  // 0 is never used: a zero id is "none"
     std::uint32_t generation = 0;
 
     friend bool operator==(const ObjectId&, const ObjectId&) = default;
@@ -25,8 +23,8 @@ public:
     explicit MissingObjectError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Takes its id from the object registry of the current run (see ObjectRegistry), or of the
-// process when no runtime is running.
+// Takes its id from the object registry of the current run, or of the process when no runtime is
+// running.
 class Object {
 public:
     Object();
@@ -47,31 +45,30 @@ private:
 };
 
 namespace Detail {
-// One slot of an object registry: its object is alive at the slot's current generation.
+// One slot of the table: its object is alive at the slot's current generation, and belongs to the
+// object registry (the run) whose tag is `owner`.
 struct ObjectSlot {
     std::uint32_t generation = 1;
     bool alive = false;
+    std::uint16_t owner = 0;
 };
 
-// Each live registry's slots, by registry number, as its registry keeps them; read in place so
-// that a liveness test is a few loads and compares with no call: hot loops check a handle on
-// every step. A registry that is gone has no slots.
+// The table's slots as ObjectRegistry.cpp keeps them, read in place so that a liveness test is a
+// few loads and compares with no call: hot loops check a handle on every step.
 struct ObjectSlots {
     const ObjectSlot* data = nullptr;
     std::size_t size = 0;
 };
-inline constexpr unsigned kObjectSlotBits = 24;
-inline constexpr std::uint32_t kObjectSlotMask = (1u << kObjectSlotBits) - 1u;
-inline constexpr std::size_t kMaxObjectRegistries = std::size_t{1} << (32 - kObjectSlotBits);
-extern ObjectSlots liveSlots[kMaxObjectRegistries];
+extern ObjectSlots liveSlots;
 
 // A slot's generation moves on when its object dies and is handed out again only with the next
-// object, and a registry that takes over a number starts above every generation handed out under
-// it before, so a matching generation alone means alive.
+// object, so a matching generation alone means alive. Slot 0 is never handed out: its generation
+// starts at 1 and the zero id's is 0, so a zero id reads as none without a test of its own.
 [[nodiscard]] inline bool IsAlive(ObjectId id) noexcept {
-    const ObjectSlots& slots = liveSlots[id.index >> kObjectSlotBits];
-    const std::uint32_t slot = id.index & kObjectSlotMask;
-    return slot < slots.size && slots.data[slot].generation == id.generation;
+    if (id.index >= liveSlots.size) {
+        return false;
+    }
+    return liveSlots.data[id.index].generation == id.generation;
 }
 }  // namespace Detail
 

@@ -1,29 +1,36 @@
 #include "engine/core/ObjectRegistry.h"
 
-#include <algorithm>
-#include <array>
-#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/RuntimeServices.h"
 
 namespace Engine {
 
-Detail::ObjectSlots Detail::liveSlots[Detail::kMaxObjectRegistries];
+Detail::ObjectSlots Detail::liveSlots;
 
 namespace {
 
-// Which numbers are taken, and for each the first generation its next registry may hand out:
-// above every generation handed out under that number before, so that no stale id matches.
-struct Numbers {
-    std::mutex mutex;
-    std::array<ObjectRegistry*, Detail::kMaxObjectRegistries> owners{};
-    std::array<std::uint32_t, Detail::kMaxObjectRegistries> nextGeneration{};
+// The process's slots, with the registries by tag. Never destroyed: objects may be destroyed
+// after the end of main.
+struct Table {
+    std::vector<Detail::ObjectSlot> slots{1};  // slot 0 stays unused
+    std::vector<std::uint32_t> free;
+    std::vector<ObjectRegistry*> owners;
+    std::vector<std::uint16_t> freeTags;
+
+    void Publish() noexcept { Detail::liveSlots = {slots.data(), slots.size()}; }
 };
 
-Numbers& GetNumbers() {
-    static Numbers* numbers = new Numbers();  // never destroyed: objects may outlive exit's order
-    return *numbers;
+Table& GetTable() {
+    static Table* table = [] {
+        auto* t = new Table();
+        // Room for a scene's worth of objects before the table first moves.
+        t->slots.reserve(std::size_t{1} << 14);
+        t->Publish();
+        return t;
+    }();
+    return *table;
 }
 
 thread_local ObjectRegistry* t_scoped = nullptr;
@@ -31,30 +38,34 @@ thread_local ObjectRegistry* t_scoped = nullptr;
 }  // namespace
 
 ObjectRegistry::ObjectRegistry() {
-    Numbers& n = GetNumbers();
-    std::lock_guard lock(n.mutex);
-    auto free = std::find(n.owners.begin(), n.owners.end(), nullptr);
-    if (free == n.owners.end()) {
-        throw std::length_error("more than 256 object registries at once");
+    Table& t = GetTable();
+    if (!t.freeTags.empty()) {
+        _tag = t.freeTags.back();
+        t.freeTags.pop_back();
+    } else {
+        if (t.owners.size() > 0xFFFF) {
+            throw std::length_error("more than 65,536 object registries at once");
+        }
+        _tag = static_cast<std::uint16_t>(t.owners.size());
+        t.owners.push_back(nullptr);
     }
-    _number = static_cast<std::uint32_t>(free - n.owners.begin());
-    *free = this;
-    _firstGeneration = std::max<std::uint32_t>(1, n.nextGeneration[_number]);
-    _lastGeneration = _firstGeneration;
-    _slots.push_back({_firstGeneration, false});  // slot 0 stays unused
-    Publish();
+    t.owners[_tag] = this;
 }
 
 ObjectRegistry::~ObjectRegistry() {
-    Numbers& n = GetNumbers();
-    std::lock_guard lock(n.mutex);
-    Detail::liveSlots[_number] = {};
-    n.owners[_number] = nullptr;
-    n.nextGeneration[_number] = _lastGeneration + 2;
-}
-
-void ObjectRegistry::Publish() noexcept {
-    Detail::liveSlots[_number] = {_slots.data(), _slots.size()};
+    Table& t = GetTable();
+    // What is left of the run dies with it; an object that outlives its run gives its slot back
+    // when it goes, as any other.
+    if (_live > 0) {
+        for (Detail::ObjectSlot& s : t.slots) {
+            if (s.alive && s.owner == _tag) {
+                s.alive = false;
+                ++s.generation;
+            }
+        }
+    }
+    t.owners[_tag] = nullptr;
+    t.freeTags.push_back(_tag);
 }
 
 ObjectRegistry& ObjectRegistry::GetCurrent() {
@@ -70,55 +81,46 @@ ObjectRegistry::Scope::~Scope() {
 }
 
 ObjectRegistry* ObjectRegistry::Of(ObjectId id) noexcept {
-    // Only the main thread makes and ends registries, so the owner can be read without the lock.
-    return GetNumbers().owners[id.index >> Detail::kObjectSlotBits];
+    if (!Detail::IsAlive(id)) {
+        return nullptr;
+    }
+    const Table& t = GetTable();
+    return t.owners[t.slots[id.index].owner];
 }
 
 ObjectId ObjectRegistry::Acquire() {
-    std::uint32_t slot;
-    if (!_free.empty()) {
-        slot = _free.back();
-        _free.pop_back();
+    Table& t = GetTable();
+    std::uint32_t index;
+    if (!t.free.empty()) {
+        index = t.free.back();
+        t.free.pop_back();
     } else {
-        if (_slots.size() > Detail::kObjectSlotMask) {
-            throw std::length_error("more than 16,777,215 objects in one run");
-        }
-        slot = static_cast<std::uint32_t>(_slots.size());
-        _slots.push_back({_firstGeneration, false});
-        Publish();
+        index = static_cast<std::uint32_t>(t.slots.size());
+        t.slots.emplace_back();
+        t.Publish();
     }
-    _slots[slot].alive = true;
+    Detail::ObjectSlot& s = t.slots[index];
+    s.alive = true;
+    s.owner = _tag;
     ++_live;
-    return {(_number << Detail::kObjectSlotBits) | slot, _slots[slot].generation};
+    return {index, s.generation};
 }
 
 void ObjectRegistry::Kill(ObjectId id) noexcept {
-    const std::uint32_t slot = id.index & Detail::kObjectSlotMask;
-    if (slot >= _slots.size()) {
-        return;
-    }
-    Detail::ObjectSlot& s = _slots[slot];
+    Table& t = GetTable();
+    Detail::ObjectSlot& s = t.slots[id.index];
     if (s.alive && s.generation == id.generation) {
         s.alive = false;
         ++s.generation;
-        _lastGeneration = std::max(_lastGeneration, s.generation);
-        --_live;
+        if (ObjectRegistry* owner = t.owners[s.owner]) {
+            --owner->_live;
+        }
     }
 }
 
 void ObjectRegistry::Release(ObjectId id) noexcept {
-    const std::uint32_t slot = id.index & Detail::kObjectSlotMask;
-    if (slot >= _slots.size()) {
-        return;
-    }
-    const Detail::ObjectSlot& s = _slots[slot];
-    // Alive as this object, or killed by it (one generation on): either way the slot is its own.
-    const bool own =
-        s.generation == id.generation ? s.alive : !s.alive && s.generation == id.generation + 1;
-    if (own) {
-        Kill(id);
-        _free.push_back(slot);
-    }
+    Kill(id);
+    GetTable().free.push_back(id.index);
 }
 
 }  // namespace Engine

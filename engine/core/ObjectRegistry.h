@@ -1,24 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Object.h"
 
 namespace Engine {
 
-// Hands out the ids of the objects of one run and knows which are alive. Each runtime owns one (in
-// its services); objects made outside any runtime take theirs from the process's own. When a
-// registry goes, every object it handed out reads as destroyed. Main thread only.
+// The objects of one run: each runtime owns one (in its services), and objects made outside any
+// runtime belong to the process's own. Every object made in a run takes its id from the run's
+// registry; when the registry goes, every object of the run still alive reads as destroyed, and
+// its id never comes back to life. The ids themselves come from one table of slots for the whole
+// process, so that a liveness test stays a few loads (Detail::IsAlive). Main thread only.
 class ObjectRegistry {
 public:
-    // Throws std::length_error when 256 registries are alive at once.
     ObjectRegistry();
     ~ObjectRegistry();
     ObjectRegistry(const ObjectRegistry&) = delete;
     ObjectRegistry& operator=(const ObjectRegistry&) = delete;
 
-    // Objects alive in this registry.
+    // Objects of this run alive now.
     [[nodiscard]] std::size_t GetLiveCount() const noexcept { return _live; }
 
     // The registry that objects made on this thread take their ids from: the one a scope put in
@@ -26,7 +27,7 @@ public:
     [[nodiscard]] static ObjectRegistry& GetCurrent();
 
     // While it lives, objects made on this thread take their ids from the given registry: a scene
-    // makes its objects and components in its own run's registry whichever runtime is current.
+    // makes its objects and components in its own run whichever runtime is current.
     class Scope {
     public:
         explicit Scope(ObjectRegistry& registry) noexcept;
@@ -38,22 +39,17 @@ public:
         ObjectRegistry* _previous;
     };
 
-    // The registry of the object with this id, or nullptr once it is gone.
+    // The registry of the live object with this id, or nullptr.
     [[nodiscard]] static ObjectRegistry* Of(ObjectId id) noexcept;
 
 private:
     friend class Object;
 
     [[nodiscard]] ObjectId Acquire();
-    void Kill(ObjectId id) noexcept;
-    void Release(ObjectId id) noexcept;
-    void Publish() noexcept;
+    static void Kill(ObjectId id) noexcept;
+    static void Release(ObjectId id) noexcept;
 
-    std::uint32_t _number;
-    std::uint32_t _firstGeneration;
-    std::uint32_t _lastGeneration;
-    std::vector<Detail::ObjectSlot> _slots;
-    std::vector<std::uint32_t> _free;
+    std::uint16_t _tag;
     std::size_t _live = 0;
 };
 

@@ -70,7 +70,7 @@ TEST(RuntimeServices, ObjectsMadeOutsideAnyRuntimeLiveInTheProcessAndOutlastRunt
     Engine::Screen::SetSize(1080, 1920);
 }
 
-TEST(RuntimeServices, AHandleToAnObjectOfAnEndedRunReadsAsNoneEvenWhenItsNumberIsTakenAgain) {
+TEST(RuntimeServices, AHandleToAnObjectOfAnEndedRunStaysNoneWhileLaterRunsReuseItsSlot) {
     std::vector<Engine::Handle<Engine::GameObject>> stale;
     for (int run = 0; run < 300; ++run) {
         Engine::Runtime runtime;
