@@ -24,7 +24,9 @@
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
+#include "engine/registry/CheckReport.h"
 #include "framework/signal/SignalObserver.h"
+#include "game/bot_managers/BotStateTrace.h"
 
 namespace fs = std::filesystem;
 
@@ -190,6 +192,12 @@ int main(int argc, char** argv) {
             finishedAt = runtime.GetClock().gameTime;
         }
     });
+    Project::Scripts::BotManagers::BotStateTrace::Set(
+        [&](const Engine::GameObject& bot, std::string_view state) {
+            emit({{"kind", "state"},
+                  {"object", Engine::CheckReport::PathOf(bot)},
+                  {"state", std::string(state)}});
+        });
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(
@@ -239,6 +247,7 @@ int main(int argc, char** argv) {
 
     // What the run does while it ends is not printed: the printer lets go of it first.
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
+    Project::Scripts::BotManagers::BotStateTrace::Set(nullptr);
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
