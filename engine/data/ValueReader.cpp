@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/data/AssetName.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 namespace {

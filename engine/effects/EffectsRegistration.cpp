@@ -1,7 +1,7 @@
 #include "engine/effects/EffectsRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/effects/ParticleEffect.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/navigation/NavigationRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 

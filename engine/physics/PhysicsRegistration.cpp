@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
 #include "engine/data/DataLoader.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "framework/FrameworkRegistration.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Prefs.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -9,8 +9,8 @@
 
 #include "PointerFixture.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

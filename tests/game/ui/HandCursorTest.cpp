@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
-#include "engine/platform/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -59,8 +59,8 @@ protected:
     glm::ivec2 _screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene("Recording");
-    Engine::ScriptedInputBackend& script =
-        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
     Engine::GameObject* cursor = nullptr;
     Engine::Image* ring = nullptr;
 };
