@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int kNoDisplay = 2;
+constexpr int kBadArguments = 2;
 constexpr int kDefaultFrameRate = 60;
 
 bool IsDisplayNamed() {
@@ -188,7 +189,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "wallsmash: %s\n", error.c_str());
         }
         std::fputs(Wallsmash::GameOptions::GetUsage(), stderr);
-        return 1;
+        return kBadArguments;
     }
     try {
         return Run(options);

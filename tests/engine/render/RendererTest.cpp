@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/graphics/SkyRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/RenderWindow.h"
 #include "engine/render/Renderer.h"
@@ -197,6 +199,20 @@ TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
     ASSERT_EQ(loaded.GetSize(), shot.GetSize());
     EXPECT_TRUE(Near(loaded.GetPixel(kSize.x / 2, kSize.y - 1), kSkyTop));
     EXPECT_TRUE(Near(loaded.GetPixel(kSize.x / 2, 0), kSkyBottom));
+}
+
+TEST(Screenshot, IntoAMissingFolderFailsNamingTheFileAndMakesNoFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / "wallsmash-render-test-missing";
+    std::filesystem::remove_all(folder);
+    const auto file = folder / "shot.png";
+    try {
+        Screenshot::SavePng(Picture(2, 2), file);
+        ADD_FAILURE() << "the screenshot was written";
+    } catch (const RenderError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST_F(Renderer, DrawsABotInItsColoursAndPosesItByItsState) {
