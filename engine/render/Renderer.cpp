@@ -130,7 +130,7 @@ Renderer::Renderer(const std::filesystem::path& font)
       _instanceBuffers{MakeBuffer(), MakeBuffer(), MakeBuffer()},
       _emptyVao(MakeVertexArray()),
       _particleTexture(MakeParticleTexture()),
-      _font(font.empty() ? Font::FindDefault() : font) {
+      _font(Font::Open(font)) {
     _meshes.reserve(kMeshKinds);
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
                           MeshKind::Plane}) {

@@ -40,7 +40,7 @@ class Graphic;
 // current GL context for its whole life; setting up throws RenderError naming what failed.
 class Renderer {
 public:
-    // An empty font path finds the default font (see Font::FindDefault).
+    // An empty font path, or an unusable font, takes the default font (see Font::Open).
     explicit Renderer(const std::filesystem::path& font = {});
 
     // Draws a frame over the whole viewport of this many pixels.

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/CharacterModel.h"
@@ -201,6 +203,23 @@ TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
     EXPECT_TRUE(Near(loaded.GetPixel(kSize.x / 2, 0), kSkyBottom));
 }
 
+TEST_F(Renderer, AnUnusableFontIsAnErrorNamingItAndTheDefaultFontIsUsed) {
+    const auto file = std::filesystem::temp_directory_path() / "wallsmash-render-test-font.ttf";
+    std::ofstream(file, std::ios::binary) << "hello";
+    LogCapture log;
+    Engine::Renderer withBadFont(file);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "font '" + file.string() +
+                                                  "' cannot be used: it is too short to be a "
+                                                  "font; the default font is used instead"));
+    // The default font draws the label.
+    scene->CreateObject("Asker").AddComponent<LabelAsker>();
+    runtime.AddSubsystem<RenderSubsystem>(withBadFont,
+                                          [this] { return window->GetDrawableSize(); });
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_GT(CountNear(Screenshot::Read(window->GetDrawableSize()), glm::vec4(1.0f), 30), 100);
+}
+
 TEST(Screenshot, IntoAMissingFolderFailsNamingTheFileAndMakesNoFolder) {
     const auto folder = std::filesystem::temp_directory_path() / "wallsmash-render-test-missing";
     std::filesystem::remove_all(folder);
@@ -209,8 +228,7 @@ TEST(Screenshot, IntoAMissingFolderFailsNamingTheFileAndMakesNoFolder) {
         Screenshot::SavePng(Picture(2, 2), file);
         ADD_FAILURE() << "the screenshot was written";
     } catch (const RenderError& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos)
-            << error.what();
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
