@@ -13,6 +13,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SampleScene.h"
 #include "engine/render/SdlVideo.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -90,5 +93,29 @@ void BM_RenderWallToFinish(benchmark::State& state) {
     Report(state, f.renderer->GetStats());
 }
 BENCHMARK(BM_RenderWallToFinish)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of one UI text of 10,000 characters (the most a text may hold in data), wrapped in a
+// box of 1000 pixels; the text stays the same from frame to frame.
+void BM_RenderLongText(benchmark::State& state) {
+    WallFixture& f = GetFixture();
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.OpenEmptyScene("Text");
+    Engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& object = scene.CreateObject("Text", &canvas.GetTransform());
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchoredRect({0.0f, 0.0f}, {0.0f, 0.0f}, {1000.0f, 1000.0f});
+    auto& text = object.AddComponent<Engine::Text>();
+    for (std::size_t i = 0; text.text.size() < Engine::Text::kMaxLength; ++i) {
+        text.text += i % 8 == 7 ? ' ' : static_cast<char>('a' + i % 26);
+    }
+    text.fontSize = 12.0f;
+    for (auto _ : state) {
+        f.renderer->Render(scene, f.window->GetDrawableSize());
+    }
+    glFinish();
+    state.counters["layouts"] = f.renderer->GetStats().textLayouts;
+}
+BENCHMARK(BM_RenderLongText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
