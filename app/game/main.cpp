@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
+#include "engine/render/DriverPin.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/RenderWindow.h"
@@ -72,6 +73,8 @@ int Run(const Wallsmash::GameOptions& options) {
     windowOptions.fullscreen = options.fullscreen;
     Engine::RenderWindow window(windowOptions);
     Engine::Renderer renderer(options.font);
+    // The GL driver is loaded by now; mapped until the end, it is not taken for a leak of ours.
+    Engine::PinLoadedLibraries();
 
     std::vector<Engine::SceneEntry> buildList;
     if (options.sample == "bots") {

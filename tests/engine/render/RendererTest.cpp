@@ -19,6 +19,7 @@
 #include "engine/graphics/SkyRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DriverPin.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/RenderWindow.h"
@@ -31,8 +32,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-#include "DriverPin.h"
 
 namespace Engine {
 namespace {
@@ -83,7 +82,7 @@ protected:
         options.vsync = false;
         window = std::make_unique<RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
-        Testing::PinLoadedLibraries();
+        PinLoadedLibraries();
         Screen::SetSize(kSize.x, kSize.y);
         scene = &runtime.OpenEmptyScene("Drawing");
 
