@@ -94,8 +94,9 @@ void BM_RenderWallToFinish(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWallToFinish)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A frame of one UI text of 10,000 characters (the most a text may hold in data), wrapped in a
-// box of 1000 pixels; the text stays the same from frame to frame.
+// A frame of one UI text that stays the same from frame to frame. Range 0: wrapped in a box 1000
+// pixels wide, or all on one line; range 1: its characters, 10,000 (the most a text may hold in
+// data) or a million (a text set by code).
 void BM_RenderLongText(benchmark::State& state) {
     WallFixture& f = GetFixture();
     Engine::Runtime runtime;
@@ -104,9 +105,10 @@ void BM_RenderLongText(benchmark::State& state) {
     canvas.AddComponent<Engine::Canvas>();
     Engine::GameObject& object = scene.CreateObject("Text", &canvas.GetTransform());
     auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchoredRect({0.0f, 0.0f}, {0.0f, 0.0f}, {1000.0f, 1000.0f});
+    const float width = state.range(0) == 0 ? 1000.0f : 1e6f;
+    rect.SetAnchoredRect({0.0f, 0.0f}, {0.0f, 0.0f}, {width, 1000.0f});
     auto& text = object.AddComponent<Engine::Text>();
-    for (std::size_t i = 0; text.text.size() < Engine::Text::kMaxLength; ++i) {
+    for (std::size_t i = 0; text.text.size() < static_cast<std::size_t>(state.range(1)); ++i) {
         text.text += i % 8 == 7 ? ' ' : static_cast<char>('a' + i % 26);
     }
     text.fontSize = 12.0f;
@@ -116,6 +118,10 @@ void BM_RenderLongText(benchmark::State& state) {
     glFinish();
     state.counters["layouts"] = f.renderer->GetStats().textLayouts;
 }
-BENCHMARK(BM_RenderLongText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLongText)
+    ->Args({0, Engine::Text::kMaxLength})
+    ->Args({1, Engine::Text::kMaxLength})
+    ->Args({1, 1'000'000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
