@@ -13,6 +13,7 @@
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
 #include "app/sim/AutoPlayer.h"
+#include "app/sim/SignalJson.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
 #include "framework/signal/SignalObserver.h"
@@ -62,6 +64,30 @@ public:
 private:
     fs::path _path;
 };
+
+const char* HapticName(Engine::HapticType type) {
+    switch (type) {
+        case Engine::HapticType::Selection:
+            return "Selection";
+        case Engine::HapticType::Success:
+            return "Success";
+        case Engine::HapticType::Warning:
+            return "Warning";
+        case Engine::HapticType::Failure:
+            return "Failure";
+        case Engine::HapticType::LightImpact:
+            return "LightImpact";
+        case Engine::HapticType::MediumImpact:
+            return "MediumImpact";
+        case Engine::HapticType::HeavyImpact:
+            return "HeavyImpact";
+        case Engine::HapticType::RigidImpact:
+            return "RigidImpact";
+        case Engine::HapticType::SoftImpact:
+            return "SoftImpact";
+    }
+    return "Unknown";
+}
 
 nlohmann::ordered_json SdkLine(const char* sdk, const Engine::SdkCall& call) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
@@ -136,7 +162,19 @@ int main(int argc, char** argv) {
 
     Engine::Runtime runtime;
     Wallsmash::SimOutput out(std::cout);
+    // Haptics keep a record of what they played; each line written first prints what was played
+    // since the last one, so that a haptic line stands where it happened among the others.
+    Engine::Haptics& haptics = Engine::Haptics::GetShared();
+    haptics.ClearPlayed();
+    auto writeHaptics = [&] {
+        for (const Engine::PlayedHaptic& h : haptics.GetPlayed()) {
+            out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount,
+                      {{"kind", "haptic"}, {"type", HapticName(h.type)}, {"onDevice", h.onDevice}});
+        }
+        haptics.ClearPlayed();
+    };
     auto emit = [&](const nlohmann::ordered_json& line) {
+        writeHaptics();
         out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
     int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
@@ -147,13 +185,14 @@ int main(int argc, char** argv) {
         }
     });
     std::optional<double> finishedAt;
-    Template::Scripts::Signal::SignalObserver::Set(
-        [&](const Template::Scripts::Signal::FiredSignal& s) {
-            emit({{"kind", "signal"}, {"type", s.type}, {"fields", s.fields}});
-            if (s.type == "FinishSignal" && !finishedAt) {
-                finishedAt = runtime.GetClock().gameTime;
-            }
-        });
+    using Template::Scripts::Signal::FiredSignal;
+    Template::Scripts::Signal::SignalObserver::Set([&](const FiredSignal& s) {
+        const std::string type = s.Type();
+        emit({{"kind", "signal"}, {"type", type}, {"fields", Wallsmash::SignalJson::Fields(s)}});
+        if (type == "FinishSignal" && !finishedAt) {
+            finishedAt = runtime.GetClock().gameTime;
+        }
+    });
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(
@@ -187,6 +226,7 @@ int main(int argc, char** argv) {
             break;
         }
         runtime.Step(o.dt);
+        writeHaptics();
         ++frames;
     }
 

@@ -234,7 +234,9 @@ Picture Picture::Decode(std::span<const std::byte> encoded, const std::string& n
         const stbi_uc* source = data.get() + static_cast<std::size_t>(height - 1 - row) * rowBytes;
         std::copy_n(source, rowBytes, rgba.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
     }
-    return Picture(width, height, std::move(rgba));
+    Picture picture(width, height, std::move(rgba));
+    picture._path = name;
+    return picture;
 }
 
 Picture::Pixel Picture::GetPixel(int x, int y) const {

@@ -39,7 +39,8 @@ public:
     // Loads a PNG picture of at most kMaxSize x kMaxSize pixels; throws PictureError naming the
     // file for anything else.
     [[nodiscard]] static Picture Load(const std::filesystem::path& file);
-    // Decodes a PNG picture held in memory, as Load; `name` is the file name used in errors.
+    // Decodes a PNG picture held in memory, as Load; `name` is the file name used in errors and
+    // becomes the picture's path.
     [[nodiscard]] static Picture Decode(std::span<const std::byte> encoded,
                                         const std::string& name);
 
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] int GetHeight() const noexcept { return _height; }
     [[nodiscard]] glm::ivec2 GetSize() const noexcept { return {_width, _height}; }
     [[nodiscard]] std::span<const std::uint8_t> GetPixels() const noexcept { return _rgba; }
+    // The file or asset path it was read from; empty for a picture made in code.
+    [[nodiscard]] const std::string& GetPath() const noexcept { return _path; }
     // (0, 0) is the lower-left pixel; throws std::out_of_range outside the picture.
     [[nodiscard]] Pixel GetPixel(int x, int y) const;
 
@@ -54,6 +57,7 @@ private:
     int _width;
     int _height;
     std::vector<std::uint8_t> _rgba;
+    std::string _path;
 };
 
 }  // namespace Engine

@@ -3,17 +3,24 @@
 #include <vector>
 
 namespace Engine {
+
+Detail::ObjectSlots Detail::liveSlots;
+
 namespace {
 
-struct Slot {
-    std::uint32_t generation = 1;
-    bool alive = false;
-};
+using Slot = Detail::ObjectSlot;
 
 // Scene objects live on the main thread only, so the registry takes no lock.
 struct Registry {
     std::vector<Slot> slots{1};  // slot 0 stays unused
     std::vector<std::uint32_t> free;
+
+    Registry() { Publish(); }
+    ~Registry() { Detail::liveSlots = {}; }
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    void Publish() noexcept { Detail::liveSlots = {slots.data(), slots.size()}; }
 
     ObjectId Acquire() {
         std::uint32_t index;
@@ -23,6 +30,7 @@ struct Registry {
         } else {
             index = static_cast<std::uint32_t>(slots.size());
             slots.emplace_back();
+            Publish();
         }
         slots[index].alive = true;
         return {index, slots[index].generation};
@@ -62,16 +70,5 @@ bool Object::IsAlive() const noexcept {
 void Object::Invalidate() noexcept {
     GetRegistry().Kill(_id);
 }
-
-namespace Detail {
-bool IsAlive(ObjectId id) noexcept {
-    const Registry& r = GetRegistry();
-    if (id.index == 0 || id.index >= r.slots.size()) {
-        return false;
-    }
-    const Slot& s = r.slots[id.index];
-    return s.alive && s.generation == id.generation;
-}
-}  // namespace Detail
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Identity of every scene object and component: an index and a generation in one registry, so that
 // weak handles can tell a live object from a destroyed one without ever touching freed memory.
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -41,7 +42,29 @@ private:
 };
 
 namespace Detail {
-[[nodiscard]] bool IsAlive(ObjectId id) noexcept;
+// One slot of the object registry: its object is alive at the slot's current generation.
+struct ObjectSlot {
+    std::uint32_t generation = 1;
+    bool alive = false;
+};
+
+// The registry's slots as Object.cpp keeps them, read in place so that a liveness test is a few
+// loads and compares with no call: hot loops check a handle on every step.
+struct ObjectSlots {
+    const ObjectSlot* data = nullptr;
+    std::size_t size = 0;
+};
+extern ObjectSlots liveSlots;
+
+// A slot's generation moves on when its object dies and is handed out again only with the next
+// object, so a matching generation alone means alive. Slot 0 is never handed out: its generation
+// starts at 1 and the zero id's is 0, so a zero id reads as none without a test of its own.
+[[nodiscard]] inline bool IsAlive(ObjectId id) noexcept {
+    if (id.index >= liveSlots.size) {
+        return false;
+    }
+    return liveSlots.data[id.index].generation == id.generation;
 }
+}  // namespace Detail
 
 }  // namespace Engine

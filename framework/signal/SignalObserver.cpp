@@ -7,18 +7,22 @@
 
 namespace Template::Scripts::Signal {
 namespace {
-SignalObserver::Callback& GetCurrent() {
-    static SignalObserver::Callback callback;
-    return callback;
+SignalObserver::Hook& GetCurrent() {
+    static SignalObserver::Hook hook;
+    return hook;
 }
 }  // namespace
 
-void SignalObserver::Set(Callback callback) {
-    GetCurrent() = std::move(callback);
+std::string FiredSignal::Type() const {
+    return SignalObserver::ShortName(*_type);
+}
+
+void SignalObserver::Set(Hook hook) {
+    GetCurrent() = std::move(hook);
     _active = static_cast<bool>(GetCurrent());
 }
 
-void SignalObserver::Deliver(const FiredSignal& fired) {
+void SignalObserver::Notify(const FiredSignal& fired) {
     if (GetCurrent()) {
         GetCurrent()(fired);
     }

@@ -20,11 +20,22 @@ public:
     // Shows or hides the pointer where it stands.
     struct ClickTutorialSignal {
         bool IsActive = false;
+
+        template <class Visit>
+        void VisitFields(Visit&& visit) const {
+            visit("IsActive", IsActive);
+        }
     };
     // Moves the pointer to the anchored position (x, y), then shows or hides it.
     struct ClickTutorialAnchorPositionSignal {
         bool IsActive = false;
         glm::vec3 Position{0.0f};
+
+        template <class Visit>
+        void VisitFields(Visit&& visit) const {
+            visit("IsActive", IsActive);
+            visit("Position", Position);
+        }
     };
 
     // The pointer view, placed by its anchored position.

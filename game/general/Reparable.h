@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Template.h"
 #include "framework/di/InjectedMono.h"
 
 namespace Template::Scripts::RuntimeUtils {
@@ -54,6 +55,8 @@ protected:
     void OnSyncAfterStart() override;
 
 private:
+    [[nodiscard]] const Engine::Template* GetBuildingEffectTemplate() const;
+
     Engine::Handle<BotManagers::BotsRepairManager> _botsRepairManager;
     Engine::Handle<System::LevelManager> _levelManager;
     Engine::Handle<Template::Scripts::RuntimeUtils::WaitSystem> _waitSystem;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Routine.h"
 #include "framework/di/InjectedMono.h"
 
@@ -31,7 +33,11 @@ protected:
 
 private:
     void CheckLevelInfo();
+    // The countdown to a loss once the wall stands whole again.
     Engine::Routine CheckDestroy();
+    // The level's destroy time, read anew on every call.
+    [[nodiscard]] float GetDestroyTime() const;
+    void After(float seconds, std::function<void()> call);
 
     Engine::Handle<Template::Scripts::RuntimeUtils::WaitSystem> _waitSystem;
     Engine::Handle<Configs> _configs;

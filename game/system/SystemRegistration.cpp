@@ -10,6 +10,7 @@
 #include "game/system/LevelManager.h"
 #include "game/system/PlayerInput.h"
 #include "game/system/Saves.h"
+#include "game/weapon/Weapon.h"
 
 namespace Project::Scripts::System {
 
@@ -55,7 +56,8 @@ void RegisterSystemConfigs(Engine::ConfigRegistry& registry) {
             if (w.Name != w.GetName()) {
                 report.Problem("Name", "must be the asset's own name \"" + w.GetName() + "\"");
             }
-        });
+        })
+        .Check(Weapon::CheckProjectileTemplate);
     registry.Register<Data::WeaponsList>("WeaponsList")
         .Field("weaponsList", &Data::WeaponsList::weaponsList)
         .Check([](const Data::WeaponsList& list, Engine::CheckReport& report) {

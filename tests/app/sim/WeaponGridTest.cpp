@@ -105,12 +105,10 @@ TEST(WeaponGrid, DraggingAWeaponOntoItsTwinMergesThemIntoTheNextOfTheChain) {
     EXPECT_EQ(signals[0]["t"], 1.0);
     EXPECT_EQ(signals[1]["t"], 1.3);
     EXPECT_EQ(signals[2]["t"], 1.3);
-    if (!signals[0]["fields"].empty()) {
-        EXPECT_EQ(signals[0]["fields"]["Set"], true);
-        EXPECT_EQ(signals[1]["fields"]["Set"], false);
-        EXPECT_EQ(signals[1]["fields"]["Clear"], true);
-        EXPECT_EQ(signals[2]["fields"]["Index"], "Grenade");
-    }
+    EXPECT_EQ(signals[0]["fields"]["Set"], true);
+    EXPECT_EQ(signals[1]["fields"]["Set"], false);
+    EXPECT_EQ(signals[1]["fields"]["Clear"], true);
+    EXPECT_EQ(signals[2]["fields"]["Index"], "Grenade");
 }
 
 TEST(WeaponGrid, LettingAWeaponGoOutsideTheGridLaunchesItByName) {
@@ -124,12 +122,10 @@ TEST(WeaponGrid, LettingAWeaponGoOutsideTheGridLaunchesItByName) {
     ASSERT_EQ(Types(signals), (std::vector<std::string>{"OnSetClickImageData", "OnFireData",
                                                         "OnFire", "OnSetClickImageData"}));
     EXPECT_EQ(signals[1]["t"], 1.3);
-    if (!signals[1]["fields"].empty()) {
-        EXPECT_EQ(signals[1]["fields"]["name"], "CannonBall");
-        EXPECT_EQ(signals[1]["fields"]["mouseScreenPos"], nlohmann::json::array({540, 1400}));
-        EXPECT_EQ(signals[2]["fields"]["Index"], "CannonBall");
-        EXPECT_EQ(signals[3]["fields"]["Clear"], true);
-    }
+    EXPECT_EQ(signals[1]["fields"]["name"], "CannonBall");
+    EXPECT_EQ(signals[1]["fields"]["mouseScreenPos"], nlohmann::json::array({540, 1400}));
+    EXPECT_EQ(signals[2]["fields"]["Index"], "CannonBall");
+    EXPECT_EQ(signals[3]["fields"]["Clear"], true);
 }
 
 TEST(WeaponGrid, ADropOnAnEmptyCellOrOnThePanelPutsTheWeaponBack) {

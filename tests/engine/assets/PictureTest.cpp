@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,6 +67,16 @@ TEST(Picture, LoadsAPngWithItsSizeAndPixelsBottomRowFirst) {
     EXPECT_EQ(picture.GetPixel(0, 0), Pixel(255, 255, 255, 255));
     EXPECT_EQ(picture.GetPixel(2, 0), Pixel(128, 128, 128, 64));
     EXPECT_THROW((void)picture.GetPixel(3, 0), std::out_of_range);
+}
+
+TEST(Picture, KeepsThePathItWasReadFromAndOneMadeInCodeHasNone) {
+    EXPECT_EQ(Picture::Load(kFixture).GetPath(), kFixture.string());
+    std::ifstream in(kFixture, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+    const Picture decoded = Picture::Decode(std::as_bytes(std::span(bytes)), "pictures/cell.png");
+    EXPECT_EQ(decoded.GetPath(), "pictures/cell.png");
+    EXPECT_EQ(Picture(2, 2).GetPath(), "");
 }
 
 TEST(Picture, AMissingOrBrokenFileIsAnErrorNamingTheFile) {

@@ -1,0 +1,91 @@
+#include "game/weapon/Weapon.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/CheckReport.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "framework/utils/HapticHandler.h"
+#include "game/general/ReparableObject.h"
+#include "game/system/data/WeaponCreate.h"
+
+namespace Project::Scripts::Weapon {
+namespace {
+
+constexpr float kExplosionLifetime = 5.0f;
+
+}  // namespace
+
+void Weapon::OnContactBegin(const Engine::Contact& contact) {
+    Engine::GameObject* other = contact.other.Get();
+    if (other == nullptr || other->GetComponent<General::ReparableObject>() == nullptr) {
+        return;
+    }
+    Blast();
+}
+
+void Weapon::Blast() {
+    Engine::Scene& scene = this->GetScene();
+    const glm::vec3 position = GetTransform().GetPosition();
+    if (Explosion) {
+        Engine::GameObject& effect =
+            scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        HapticHandler::Explosion();
+        scene.Destroy(effect, kExplosionLifetime);
+    }
+    // Handles, because a break may set off the end of the level and whatever that does.
+    std::vector<Engine::Handle<Engine::Collider>> found;
+    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(position, Radius)) {
+        found.emplace_back(collider);
+    }
+    for (const Engine::Handle<Engine::Collider>& handle : found) {
+        Engine::Collider* collider = handle.Get();
+        if (collider == nullptr || &collider->GetGameObject() == &GetGameObject()) {
+            continue;
+        }
+        Engine::GameObject& object = collider->GetGameObject();
+        auto* piece = object.GetComponent<General::ReparableObject>();
+        if (piece == nullptr) {
+            // Anything the blast reaches becomes a piece; under a wall it then breaks like one.
+            piece = &object.AddComponent<General::ReparableObject>();
+        }
+        piece->AddDamage(Damage);
+    }
+    GetGameObject().SetActive(false);
+}
+
+void CheckProjectileTemplate(const Data::WeaponCreate& weapon, Engine::CheckReport& report) {
+    if (!weapon.Prefab) {
+        return;
+    }
+    static constexpr std::array<std::string_view, 3> kColliders = {"BoxCollider", "SphereCollider",
+                                                                   "CapsuleCollider"};
+    bool hasWeapon = false;
+    bool hasBody = false;
+    int colliders = 0;
+    for (const Engine::ComponentDescription& c : weapon.Prefab->GetRoot().components) {
+        hasWeapon = hasWeapon || c.type == "Weapon";
+        hasBody = hasBody || c.type == "Rigidbody";
+        if (std::find(kColliders.begin(), kColliders.end(), c.type) != kColliders.end()) {
+            ++colliders;
+        }
+    }
+    const std::string where = "the projectile template \"" + weapon.Prefab->GetName() + "\"";
+    if (!hasWeapon) {
+        report.Problem("Prefab", where + " has no Weapon on its root object");
+    }
+    if (!hasBody) {
+        report.Problem("Prefab", where + " has no Rigidbody on its root object");
+    }
+    if (colliders != 1) {
+        report.Problem("Prefab", where + " needs exactly one collider on its root object, found " +
+                                     std::to_string(colliders));
+    }
+}
+
+}  // namespace Project::Scripts::Weapon
