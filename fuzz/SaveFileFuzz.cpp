@@ -68,23 +68,23 @@ bool FindNewId(const std::vector<std::uint16_t>& ids, std::uint16_t& id) {
     return false;
 }
 
-// Deletes an old id and saves a new one in one table, checking what the store then reads.
+// Saves a new id and deletes an old one in one table, checking what the store then reads.
 template <typename T, typename Save, typename Get, typename Delete>
 void CheckTable(SavableAPI& store, std::vector<std::uint16_t> DataSource::*idsOf, T value, T absent,
                 Save save, Get get, Delete erase) {
     const std::vector<std::uint16_t> loaded = store.DataSource().*idsOf;
+    std::uint16_t fresh = 0;
+    if (FindNewId(loaded, fresh)) {
+        const std::uint64_t before = store.SavedTimes();
+        save(store, fresh, value);
+        Require(store.SavedTimes() == before + 1, "a save of a new id was refused");
+        Require(get(store, fresh, absent) == value, "a saved id does not read back");
+    }
     if (!loaded.empty()) {
         const std::uint16_t old = loaded.front();
         erase(store, old);
         Require(get(store, old, absent) == absent, "a deleted id still reads");
         erase(store, old);  // and the default that the read inserted
-    }
-    std::uint16_t fresh = 0;
-    if (FindNewId(store.DataSource().*idsOf, fresh)) {
-        const std::uint64_t before = store.SavedTimes();
-        save(store, fresh, value);
-        Require(store.SavedTimes() == before + 1, "a save of a new id was refused");
-        Require(get(store, fresh, absent) == value, "a saved id does not read back");
     }
 }
 
