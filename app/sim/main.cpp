@@ -20,6 +20,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/CheckReport.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdkEventLog.h"
 #include "framework/signal/SignalObserver.h"
+#include "game/bot_managers/BotStateTrace.h"
 
 namespace fs = std::filesystem;
 
@@ -193,6 +195,12 @@ int main(int argc, char** argv) {
             finishedAt = runtime.GetClock().gameTime;
         }
     });
+    Project::Scripts::BotManagers::BotStateTrace::Set(
+        [&](const Engine::GameObject& bot, std::string_view state) {
+            emit({{"kind", "state"},
+                  {"object", Engine::CheckReport::PathOf(bot)},
+                  {"state", std::string(state)}});
+        });
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(
@@ -241,6 +249,7 @@ int main(int argc, char** argv) {
     std::cout.flush();
 
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
+    Project::Scripts::BotManagers::BotStateTrace::Set(nullptr);
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;

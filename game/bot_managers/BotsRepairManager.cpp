@@ -13,6 +13,11 @@ void BotsRepairManager::OnSyncStart() {
 Engine::Routine BotsRepairManager::CheckBot() {
     for (;;) {
         co_await Engine::WaitForSeconds{1.0f};
+        // An entry whose bot is gone is dropped before anything is claimed for it, so that its
+        // point stays free for the next bot in the queue.
+        while (!bots.empty() && !bots.front().IsLive()) {
+            bots.erase(bots.begin());
+        }
         if (bots.empty()) {
             continue;
         }
@@ -20,11 +25,9 @@ Engine::Routine BotsRepairManager::CheckBot() {
         if (!data) {
             continue;
         }
-        BotEntry entry = bots.front();
+        BotEntry entry = std::move(bots.front());
         bots.erase(bots.begin());
-        if (entry.call && !entry.receiver.IsNone()) {
-            entry.call(data);
-        }
+        entry.call(data);
     }
 }
 
@@ -100,6 +103,10 @@ void BotsRepairManager::StartRepair(const std::shared_ptr<ReparableObjectData>& 
     if (data && data->StartRepair) {
         data->StartRepair(data->ReparableObject);
     }
+}
+
+void BotsRepairManager::ReleasePoint(const Engine::Handle<Engine::GameObject>& point) {
+    std::erase(usedPoints, point);
 }
 
 bool BotsRepairManager::Repair(const std::shared_ptr<ReparableObjectData>& data) {

@@ -23,6 +23,8 @@ public:
     struct BotEntry {
         Engine::Handle<Engine::Object> receiver;
         std::function<void(std::shared_ptr<ReparableObjectData>)> call;
+
+        [[nodiscard]] bool IsLive() const noexcept { return call && !receiver.IsNone(); }
     };
     using PieceAction = ReparableObjectData::PieceAction;
 
@@ -40,6 +42,9 @@ public:
     void StartRepair(const std::shared_ptr<ReparableObjectData>& data);
     // Rebuilds the piece and takes it off its point's list; true while pieces remain there.
     bool Repair(const std::shared_ptr<ReparableObjectData>& data);
+    // Frees a point whose bot dropped its assignment before the pieces there were rebuilt, so that
+    // a later check hands it out again.
+    void ReleasePoint(const Engine::Handle<Engine::GameObject>& point);
 
     // For tests and tools.
     [[nodiscard]] const std::vector<BotEntry>& GetQueuedBots() const noexcept { return bots; }

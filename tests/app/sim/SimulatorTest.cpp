@@ -66,7 +66,7 @@ TEST(Simulator, AStoredLevelOutsideTheLevelScenesIsClampedAndStored) {
         int stored;
         int loaded;
     };
-    const Case cases[] = {{0, 1}, {-4, 1}, {3, 2}, {7, 2}, {2, 2}};
+    const Case cases[] = {{0, 1}, {-4, 1}, {4, 3}, {7, 3}, {2, 2}};
     for (const Case& c : cases) {
         SimDataFolder data("clamp" + std::to_string(c.stored));
         std::ofstream(data.path / "prefs.json") << "{\"CurrentScene\": " << c.stored << "}";
