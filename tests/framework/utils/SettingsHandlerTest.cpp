@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "PointerFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -232,7 +230,7 @@ TEST(SettingsHandlerData, APrivacyAddressThatIsNoWebAddressIsRefusedAtLoad) {
     auto problems = [&](const std::string& url) {
         std::ofstream(folder / "scenes/Settings.json")
             << R"({"objects": [{"id": "settings", "components": [{"type": "SettingsHandler", "url": )"
-            << nlohmann::json(url).dump() << "}]}]}";
+            << '"' << url << "\"}]}]}";  // the addresses tested need no escapes
         Engine::DataLoader loader(folder, components, configs);
         std::vector<std::string> lines;
         for (const auto& p : loader.LoadScene("Settings").problems) {
