@@ -5,17 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/window/SampleScene.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/RenderWindow.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SampleScene.h"
-#include "engine/render/SdlVideo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/RenderWindow.h"
+#include "engine/window/SdlVideo.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ struct WallFixture {
         renderer = std::make_unique<Engine::Renderer>();
         const glm::ivec2 size = window->GetDrawableSize();
         Engine::Screen::SetSize(size.x, size.y);
-        Engine::SampleSceneOptions wall;
+        Wallsmash::SampleSceneOptions wall;
         wall.columns = 100;
         wall.rows = 100;
         wall.bots = false;
         wall.ui = false;
         wall.frameRate = false;
-        Engine::BuildSampleScene(runtime.OpenEmptyScene("Wall"), wall);
+        Wallsmash::BuildSampleScene(runtime.OpenEmptyScene("Wall"), wall);
     }
 
     std::unique_ptr<Engine::SdlVideo> video;

@@ -1,6 +1,6 @@
 #include "framework/SceneServicesRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "framework/ads/AdsSystem.h"
 #include "framework/analytics/AnalyticsHandler.h"
 #include "framework/di/CameraHandler.h"

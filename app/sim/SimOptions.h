@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Wallsmash {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/data/AssetName.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 namespace {

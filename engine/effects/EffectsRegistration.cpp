@@ -1,8 +1,8 @@
 #include "engine/effects/EffectsRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/FieldRange.h"
 #include "engine/effects/ParticleEffect.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 
 namespace Engine {
 namespace {

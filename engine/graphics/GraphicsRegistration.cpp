@@ -1,12 +1,12 @@
 #include "engine/graphics/GraphicsRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/FieldRange.h"
 #include "engine/graphics/CharacterModel.h"
 #include "engine/graphics/DirectionalLight.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkyRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 
 namespace Engine {
 namespace {

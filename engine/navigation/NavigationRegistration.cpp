@@ -1,10 +1,10 @@
 #include "engine/navigation/NavigationRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/FieldRange.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 
 namespace Engine {
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/FieldRange.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Utf8.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/FieldRange.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "game/ui/UiRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/ui/BackUiColor.h"
 #include "game/ui/ClickDataImage.h"
 #include "game/ui/GameUi.h"

@@ -160,8 +160,8 @@ TEST_F(AttributionSdkTest, WritesItsStartLineOnlyAtLogLevelInfoOrBelow) {
 
 TEST_F(AttributionSdkTest, HearsOfItsSceneComponentAndTellsTheListener) {
     std::vector<SdkCall> heard;
+    Engine::Runtime runtime;  // its SDK is the one its components tell
     AttributionSdk::GetInstance().SetListener([&](const SdkCall& call) { heard.push_back(call); });
-    Engine::Runtime runtime;
     runtime.OpenEmptyScene()
         .CreateObject("Attribution")
         .AddComponent<Engine::AttributionSdkComponent>();

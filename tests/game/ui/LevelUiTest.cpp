@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/UiRaycast.h"
 #include "framework/levels/SceneProgression.h"
 #include "game/GameRegistration.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -183,8 +183,8 @@ protected:
     Engine::Runtime runtime;
     Engine::LogCapture log;
     Engine::Scene& scene = runtime.OpenEmptyScene("Level");
-    Engine::ScriptedInputBackend& script =
-        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
 
     std::shared_ptr<Project::Scripts::Data::WeaponCreate> a, b, c;
     std::shared_ptr<Project::Scripts::Data::Configs> level;
