@@ -53,6 +53,8 @@ void RegisterSceneServices(Engine::ComponentRegistry& registry) {
     using Settings = Utils::SettingsTemplate::SettingsHandler;
     registry.Register<Settings>("SettingsHandler")
         .Property<std::string>("url", [](Settings& s, std::string v) { s.SetUrl(std::move(v)); })
+        .Require<std::string>([](const std::string& url) { return Settings::IsWebAddress(url); },
+                              "must be an http or https address")
         .Property<Handle>("view", [](Settings& s, Handle v) { s.SetView(v); })
         .Property<Handle>("hapticOn", [](Settings& s, Handle v) { s.SetHapticOn(v); })
         .Property<Handle>("hapticOff", [](Settings& s, Handle v) { s.SetHapticOff(v); })
