@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataLoader.h"
@@ -18,6 +17,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Prefs.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/runtime_utils/WaitSystem.h"

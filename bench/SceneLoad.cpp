@@ -15,10 +15,10 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataLoader.h"
-#include "engine/data/RegisterEngineComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace fs = std::filesystem;

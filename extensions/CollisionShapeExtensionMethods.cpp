@@ -7,12 +7,12 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Screen.h"
 
 namespace MCorvelUtils {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/FrameworkRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
-#include "engine/data/RegisterEngineComponents.h"
+#include "engine/EngineRegistration.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "framework/SceneServicesRegistration.h"
 #include "framework/utils/UtilsRegistration.h"
 
@@ -18,9 +18,14 @@ void RegisterFrameworkConfigs(Engine::ConfigRegistry& registry) {
     Utils::RegisterUtilsConfigs(registry);
 }
 
+void RegisterFramework(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs) {
+    RegisterFrameworkComponents(components);
+    RegisterFrameworkConfigs(configs);
+}
+
 void RegisterFramework() {
-    RegisterFrameworkComponents(Engine::ComponentRegistry::GetGlobal());
-    RegisterFrameworkConfigs(Engine::ConfigRegistry::GetGlobal());
+    RegisterFramework(Engine::ComponentRegistry::GetCurrent(),
+                      Engine::ConfigRegistry::GetCurrent());
 }
 
 }  // namespace Template::Scripts

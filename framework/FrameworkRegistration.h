@@ -10,7 +10,8 @@ namespace Template::Scripts {
 
 void RegisterFrameworkComponents(Engine::ComponentRegistry& registry);
 void RegisterFrameworkConfigs(Engine::ConfigRegistry& registry);
-// Both, into the global registries.
+// Both, into these registries, or the current run's.
+void RegisterFramework(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs);
 void RegisterFramework();
 
 }  // namespace Template::Scripts

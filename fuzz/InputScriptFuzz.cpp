@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "app/drivers/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -42,10 +42,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Engine::InputScript script =
-        Engine::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    Wallsmash::InputScript script =
+        Wallsmash::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     Engine::Runtime rt;
-    rt.AddSubsystem<Engine::Input>(std::make_unique<Engine::InputScriptBackend>(std::move(script)));
+    rt.AddSubsystem<Engine::Input>(
+        std::make_unique<Wallsmash::InputScriptBackend>(std::move(script)));
     rt.OpenEmptyScene();
     for (int i = 0; i < kFrames; ++i) {
         rt.Step(kFrameSeconds);

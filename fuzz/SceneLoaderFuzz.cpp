@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include "app/common/GameRuntime.h"
+#include "engine/EngineRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataLoader.h"
-#include "engine/data/RegisterEngineComponents.h"
 #include "game/GameRegistration.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ public:
         fs::create_directories(folder_ / "scenes");
         const fs::path source = WALLSMASH_SOURCE_DIR;
         for (const fs::path& from : {source / "assets", source / "tests/engine/data/fixtures/good",
-                                     source / "tests/engine/data/fixtures/check-good"}) {
+                                     source / "tests/app/check/fixtures/check-good"}) {
             for (const char* kind : {"templates", "configs"}) {
                 if (fs::is_directory(from / kind)) {
                     fs::copy(from / kind, folder_ / kind,

@@ -1,7 +1,7 @@
 #include "game/GameRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "framework/FrameworkRegistration.h"
 #include "game/bot_managers/BotManagersRegistration.h"
 #include "game/camera/CameraMovement.h"
@@ -29,9 +29,11 @@ void RegisterCamera(Engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterGame() {
-    Engine::ComponentRegistry& components = Engine::ComponentRegistry::GetGlobal();
-    Engine::ConfigRegistry& configs = Engine::ConfigRegistry::GetGlobal();
-    Template::Scripts::RegisterFramework();
+    RegisterGame(Engine::ComponentRegistry::GetCurrent(), Engine::ConfigRegistry::GetCurrent());
+}
+
+void RegisterGame(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs) {
+    Template::Scripts::RegisterFramework(components, configs);
     RegisterCamera(components);
     System::RegisterSystemComponents(components);
     System::RegisterSystemConfigs(configs);

@@ -2,8 +2,15 @@
 // Makes every component the game's data files may name known: the engine's, the framework's and
 // the game's own.
 
+namespace Engine {
+class ComponentRegistry;
+class ConfigRegistry;
+}  // namespace Engine
+
 namespace Project::Scripts {
 
+// Into these registries, or the current run's.
+void RegisterGame(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs);
 void RegisterGame();
 
 }  // namespace Project::Scripts

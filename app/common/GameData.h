@@ -13,7 +13,8 @@ struct GameData {
     std::vector<std::string> problems;  // each names the file, the object and the field
 };
 
-// Registers every component type of the game, then loads and checks the build list.
-[[nodiscard]] GameData LoadGameData(const std::string& assetsFolder);
+// Registers every component type of the game with the runtime's registries, then loads and checks
+// the build list against them.
+[[nodiscard]] GameData LoadGameData(Engine::Runtime& runtime, const std::string& assetsFolder);
 
 }  // namespace Wallsmash

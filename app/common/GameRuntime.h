@@ -1,6 +1,5 @@
 #pragma once
-// What every executable of the game sets up the same way: the engine's subsystems in their order,
-// and the game's components known to the data loader.
+// What every executable of the game sets up the same way: the engine's subsystems.
 
 #include <memory>
 
@@ -9,7 +8,7 @@
 
 namespace Wallsmash {
 
-// Input first, so that the UI's event system sees this frame's pointer.
+// Input, the UI's event system, physics, navigation and tweens; each runs in its own phase.
 void AddGameSubsystems(Engine::Runtime& runtime, std::unique_ptr<Engine::InputBackend> input);
 
 }  // namespace Wallsmash

@@ -5,16 +5,14 @@
 
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
-#include "app/sim/AutoPlayer.h"
+#include "app/drivers/AutoPlayer.h"
+#include "app/drivers/SignalJson.h"
 #include "app/sim/PlayStateReader.h"
-#include "app/sim/SignalJson.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/SdkEventLog.h"
+#include "engine/platform/Prefs.h"
 #include "framework/signal/SignalObserver.h"
 #include "game/bot_managers/BotController.h"
 #include "game/system/Configs.h"
@@ -72,16 +70,19 @@ std::string Outcome(const Play& play) {
 Play PlayLevel(const SimOptions& options, int level, const AutoPlayer::Pace& pace) {
     Play play;
     const TemporaryFolder folder;
-    GameData data = LoadGameData(options.assets);
-    if (!data.problems.empty() || folder.GetPath().empty() || level < 1 ||
-        level >= static_cast<int>(data.buildList.size())) {
+    if (folder.GetPath().empty()) {
         return play;
     }
-    Engine::Screen::SetSize(options.screenWidth, options.screenHeight);
-    Engine::Platform::SetKind(options.platform);
     Engine::Random::InitState(options.seed);
-    Engine::Prefs::Open(folder.GetPath());
-    Engine::SdkEventLog::Open(folder.GetPath());
+    Engine::Runtime runtime({.dataFolder = folder.GetPath(),
+                             .screenWidth = options.screenWidth,
+                             .screenHeight = options.screenHeight,
+                             .platform = options.platform});
+    Engine::Runtime::CurrentScope scope(runtime);
+    GameData data = LoadGameData(runtime, options.assets);
+    if (!data.problems.empty() || level < 1 || level >= static_cast<int>(data.buildList.size())) {
+        return play;
+    }
     // The progress of a player who has finished the levels before this one: the first level's
     // lesson is done, the second level is still the second tutorial level.
     Engine::Prefs::SetInt("CurrentScene", level);
@@ -89,49 +90,52 @@ Play PlayLevel(const SimOptions& options, int level, const AutoPlayer::Pace& pac
     if (level > 1) {
         Engine::Prefs::SetInt("FirstLevelOne", 1);
     }
-    {
-        Engine::Runtime runtime;
-        PlayStateReader reader;
-        runtime.onSceneLoaded = [&](const Engine::Scene&) { reader.OnSceneLoaded(); };
-        double start = 0.0;
-        bool read = false;
-        SignalObserver::Set([&](const FiredSignal& fired) {
-            Count(fired, runtime.GetClock().gameTime - start, play);
-        });
-        auto player = std::make_unique<AutoPlayer>(
-            [&] { return reader.Read(runtime.GetActiveScene()); }, options.seed, pace);
-        AddGameSubsystems(runtime, std::move(player));
-        runtime.SetBuildList(std::move(data.buildList));
-        runtime.OpenScene(level);
-        start = runtime.GetClock().gameTime;
-        while (!play.ended && runtime.GetClock().gameTime - start < kLevelSeconds) {
-            runtime.Step(options.dt);
-            if (!read) {
-                ReadLevel(runtime.GetActiveScene(), play);
-                read = true;
-            }
+    PlayStateReader reader;
+    runtime.onSceneLoaded = [&](const Engine::Scene&) { reader.OnSceneLoaded(); };
+    double start = 0.0;
+    bool read = false;
+    SignalObserver::Set(
+        [&](const FiredSignal& fired) { Count(fired, runtime.GetClock().gameTime - start, play); });
+    auto player = std::make_unique<AutoPlayer>(
+        [&] { return reader.Read(runtime.GetActiveScene()); }, options.seed, pace);
+    AddGameSubsystems(runtime, std::move(player));
+    runtime.SetBuildList(std::move(data.buildList));
+    runtime.OpenScene(level);
+    start = runtime.GetClock().gameTime;
+    while (!play.ended && runtime.GetClock().gameTime - start < kLevelSeconds) {
+        runtime.Step(options.dt);
+        if (!read) {
+            ReadLevel(runtime.GetActiveScene(), play);
+            read = true;
         }
-        SignalObserver::Set(nullptr);
-        runtime.onSceneLoaded = nullptr;
     }
-    Engine::Prefs::Close();
-    Engine::SdkEventLog::Close();
+    SignalObserver::Set(nullptr);
+    runtime.onSceneLoaded = nullptr;
     return play;
 }
 
 int Run(const SimOptions& options, std::ostream& out) {
     Engine::Log::SetConsoleEnabled(false);
-    const GameData data = LoadGameData(options.assets);
-    if (!data.problems.empty() || data.buildList.size() < 2) {
-        out << "wallsmash-sim: "
-            << (data.problems.empty() ? "the build list has no levels" : data.problems.front())
-            << "\n";
+    std::vector<std::string> scenes;
+    {
+        Engine::Runtime listing;
+        const GameData data = LoadGameData(listing, options.assets);
+        if (!data.problems.empty()) {
+            out << "wallsmash-sim: " << data.problems.front() << "\n";
+            return 2;
+        }
+        for (const Engine::SceneEntry& entry : data.buildList) {
+            scenes.push_back(entry.name);
+        }
+    }
+    if (scenes.size() < 2) {
+        out << "wallsmash-sim: the build list has no levels\n";
         return 2;
     }
     AutoPlayer::Pace slow = options.GetPace();
     slow.think = kSlowPause;
     std::vector<Row> rows;
-    const int count = static_cast<int>(data.buildList.size());
+    const int count = static_cast<int>(scenes.size());
     if (options.scene >= count) {
         out << "wallsmash-sim: --scene " << options.scene << " is not in the build list of "
             << count << " scenes\n";
@@ -141,7 +145,7 @@ int Run(const SimOptions& options, std::ostream& out) {
         if (options.scene > 0 && level != options.scene) {
             continue;
         }
-        rows.push_back({level, data.buildList[static_cast<std::size_t>(level)].name,
+        rows.push_back({level, scenes[static_cast<std::size_t>(level)],
                         PlayLevel(options, level, options.GetPace()),
                         PlayLevel(options, level, slow)});
     }
@@ -157,9 +161,8 @@ int Run(const SimOptions& options, std::ostream& out) {
         allWon = allWon && q.won;
         std::snprintf(line, sizeof line,
                       "%-5d %-8s %6d %4d %5d %7.1fs %6.1fs  %-10s %8d %6d %7d  %s\n", r.level,
-                      r.scene.c_str(), q.pieces, q.bots, q.cells, q.weaponInterval,
-                      q.destroyTime, Outcome(q).c_str(), q.launches, q.merges, q.rebuilt,
-                      Outcome(r.slow).c_str());
+                      r.scene.c_str(), q.pieces, q.bots, q.cells, q.weaponInterval, q.destroyTime,
+                      Outcome(q).c_str(), q.launches, q.merges, q.rebuilt, Outcome(r.slow).c_str());
         out << line;
     }
     std::snprintf(line, sizeof line,

@@ -3,8 +3,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/FinishView.h"
@@ -102,7 +102,8 @@ void ReadWall(const Engine::Scene& scene, PlayState& state) {
             for (const Engine::Collider* collider :
                  piece->GetGameObject().GetComponents<Engine::Collider>()) {
                 const Engine::Bounds b = collider->GetBounds();
-                box = box ? Engine::Bounds{glm::min(box->min, b.min), glm::max(box->max, b.max)} : b;
+                box =
+                    box ? Engine::Bounds{glm::min(box->min, b.min), glm::max(box->max, b.max)} : b;
             }
             if (box) {
                 state.pieces.push_back({box->min, box->max, piece->curH});
@@ -129,10 +130,11 @@ PlayState PlayStateReader::Read(const Engine::Scene& scene) {
         scene.FindObjectsOfType<Project::Scripts::BotManagers::BotController>().size());
     if (const Engine::Camera* camera = Engine::Camera::GetMain()) {
         const Engine::Transform& t = camera->GetTransform();
-        state.view = PlayState::View{
-            t.GetPosition(), t.GetRotation(), camera->fieldOfView,
-            {static_cast<float>(Engine::Screen::GetWidth()),
-             static_cast<float>(Engine::Screen::GetHeight())}};
+        state.view = PlayState::View{t.GetPosition(),
+                                     t.GetRotation(),
+                                     camera->fieldOfView,
+                                     {static_cast<float>(Engine::Screen::GetWidth()),
+                                      static_cast<float>(Engine::Screen::GetHeight())}};
     }
     if (const auto* launcher =
             scene.FindObjectOfType<Project::Scripts::Weapon::WeaponsController>()) {

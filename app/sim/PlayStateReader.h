@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/sim/PlayState.h"
+#include "app/drivers/PlayState.h"
 
 namespace Engine {
 class Scene;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/AutoPlayer.h"
-#include "engine/platform/Screen.h"
+#include "app/drivers/AutoPlayer.h"
+#include "engine/core/Screen.h"
 
 namespace Wallsmash {
 

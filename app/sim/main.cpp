@@ -13,25 +13,23 @@
 
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
-#include "app/sim/AutoPlayer.h"
-#include "app/sim/InputRecorder.h"
+#include "app/drivers/AutoPlayer.h"
+#include "app/drivers/InputRecorder.h"
+#include "app/drivers/InputScript.h"
+#include "app/drivers/SignalJson.h"
 #include "app/sim/LevelReport.h"
 #include "app/sim/PlayStateReader.h"
-#include "app/sim/SignalJson.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/CheckReport.h"
-#include "engine/input/InputScript.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/SdkEventLog.h"
+#include "engine/platform/Prefs.h"
+#include "engine/registry/CheckReport.h"
 #include "framework/signal/SignalObserver.h"
 #include "game/bot_managers/BotStateTrace.h"
 
@@ -120,9 +118,9 @@ int main(int argc, char** argv) {
             return Fail("the data folder " + dataDir.string() + " cannot be made");
         }
     }
-    std::optional<Engine::InputScript> script;
+    std::optional<Wallsmash::InputScript> script;
     if (!o.input.empty()) {
-        script = Engine::InputScript::Load(o.input);
+        script = Wallsmash::InputScript::Load(o.input);
         if (!script->errors.empty()) {
             return Fail(script->errors.front());
         }
@@ -137,7 +135,13 @@ int main(int argc, char** argv) {
     }
 
     Engine::Log::SetConsoleEnabled(false);
-    Wallsmash::GameData data = Wallsmash::LoadGameData(o.assets);
+    // The run owns its preference store, SDK logs, screen and registries, all released with it.
+    Engine::Random::InitState(o.seed);
+    Engine::Runtime runtime({.dataFolder = dataDir,
+                             .screenWidth = o.screenWidth,
+                             .screenHeight = o.screenHeight,
+                             .platform = o.platform});
+    Wallsmash::GameData data = Wallsmash::LoadGameData(runtime, o.assets);
     if (!data.problems.empty()) {
         return Fail(data.problems.front());
     }
@@ -149,18 +153,11 @@ int main(int argc, char** argv) {
                     std::to_string(data.buildList.size()) + " scenes");
     }
 
-    Engine::Screen::SetSize(o.screenWidth, o.screenHeight);
-    Engine::Platform::SetKind(o.platform);
-    Engine::Random::InitState(o.seed);
-    Engine::Prefs::Open(dataDir);
-    Engine::SdkEventLog::Open(dataDir);
-
-    Engine::Runtime runtime;
     Wallsmash::SimOutput out(std::cout);
-    // Haptics keep a record of what they played; each line written first prints what was played
-    // since the last one, so that a haptic line stands where it happened among the others.
-    Engine::Haptics& haptics = Engine::Haptics::GetShared();
-    haptics.ClearPlayed();
+    // The run's haptics keep a record of what they played; each line written first prints what
+    // was played since the last one, so that a haptic line stands where it happened among the
+    // others.
+    Engine::Haptics& haptics = runtime.GetServices().Get<Engine::Haptics>();
     auto writeHaptics = [&] {
         for (const Engine::PlayedHaptic& h : haptics.GetPlayed()) {
             out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount,
@@ -206,7 +203,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Engine::InputBackend> input;
     if (script) {
-        input = std::make_unique<Engine::InputScriptBackend>(std::move(*script));
+        input = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script));
     } else if (o.autoplay) {
         input = std::make_unique<Wallsmash::AutoPlayer>(
             [&] { return reader.Read(runtime.GetActiveScene()); }, o.seed, o.GetPace());
@@ -248,13 +245,12 @@ int main(int argc, char** argv) {
           {"prefs", prefs}});
     std::cout.flush();
 
+    // What the run does while it ends is not printed: the printer lets go of it first.
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
     Project::Scripts::BotManagers::BotStateTrace::Set(nullptr);
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
     Engine::Log::RemoveSink(logSink);
-    Engine::Prefs::Close();
-    Engine::SdkEventLog::Close();
     return 0;
 }

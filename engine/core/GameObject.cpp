@@ -40,6 +40,11 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
     }
 }
 
+ObjectRegistry& GameObject::GetRegistry() const {
+    ObjectRegistry* own = ObjectRegistry::Of(GetId());
+    return own != nullptr ? *own : ObjectRegistry::GetCurrent();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -44,7 +45,13 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        std::unique_ptr<T> component;
+        {
+            // The component takes its id where its object took its own, whichever run is current.
+            ObjectRegistry::Scope ids(GetRegistry());
+            component = std::make_unique<T>(std::forward<Args>(args)...);
+        }
+        component->_hooks = Detail::FrameHooksOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -90,6 +97,7 @@ private:
     friend class Behaviour;
 
     void Attach(std::unique_ptr<Component> component);
+    [[nodiscard]] ObjectRegistry& GetRegistry() const;
     // Sends enable or disable down the subtree after its effective activity changed.
     void OnHierarchyActiveChanged(bool wasActive);
 

@@ -1,6 +1,7 @@
 #pragma once
-// Identity of every scene object and component: an index and a generation in one registry, so that
-// weak handles can tell a live object from a destroyed one without ever touching freed memory.
+// Identity of every scene object and component: a slot and a generation in the process's table of
+// object slots, so that weak handles can tell a live object from a destroyed one without ever
+// touching freed memory. Which run an object belongs to is its slot's owner (see ObjectRegistry).
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     explicit MissingObjectError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// Takes its id from the object registry of the current run, or of the process when no runtime is
+// running.
 class Object {
 public:
     Object();
@@ -42,14 +45,16 @@ private:
 };
 
 namespace Detail {
-// One slot of the object registry: its object is alive at the slot's current generation.
+// One slot of the table: its object is alive at the slot's current generation, and belongs to the
+// object registry (the run) whose tag is `owner`.
 struct ObjectSlot {
     std::uint32_t generation = 1;
     bool alive = false;
+    std::uint16_t owner = 0;
 };
 
-// The registry's slots as Object.cpp keeps them, read in place so that a liveness test is a few
-// loads and compares with no call: hot loops check a handle on every step.
+// The table's slots as ObjectRegistry.cpp keeps them, read in place so that a liveness test is a
+// few loads and compares with no call: hot loops check a handle on every step.
 struct ObjectSlots {
     const ObjectSlot* data = nullptr;
     std::size_t size = 0;

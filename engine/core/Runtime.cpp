@@ -8,37 +8,91 @@
 
 namespace Engine {
 namespace {
-// Live runtimes in creation order; the newest is the current one, whatever order they end in.
+// Live runtimes in creation order; the newest is the current one, whatever order they end in,
+// unless a scope has put another in place.
 thread_local std::vector<Runtime*> g_live;
+thread_local Runtime* g_scoped = nullptr;
+
+// Kept in step with the two above, so that asking for the current runtime is one load.
+void UpdateCurrent() noexcept {
+    Detail::currentRuntime = g_scoped != nullptr ? g_scoped
+                             : g_live.empty()    ? nullptr
+                                                 : g_live.back();
+}
 }  // namespace
 
-// By index, so that a subsystem added from inside a hook does not invalidate the walk.
+constinit thread_local Runtime* Detail::currentRuntime = nullptr;
+
+// Subsystems added from inside a hook wait in _joining, so that the walk never sees the list move.
 template <class F>
 void Runtime::EachSubsystem(F&& call) {
-    for (std::size_t i = 0; i < _subsystems.size(); ++i) {
-        call(*_subsystems[i].second);
+    ++_walks;
+    struct End {
+        Runtime& runtime;
+        ~End() {
+            if (--runtime._walks == 0) {
+                std::vector<SubsystemEntry> joining;
+                joining.swap(runtime._joining);
+                for (auto& [type, system] : joining) {
+                    runtime.Insert(type, std::move(system));
+                }
+            }
+        }
+    } end{*this};
+    for (auto& entry : _subsystems) {
+        call(*entry.second);
     }
 }
 
-Runtime::Runtime() {
+void Runtime::Insert(std::type_index type, std::unique_ptr<Subsystem> system) {
+    if (_walks > 0) {
+        _joining.emplace_back(type, std::move(system));
+        return;
+    }
+    const SubsystemPhase phase = system->GetPhase();
+    auto after = std::upper_bound(
+        _subsystems.begin(), _subsystems.end(), phase,
+        [](SubsystemPhase p, const SubsystemEntry& e) { return p < e.second->GetPhase(); });
+    _subsystems.emplace(after, type, std::move(system));
+}
+
+Runtime::Runtime(RuntimeSettings settings)
+    : _services(std::make_unique<RuntimeServices>(std::move(settings))) {
     g_live.push_back(this);
+    UpdateCurrent();
 }
 
 Runtime::~Runtime() {
-    CloseScene();
-    _subsystems.clear();
+    {
+        CurrentScope scope(*this);
+        CloseScene();
+        _subsystems.clear();
+        _joining.clear();
+    }
     std::erase(g_live, this);
+    if (g_scoped == this) {
+        g_scoped = nullptr;
+    }
+    UpdateCurrent();
+    // The services go last, with this runtime no longer current.
 }
 
 Runtime& Runtime::GetCurrent() {
-    if (g_live.empty()) {
+    Runtime* current = TryGetCurrent();
+    if (current == nullptr) {
         throw MissingObjectError("no runtime is running");
     }
-    return *g_live.back();
+    return *current;
 }
 
-Runtime* Runtime::TryGetCurrent() noexcept {
-    return g_live.empty() ? nullptr : g_live.back();
+Runtime::CurrentScope::CurrentScope(Runtime& runtime) noexcept : _previous(g_scoped) {
+    g_scoped = &runtime;
+    Detail::currentRuntime = &runtime;
+}
+
+Runtime::CurrentScope::~CurrentScope() {
+    g_scoped = _previous;
+    UpdateCurrent();
 }
 
 Scene& Runtime::GetActiveScene() const {
@@ -57,6 +111,7 @@ void Runtime::CloseScene() {
 }
 
 Scene& Runtime::OpenEmptyScene(std::string name) {
+    CurrentScope scope(*this);
     CloseScene();
     _scene = std::make_unique<Scene>(*this, std::move(name), -1);
     return *_scene;
@@ -68,6 +123,7 @@ Scene& Runtime::OpenScene(int buildIndex) {
                                 " is not in the build list of " +
                                 std::to_string(GetSceneCountInBuildList()) + " scenes");
     }
+    CurrentScope current(*this);
     CloseScene();
     const SceneEntry& entry = _buildList[static_cast<std::size_t>(buildIndex)];
     _scene = std::make_unique<Scene>(*this, entry.name, buildIndex);
@@ -94,6 +150,7 @@ void Runtime::LoadScene(int buildIndex) {
 }
 
 void Runtime::Step(float realSeconds) {
+    CurrentScope scope(*this);
     FrameClock& c = _clock;
     c.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, c.maximumDeltaTime);
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;
@@ -147,48 +204,5 @@ void Runtime::RunSeconds(double seconds, float realSeconds) {
         Step(realSeconds);
     }
 }
-
-namespace Time {
-namespace {
-const FrameClock* GetClock() noexcept {
-    Runtime* r = Runtime::TryGetCurrent();
-    return r ? &r->GetClock() : nullptr;
-}
-}  // namespace
-
-double GetGameTime() noexcept {
-    const FrameClock* c = GetClock();
-    return c ? (c->inFixedStep ? c->fixedTime : c->gameTime) : 0.0;
-}
-float GetDeltaTime() noexcept {
-    const FrameClock* c = GetClock();
-    return c ? (c->inFixedStep ? c->fixedDeltaTime : c->deltaTime) : 0.0f;
-}
-float GetUnscaledDeltaTime() noexcept {
-    const FrameClock* c = GetClock();
-    return c ? c->unscaledDeltaTime : 0.0f;
-}
-float GetFixedDeltaTime() noexcept {
-    const FrameClock* c = GetClock();
-    return c ? c->fixedDeltaTime : 0.02f;
-}
-std::uint64_t GetFrameCount() noexcept {
-    const FrameClock* c = GetClock();
-    return c ? c->frameCount : 0;
-}
-float GetTimeScale() noexcept {
-    const FrameClock* c = GetClock();
-    return c ? c->timeScale : 1.0f;
-}
-void SetTimeScale(float scale) noexcept {
-    if (Runtime* r = Runtime::TryGetCurrent()) {
-        r->GetClock().timeScale = std::max(0.0f, scale);
-    }
-}
-double GetRealTime() noexcept {
-    const FrameClock* c = GetClock();
-    return c ? c->realTime : 0.0;
-}
-}  // namespace Time
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
-// The running game: the scene build list, the open scene, the clock and the frame loop.
+// The running game: the scene build list, the open scene, the clock, the frame loop, and the
+// services the run needs (RuntimeServices), released with it.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
@@ -21,16 +23,39 @@ struct SceneEntry {
     std::function<void(Scene&)> build;
 };
 
+class Runtime;
+
+namespace Detail {
+// The runtime TryGetCurrent gives, kept by Runtime.cpp.
+extern constinit thread_local Runtime* currentRuntime;
+}  // namespace Detail
+
 class Runtime {
 public:
-    Runtime();
+    explicit Runtime(RuntimeSettings settings = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime of this thread's game; there is one at a time.
+    // The runtime of this thread's game: the one whose frame, scene change or teardown is running,
+    // or one a CurrentScope put in place, else the newest that is alive.
     [[nodiscard]] static Runtime& GetCurrent();
-    [[nodiscard]] static Runtime* TryGetCurrent() noexcept;
+    [[nodiscard]] static Runtime* TryGetCurrent() noexcept { return Detail::currentRuntime; }
+
+    // Makes a runtime the current one until the scope closes: with two runtimes in one process,
+    // what is said between their frames goes to the one in scope.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Runtime& runtime) noexcept;
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Runtime* _previous;
+    };
+
+    [[nodiscard]] RuntimeServices& GetServices() noexcept { return *_services; }
 
     void SetBuildList(std::vector<SceneEntry> entries) { _buildList = std::move(entries); }
     [[nodiscard]] int GetSceneCountInBuildList() const noexcept {
@@ -53,18 +78,23 @@ public:
     [[nodiscard]] FrameClock& GetClock() noexcept { return _clock; }
     [[nodiscard]] const FrameClock& GetClock() const noexcept { return _clock; }
 
+    // Joins the frame in the subsystem's phase, after those of its phase added before it. One
+    // added from inside a subsystem's hook joins once that hook has reached every subsystem.
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {
+        CurrentScope scope(*this);
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        _subsystems.push_back({std::type_index(typeid(T)), std::move(system)});
+        Insert(std::type_index(typeid(T)), std::move(system));
         return ref;
     }
     template <class T>
     [[nodiscard]] T* GetSubsystem() const noexcept {
-        for (const auto& [type, system] : _subsystems) {
-            if (type == std::type_index(typeid(T))) {
-                return static_cast<T*>(system.get());
+        for (const auto* list : {&_subsystems, &_joining}) {
+            for (const auto& [type, system] : *list) {
+                if (type == std::type_index(typeid(T))) {
+                    return static_cast<T*>(system.get());
+                }
             }
         }
         return nullptr;
@@ -74,16 +104,22 @@ public:
     std::function<void(const Scene&)> onSceneLoaded;
 
 private:
+    using SubsystemEntry = std::pair<std::type_index, std::unique_ptr<Subsystem>>;
+
     void CloseScene();
+    void Insert(std::type_index type, std::unique_ptr<Subsystem> system);
     template <class F>
     void EachSubsystem(F&& call);
 
+    std::unique_ptr<RuntimeServices> _services;  // first in, last out
     std::vector<SceneEntry> _buildList;
     std::unique_ptr<Scene> _scene;
     std::optional<int> _pendingLoad;
     FrameClock _clock;
     double _accumulator = 0.0;
-    std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> _subsystems;
+    std::vector<SubsystemEntry> _subsystems;  // in the order of their phases
+    std::vector<SubsystemEntry> _joining;     // added while a hook reaches the subsystems
+    int _walks = 0;
 };
 
 }  // namespace Engine

@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Template.h"
 
 namespace Engine {
 namespace {
@@ -36,7 +35,11 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    std::unique_ptr<GameObject> object;
+    {
+        ObjectRegistry::Scope ids(_runtime->GetServices().GetObjects());
+        object = std::make_unique<GameObject>(*this, std::move(name));
+    }
     GameObject& ref = *object;
     ref._poolIndex = _pool.size();
     _pool.push_back(std::move(object));
@@ -51,15 +54,16 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return ref;
 }
 
-GameObject& Scene::Build(const ObjectDescription& d, Transform* parent, BuildContext& context) {
+GameObject& Scene::BuildTree(const ObjectDescription& d, Transform* parent, BuildContext& context) {
     GameObject& object = CreateObject(d.name, parent);
     object.SetTag(d.tag);
+    // Inside the build nothing wakes, so the flag is all there is to set.
     object._activeSelf = d.active;
     object.SetLayer(d.layer);
     Transform& t = object.GetTransform();
-    t._localPosition = d.position;
-    t._localRotation = d.rotation;
-    t._localScale = d.scale;
+    t.SetLocalPosition(d.position);
+    t.SetLocalRotation(d.rotation);
+    t.SetLocalScale(d.scale);
     if (!d.id.empty()) {
         context.objectsById[d.id] = &object;
     }
@@ -67,35 +71,39 @@ GameObject& Scene::Build(const ObjectDescription& d, Transform* parent, BuildCon
         c.create(object);
     }
     for (const ObjectDescription& child : d.children) {
-        Build(child, &t, context);
+        BuildTree(child, &t, context);
     }
     return object;
 }
 
-GameObject& Scene::Instantiate(const Template& source, Transform* parent) {
-    GameObject* root = nullptr;
-    {
-        BuildScope scope(*this);
-        BuildContext context;
-        root = &Build(source.GetRoot(), parent, context);
-        // Links run in the order the components were described.
-        struct Walk {
-            static void Run(const ObjectDescription& d, GameObject& o, const BuildContext& ctx) {
-                const auto& comps = o.GetAllComponents();
-                for (std::size_t i = 0; i < d.components.size() && i < comps.size(); ++i) {
-                    if (d.components[i].link) {
-                        d.components[i].link(*comps[i], ctx);
-                    }
-                }
-                for (std::size_t i = 0;
-                     i < d.children.size() && i < o.GetTransform().GetChildCount(); ++i) {
-                    Run(d.children[i], o.GetTransform().GetChild(i).GetGameObject(), ctx);
-                }
-            }
-        };
-        Walk::Run(source.GetRoot(), *root, context);
+void Scene::LinkTree(const ObjectDescription& d, GameObject& o, const BuildContext& context) {
+    const auto& components = o.GetAllComponents();
+    for (std::size_t i = 0; i < d.components.size() && i < components.size(); ++i) {
+        if (d.components[i].link) {
+            d.components[i].link(*components[i], context);
+        }
     }
-    return *root;
+    for (std::size_t i = 0; i < d.children.size() && i < o.GetTransform().GetChildCount(); ++i) {
+        LinkTree(d.children[i], o.GetTransform().GetChild(i).GetGameObject(), context);
+    }
+}
+
+std::vector<GameObject*> Scene::Build(std::span<const ObjectDescription> roots, Transform* parent) {
+    BuildScope scope(*this);
+    BuildContext context;
+    std::vector<GameObject*> built;
+    built.reserve(roots.size());
+    for (const ObjectDescription& root : roots) {
+        built.push_back(&BuildTree(root, parent, context));
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        LinkTree(roots[i], *built[i], context);
+    }
+    return built;
+}
+
+GameObject& Scene::Instantiate(const Template& source, Transform* parent) {
+    return *Build(std::span(&source.GetRoot(), 1), parent).front();
 }
 
 GameObject& Scene::Instantiate(const Template& source, glm::vec3 position, glm::quat rotation,
@@ -182,11 +190,14 @@ void Scene::WakeComponent(Component& c) {
 
 void Scene::EnableComponent(Component& c) {
     c._on = true;
+    if (c._hooks == 0) {
+        c._started = true;  // nothing to start and nothing to run: it never joins the frame
+    }
     if (!c._started && !c._startQueued) {
         c._startQueued = true;
         _startQueue.emplace_back(c);
     }
-    if (!c._inFrameList) {
+    if (!c._inFrameList && (c._hooks & Detail::kFrameHooks) != 0) {
         c._inFrameList = true;
         _frameList.emplace_back(c);
     }
@@ -396,30 +407,34 @@ void Scene::RunPendingStarts() {
             c->_startQueued = false;
             if (c->_on && !c->_started) {
                 c->_started = true;
-                Guarded(*c, "Start", [&] { c->Start(); });
+                if ((c->_hooks & Detail::kStartHook) != 0) {
+                    Guarded(*c, "Start", [&] { c->Start(); });
+                }
             }
         }
     }
 }
 
 template <class Hook>
-void Scene::RunFramePass(Hook hook) {
+void Scene::RunFramePass(std::uint8_t kind, Hook hook) {
     // Components enabled during the pass join it next frame.
     const std::size_t count = _frameList.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _frameList[i].Get();
-        if (c != nullptr && c->_on && c->_started) {
+        if (c != nullptr && c->_on && c->_started && (c->_hooks & kind) != 0) {
             hook(*c);
         }
     }
 }
 
 void Scene::RunFixedUpdate() {
-    RunFramePass([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    RunFramePass(Detail::kFixedUpdateHook,
+                 [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void Scene::RunUpdate() {
-    RunFramePass([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    RunFramePass(Detail::kUpdateHook,
+                 [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
     std::erase_if(_frameList, [](const Handle<Component>& h) {
         Component* c = h.Get();
         if (c == nullptr) {
@@ -434,11 +449,12 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunLateUpdate() {
-    RunFramePass([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    RunFramePass(Detail::kLateUpdateHook,
+                 [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
 void Scene::RunGui() {
-    RunFramePass([](Component& c) { Guarded(c, "OnGui", [&] { c.OnGui(); }); });
+    RunFramePass(Detail::kGuiHook, [](Component& c) { Guarded(c, "OnGui", [&] { c.OnGui(); }); });
 }
 
 void Scene::ResumeRoutines(double gameTime, std::uint64_t frame) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Template.h"
 
 namespace Engine {
 
 class Runtime;
-class Template;
-struct ObjectDescription;
 
 class Scene {
 public:
@@ -46,6 +46,12 @@ public:
     void MakeInert() noexcept { _inert = true; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Builds object trees from their descriptions, in order, under `parent`: every object with
+    // its components first, then the fields that refer to other objects of these trees (in the
+    // order the components were described); then the trees wake together, or when the open
+    // build scope closes. The one builder of object trees: templates and loaded scenes use it.
+    std::vector<GameObject*> Build(std::span<const ObjectDescription> roots,
+                                   Transform* parent = nullptr);
     // Builds a fresh tree from the template and wakes it at once.
     GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
     GameObject& Instantiate(const Template& source, glm::vec3 position, glm::quat rotation,
@@ -115,8 +121,10 @@ private:
 
     void BeginBuild() noexcept { ++_buildDepth; }
     void EndBuild();
-    GameObject& Build(const ObjectDescription& description, Transform* parent,
-                      struct BuildContext& context);
+    GameObject& BuildTree(const ObjectDescription& description, Transform* parent,
+                          BuildContext& context);
+    static void LinkTree(const ObjectDescription& description, GameObject& object,
+                         const BuildContext& context);
 
     void AddRoot(GameObject& object) { _roots.push_back(&object.GetTransform()); }
     void RemoveRoot(GameObject& object);
@@ -134,7 +142,7 @@ private:
     void Teardown();
 
     template <class Hook>
-    void RunFramePass(Hook hook);
+    void RunFramePass(std::uint8_t kind, Hook hook);
 
     Runtime* _runtime;
     std::string _name;
@@ -142,6 +150,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _pool;
     std::vector<Transform*> _roots;
     RoutineScheduler _routines;
+    // Components whose type has a frame hook, in the order they were first enabled.
     std::vector<Handle<Component>> _frameList;
     std::vector<Handle<Component>> _startQueue;
     std::vector<GameObject*> _destroyQueue;

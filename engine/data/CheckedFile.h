@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/ConfigInfo.h"
-#include "engine/data/DataProblem.h"
 #include "engine/data/DataValue.h"
+#include "engine/registry/ConfigInfo.h"
+#include "engine/registry/DataProblem.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
 #include "engine/data/ValueReader.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 
 namespace Engine {
 

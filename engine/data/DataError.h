@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/data/DataProblem.h"
+#include "engine/registry/DataProblem.h"
 
 namespace Engine {
 

@@ -13,15 +13,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/AssetName.h"
-#include "engine/data/CheckReport.h"
 #include "engine/data/CheckedFile.h"
 #include "engine/data/ConfigReader.h"
 #include "engine/data/DataStore.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/TemplateCatalog.h"
-#include "engine/data/TreeBuilder.h"
+#include "engine/data/TreeDescriber.h"
 #include "engine/data/TreeReader.h"
 #include "engine/data/ValueReader.h"
+#include "engine/registry/CheckReport.h"
 
 namespace Engine {
 namespace {
@@ -66,7 +66,6 @@ void RunCheck(CheckReport& report, F&& check) {
 }
 
 struct SceneData {
-    std::vector<PendingObject> objects;
     std::vector<ObjectDescription> roots;
     std::shared_ptr<const DataStore> store;
 };
@@ -155,18 +154,18 @@ public:
             return result;
         }
         TreeReader reader(file, *_components, *this, result.problems);
-        auto data = std::make_shared<SceneData>();
-        data->objects = reader.ReadScene(*json);
-        reader.Resolve(data->objects);
+        std::vector<PendingObject> objects = reader.ReadScene(*json);
+        reader.Resolve(objects);
         if (!Close(reader.GetTemplatesUsed(), reader.GetConfigsUsed(), result.problems)) {
             return result;
         }
-        for (const PendingObject& o : data->objects) {
+        auto data = std::make_shared<SceneData>();
+        data->roots.reserve(objects.size());
+        for (const PendingObject& o : objects) {
             data->roots.push_back(Describe(o, file, _store));
         }
         data->store = _store;
-        SceneEntry entry{name,
-                         [data](Scene& scene) { BuildScene(scene, data->objects, data->roots); }};
+        SceneEntry entry{name, [data](Scene& scene) { scene.Build(data->roots); }};
         RunComponentChecks(entry, file, result.problems);
         if (result.problems.empty()) {
             result.value = std::move(entry);
@@ -387,7 +386,7 @@ private:
         roots.push_back(reader.ReadTemplate(_templates.at(name).json));
         reader.Resolve(roots);
         _store->templates[name] =
-            std::make_shared<const Template>(name, DescribeTemplate(roots.front(), file, _store));
+            std::make_shared<const Template>(name, Describe(roots.front(), file, _store));
     }
 
     void BuildConfig(const std::string& name) {

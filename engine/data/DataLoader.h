@@ -7,10 +7,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigAsset.h"
-#include "engine/data/ConfigRegistry.h"
 #include "engine/data/DataResult.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigAsset.h"
+#include "engine/registry/ConfigRegistry.h"
 
 namespace Engine {
 
@@ -25,8 +25,8 @@ namespace Engine {
 class DataLoader {
 public:
     explicit DataLoader(std::filesystem::path folder,
-                        const ComponentRegistry& components = ComponentRegistry::GetGlobal(),
-                        const ConfigRegistry& configs = ConfigRegistry::GetGlobal());
+                        const ComponentRegistry& components = ComponentRegistry::GetCurrent(),
+                        const ConfigRegistry& configs = ConfigRegistry::GetCurrent());
     ~DataLoader();
     DataLoader(const DataLoader&) = delete;
     DataLoader& operator=(const DataLoader&) = delete;

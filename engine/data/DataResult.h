@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/data/DataError.h"
-#include "engine/data/DataProblem.h"
+#include "engine/registry/DataProblem.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/core/Template.h"
-#include "engine/data/ConfigAsset.h"
+#include "engine/registry/ConfigAsset.h"
 
 namespace Engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/ComponentInfo.h"
-#include "engine/data/FieldValue.h"
+#include "engine/registry/ComponentInfo.h"
+#include "engine/registry/FieldValue.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/DataProblem.h"
+#include "engine/registry/DataProblem.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/data/ComponentInfo.h"
 #include "engine/data/DataValue.h"
+#include "engine/registry/ComponentInfo.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Layers.h"
 #include "engine/data/AssetName.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/data/ValueReader.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/DataProblem.h"
 #include "engine/data/PendingObject.h"
 #include "engine/data/TemplateCatalog.h"
+#include "engine/registry/DataProblem.h"
 
 namespace Engine {
 

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Utf8.h"
 #include "engine/data/AssetName.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 
 namespace Engine {
 namespace {
@@ -170,7 +171,7 @@ std::string Shown(const Json& json) {
     if (json.is_object()) {
         return "an object";
     }
-    return text.substr(0, 37) + "...";
+    return std::string(Utf8::CutToBytes(text, 37)) + "...";
 }
 
 std::string ReadValue(const FieldInfo& field, const Json& json, const ComponentRegistry& registry,

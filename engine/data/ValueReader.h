@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/DataValue.h"
-#include "engine/data/FieldInfo.h"
+#include "engine/registry/FieldInfo.h"
 
 namespace Engine {
 

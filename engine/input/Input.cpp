@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 namespace {

@@ -22,6 +22,9 @@ namespace Engine {
 
 class Input final : public Subsystem {
 public:
+    [[nodiscard]] SubsystemPhase GetPhase() const noexcept override {
+        return SubsystemPhase::Input;
+    }
     Input() = default;
     explicit Input(std::unique_ptr<InputBackend> backend) : _backend(std::move(backend)) {}
 

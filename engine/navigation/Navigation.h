@@ -21,6 +21,9 @@ class NavMeshAgent;
 // updates, and a destination set in an update is followed in the same frame.
 class Navigation : public Subsystem {
 public:
+    [[nodiscard]] SubsystemPhase GetPhase() const noexcept override {
+        return SubsystemPhase::Navigation;
+    }
     explicit Navigation(NavigationSettings settings = {}) noexcept : _settings(settings) {}
     ~Navigation() override;
 

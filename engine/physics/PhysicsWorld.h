@@ -33,6 +33,9 @@ class Rigidbody;
 // before scenes are built: colliders enabled while it is missing stay out of the world.
 class PhysicsWorld final : public Subsystem {
 public:
+    [[nodiscard]] SubsystemPhase GetPhase() const noexcept override {
+        return SubsystemPhase::Physics;
+    }
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     // Every layer but "Ignore Raycast" (2).
     static constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << 2);

@@ -3,13 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/RuntimeServices.h"
+
 namespace Engine {
 
 AnalyticsSdk::AnalyticsSdk() : _log("analytics", LogFileName) {}
 
 AnalyticsSdk& AnalyticsSdk::GetInstance() {
-    static AnalyticsSdk sdk;
-    return sdk;
+    return RuntimeServices::GetCurrent().Get<AnalyticsSdk>();
 }
 
 void AnalyticsSdk::Init(InitCallback onInitComplete, VisibilityCallback onVisibilityChange) {

@@ -15,7 +15,7 @@ public:
 
     AnalyticsSdk();
 
-    // The one SDK of the process; it outlives scenes.
+    // The SDK of the current run (made when first asked for); it outlives scenes.
     [[nodiscard]] static AnalyticsSdk& GetInstance();
 
     [[nodiscard]] bool IsInitialized() const override { return _initialized; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/platform/AttributionSettings.h"
 
 namespace Engine {
@@ -11,8 +12,7 @@ namespace Engine {
 AttributionSdk::AttributionSdk() : _log("attribution", LogFileName) {}
 
 AttributionSdk& AttributionSdk::GetInstance() {
-    static AttributionSdk sdk;
-    return sdk;
+    return RuntimeServices::GetCurrent().Get<AttributionSdk>();
 }
 
 void AttributionSdk::Start(const AttributionConfig& config) {

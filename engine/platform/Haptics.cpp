@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/RuntimeServices.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 namespace {
@@ -48,8 +49,7 @@ void Haptics::SetDevice(std::unique_ptr<HapticDevice> device) {
 }
 
 Haptics& Haptics::GetShared() {
-    static Haptics shared;
-    return shared;
+    return RuntimeServices::GetCurrent().Get<Haptics>();
 }
 
 }  // namespace Engine

@@ -31,7 +31,8 @@ public:
 
     void SetDevice(std::unique_ptr<HapticDevice> device);
 
-    // The process-wide haptics.
+    // The haptics of the current run (made when first asked for); outside any runtime, the
+    // process's own.
     static Haptics& GetShared();
 
 private:

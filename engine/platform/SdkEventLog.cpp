@@ -5,14 +5,33 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
 
+void MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Error("cannot create the SDK event log folder " + folder.string() + ": " +
+                   error.message());
+    }
+}
+
+// Where the SDK logs of one run write: its data folder unless told otherwise.
+struct SdkLogFolder {
+    explicit SdkLogFolder(RuntimeServices& services) : path(services.GetDataFolder()) {
+        if (!path.empty()) {
+            MakeFolder(path);
+        }
+    }
+    std::filesystem::path path;
+};
+
 std::filesystem::path& GetOpenFolder() {
-    static std::filesystem::path folder;
-    return folder;
+    return RuntimeServices::GetCurrent().Get<SdkLogFolder>().path;
 }
 
 nlohmann::json ToJsonValue(const SdkValue& value) {
@@ -25,12 +44,7 @@ SdkEventLog::SdkEventLog(std::string sdk, std::string fileName)
     : _sdk(std::move(sdk)), _fileName(std::move(fileName)) {}
 
 void SdkEventLog::Open(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        Log::Error("cannot create the SDK event log folder " + folder.string() + ": " +
-                   error.message());
-    }
+    MakeFolder(folder);
     GetOpenFolder() = folder;
 }
 

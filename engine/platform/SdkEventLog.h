@@ -19,8 +19,9 @@ public:
     // `sdk` names the layer in every line; `fileName` is the log's file in the data folder.
     SdkEventLog(std::string sdk, std::string fileName);
 
-    // Every SDK log writes into this folder (created if missing) from now on; until then they keep
-    // their calls in memory only.
+    // Every SDK log of the current run writes into this folder (created if missing) from now on;
+    // until then they write into the run's data folder, or keep their calls in memory only when
+    // it has none.
     static void Open(const std::filesystem::path& folder);
     static void Close() noexcept;
     [[nodiscard]] static std::filesystem::path GetFolder();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 
 namespace Engine {
 
@@ -49,8 +50,7 @@ std::size_t WorkerPool::GetBusyCount() const {
 }
 
 WorkerPool& WorkerPool::GetShared() {
-    static WorkerPool* shared = new WorkerPool();  // never destroyed, see the header
-    return *shared;
+    return RuntimeServices::GetCurrent().Get<WorkerPool>();
 }
 
 void WorkerPool::WorkerLoop() {

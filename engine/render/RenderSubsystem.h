@@ -14,6 +14,7 @@ class Renderer;
 // frame's UI pass has asked for them.
 class RenderSubsystem final : public Subsystem {
 public:
+    [[nodiscard]] SubsystemPhase GetPhase() const noexcept override { return SubsystemPhase::Draw; }
     // `viewport` gives the pixels to draw into at the time of drawing.
     RenderSubsystem(Renderer& renderer, std::function<glm::ivec2()> viewport)
         : _renderer(renderer), _viewport(std::move(viewport)) {}

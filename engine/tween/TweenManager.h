@@ -20,6 +20,9 @@ class TweenState;
 // Runs every tween of the game in the frame's tween slot, after the late updates.
 class TweenManager final : public Subsystem {
 public:
+    [[nodiscard]] SubsystemPhase GetPhase() const noexcept override {
+        return SubsystemPhase::Tweens;
+    }
     TweenManager() = default;
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;

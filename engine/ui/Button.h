@@ -2,8 +2,8 @@
 // A clickable UI element: a press and a release over it (see EventSystem) invoke its actions.
 // It is hit through a graphic on its object or below it.
 
+#include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
-#include "engine/ui/ActionList.h"
 
 namespace Engine {
 

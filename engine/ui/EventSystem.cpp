@@ -24,10 +24,9 @@ bool EventSystem::IsPointerOverUi() {
 void EventSystem::OnFrameBegin() {
     const InputState& input = Input::GetCurrent();
     const Runtime* runtime = Runtime::TryGetCurrent();
-    if (!_warnedStale && runtime != nullptr && input.GetFrame() != runtime->GetClock().frameCount) {
-        _warnedStale = true;
-        Log::Warning(
-            "the UI event system sees no input of this frame: add it to the runtime after Input");
+    if (!_warnedNoInput && runtime != nullptr && runtime->GetSubsystem<Input>() == nullptr) {
+        _warnedNoInput = true;
+        Log::Warning("the UI event system has no Input subsystem to read: no button is pressed");
     }
     const glm::vec2 point = input.GetMousePosition();
     if (input.GetMouseButtonDown(0)) {

@@ -1,9 +1,9 @@
 #pragma once
 // Sends the primary pointer to the UI: a press and a release over the same button click it.
 //
-// It reads the frame's input at the start of the frame, so add it to the runtime after the Input
-// subsystem. The press goes to the frontmost ray-cast target under the pointer, and from there to
-// the first button on that object or above it; a target in front of a button blocks it.
+// It reads the frame's input at the start of the frame, in its phase right after the Input
+// subsystem's. The press goes to the frontmost ray-cast target under the pointer, and from there
+// to the first button on that object or above it; a target in front of a button blocks it.
 
 #include <vector>
 
@@ -18,6 +18,9 @@ namespace Engine {
 
 class EventSystem final : public Subsystem {
 public:
+    [[nodiscard]] SubsystemPhase GetPhase() const noexcept override {
+        return SubsystemPhase::InputEvents;
+    }
     void OnFrameBegin() override;
     void OnSceneUnloading(Scene& scene) override;
 
@@ -31,7 +34,7 @@ public:
 
 private:
     Handle<Button> _pressed;
-    bool _warnedStale = false;
+    bool _warnedNoInput = false;
     std::vector<UiRaycast::Hit> _hits;
 };
 

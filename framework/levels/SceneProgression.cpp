@@ -1,8 +1,8 @@
 #include "framework/levels/SceneProgression.h"
 
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Prefs.h"
 #include "framework/analytics/AnalyticsHandler.h"
 
 namespace Template::Scripts::Levels {

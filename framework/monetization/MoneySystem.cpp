@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/Prefs.h"
+#include "engine/platform/Prefs.h"
 
 namespace Template::Scripts::Monetization {
 namespace {

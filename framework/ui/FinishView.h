@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/ActionList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/ActionList.h"
 #include "engine/ui/Text.h"
 #include "framework/di/InjectedMono.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Gui.h"
 #include "framework/utils/DecimalDigits.h"
 

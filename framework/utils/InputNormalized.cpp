@@ -1,7 +1,7 @@
 #include "framework/utils/InputNormalized.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 
 namespace Template::Scripts::InputHelper {
 

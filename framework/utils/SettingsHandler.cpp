@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
 #include "framework/utils/UiHelper.h"
 
 namespace Template::Scripts::Utils::SettingsTemplate {

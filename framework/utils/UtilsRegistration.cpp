@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "framework/utils/BasicCameraController.h"
 #include "framework/utils/BotDisable.h"
 #include "framework/utils/ClearPrefs.h"

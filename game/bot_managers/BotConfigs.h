@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/ConfigAsset.h"
+#include "engine/registry/ConfigAsset.h"
 
 namespace Project::Scripts::BotManagers {
 

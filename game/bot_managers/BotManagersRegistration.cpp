@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/data/CheckReport.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
+#include "engine/registry/CheckReport.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "game/bot_managers/BotConfigs.h"
 #include "game/bot_managers/BotController.h"
 #include "game/bot_managers/BotData.h"

@@ -1,6 +1,6 @@
 #include "game/editor/EditorRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/editor/ChangeAllTexdtuireToDTX5.h"
 
 namespace Project::Scripts::Editor {

@@ -1,9 +1,9 @@
 #include "game/general/GeneralRegistration.h"
 
-#include "engine/data/CheckReport.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/registry/CheckReport.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/general/Reparable.h"
 #include "game/general/ReparableObject.h"
 

@@ -1,6 +1,6 @@
 #include "game/system/Saves.h"
 
-#include "engine/core/Prefs.h"
+#include "engine/platform/Prefs.h"
 #include "framework/levels/SceneProgression.h"
 
 namespace Project::Scripts::System {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "game/camera/CameraMovement.h"
 #include "game/system/Configs.h"
 #include "game/system/LevelManager.h"

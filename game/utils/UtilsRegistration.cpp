@@ -1,7 +1,7 @@
 #include "game/utils/UtilsRegistration.h"
 
-#include "engine/data/ComponentRegistry.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/utils/CaptureScreenShot.h"
 #include "game/utils/HBar.h"
 #include "game/utils/ReparableUtils.h"

@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/data/CheckReport.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/registry/CheckReport.h"
 #include "framework/utils/HapticHandler.h"
 #include "game/general/ReparableObject.h"
 #include "game/system/data/WeaponCreate.h"

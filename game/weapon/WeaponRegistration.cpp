@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/data/CheckReport.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/CheckReport.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/weapon/AKWeapon.h"
 #include "game/weapon/Weapon.h"
 #include "game/weapon/WeaponsController.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/data/ConfigAsset.h"
+#include "engine/registry/ConfigAsset.h"
 #include "game/system/data/WeaponCreate.h"
 
 namespace Project::Scripts::Data {

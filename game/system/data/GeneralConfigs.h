@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Template.h"
-#include "engine/data/ConfigAsset.h"
+#include "engine/registry/ConfigAsset.h"
 
 namespace Project::Scripts::Data {
 

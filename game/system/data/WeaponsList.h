@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/data/ConfigAsset.h"
+#include "engine/registry/ConfigAsset.h"
 #include "game/system/data/WeaponCreate.h"
 
 namespace Project::Scripts::Data {

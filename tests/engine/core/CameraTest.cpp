@@ -5,7 +5,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 using Engine::Camera;
 

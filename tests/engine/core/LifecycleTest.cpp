@@ -322,3 +322,52 @@ TEST(Lifecycle, EulerAnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
     t.SetEulerAngles({0, 90, 0});
     EXPECT_NEAR(t.GetForward().x, 1.0f, 1e-5f) << "a quarter turn about Y faces +X";
 }
+
+namespace {
+// Hooks reached from a base between the type and Component, one kept private, one overloaded:
+// each is still called, in the frame's order.
+struct Ticking : Engine::Behaviour {
+    Journal* journal = nullptr;
+    void Update() override { journal->Add(GetGameObject().GetName() + ".update"); }
+};
+struct TicksThroughItsBase : Ticking {};
+struct LateOnly : Engine::Behaviour {
+    Journal* journal = nullptr;
+    void Start() override { journal->Add("late.start"); }
+
+private:
+    void LateUpdate() override { journal->Add("late.late"); }
+};
+struct Overloaded : Engine::Behaviour {
+    Journal* journal = nullptr;
+    void FixedUpdate() override { journal->Add("overloaded.fixed"); }
+    void FixedUpdate(int) {}
+};
+// Declares no frame hook, so it never joins the frame; it still wakes and goes as any other.
+struct Quiet : Engine::Behaviour {
+    Journal* journal = nullptr;
+    void Awake() override { journal->Add("quiet.awake"); }
+    void OnDisable() override { journal->Add("quiet.disable"); }
+    void OnDestroy() override { journal->Add("quiet.destroy"); }
+};
+}  // namespace
+
+TEST(Lifecycle, OnlyTheHooksATypeDeclaresRunAndTheyKeepTheFrameOrder) {
+    Journal j;
+    Runtime rt;
+    Scene& s = rt.OpenEmptyScene();
+    GameObject& o = s.CreateObject("base");
+    o.AddComponent<TicksThroughItsBase>().journal = &j;
+    GameObject& late = s.CreateObject("late");
+    late.SetActive(false);
+    late.AddComponent<LateOnly>().journal = &j;
+    late.AddComponent<Overloaded>().journal = &j;
+    late.AddComponent<Quiet>().journal = &j;
+    late.SetActive(true);
+    EXPECT_EQ(j.Take(), (Strings{"quiet.awake"}));
+    rt.Step(0.02f);
+    EXPECT_EQ(j.Take(), (Strings{"late.start", "overloaded.fixed", "base.update", "late.late"}));
+    s.Destroy(late);
+    rt.Step(0.02f);
+    EXPECT_EQ(j.Take(), (Strings{"quiet.disable", "base.update", "quiet.destroy"}));
+}

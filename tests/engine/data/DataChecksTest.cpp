@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/ConfigAsset.h"
 #include "engine/data/DataLoader.h"
-#include "engine/data/RegisterEngineComponents.h"
+#include "engine/registry/ConfigAsset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Template.h"
-#include "engine/data/ConfigAsset.h"
+#include "engine/registry/ConfigAsset.h"
 
 // A configuration record for the tests, with a template and a configuration reference.
 struct Settings : Engine::ConfigAsset {

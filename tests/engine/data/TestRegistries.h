@@ -2,9 +2,9 @@
 
 #include "Probe.h"
 #include "Settings.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
-#include "engine/data/RegisterEngineComponents.h"
+#include "engine/EngineRegistration.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 
 // The engine's components and the test types, registered once for every test of the area.
 struct TestRegistries {

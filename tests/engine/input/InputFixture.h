@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
-#include "engine/platform/Screen.h"
 
 class InputFixture : public ::testing::Test {
 protected:
-    using When = Engine::ScriptedInputBackend::When;
+    using When = Wallsmash::ScriptedInputBackend::When;
     static constexpr float kFrame = 1.0f / 60;
 
     ~InputFixture() override { Engine::Platform::SetKind(_kind); }
@@ -20,8 +20,8 @@ protected:
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene("Input");
-    Engine::ScriptedInputBackend& script =
-        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
 
 private:
     Engine::PlatformKind _kind = Engine::Platform::GetKind();

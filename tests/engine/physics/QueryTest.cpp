@@ -6,9 +6,9 @@
 
 #include "PhysicsScene.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Screen.h"
 
 using Engine::Collider;
 using Engine::GameObject;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Screen.h"
 
 using namespace Engine;
 

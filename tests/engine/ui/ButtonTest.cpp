@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 using Engine::Button;
 using Engine::Image;
-using When = Engine::ScriptedInputBackend::When;
+using When = Wallsmash::ScriptedInputBackend::When;
 
 class ButtonTest : public UiFixture {
 protected:
@@ -32,8 +32,8 @@ protected:
         cover->GetGameObject().SetActive(false);
     }
 
-    Engine::ScriptedInputBackend& script =
-        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
     Button* button = nullptr;
     Image* cover = nullptr;
     int clicks = 0;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Prefs.h"
 #include "engine/platform/AttributionSettings.h"
+#include "engine/platform/Prefs.h"
 #include "framework/levels/LevelFlowFixture.h"
 
 using Engine::AnalyticsSdk;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/AttributionSettings.h"
+#include "engine/platform/Prefs.h"
 #include "framework/analytics/AnalyticsHandler.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelFlowFixture.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Prefs.h"
 
 using Strings = std::vector<std::string>;
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/di/MonoDI.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Prefs.h"
 
 using Template::Scripts::Monetization::MoneySystem;
 

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
 #include "framework/di/MonoDI.h"
 #include "framework/signal/SignalBus.h"
 
 using Template::Scripts::UI::StartMenu::StartMenu;
-using When = Engine::ScriptedInputBackend::When;
+using When = Wallsmash::ScriptedInputBackend::When;
 
 namespace {
 
@@ -61,8 +61,8 @@ struct LevelScene {
     Engine::Runtime rt;
     Engine::LogCapture log;
     Engine::Scene& scene = rt.OpenEmptyScene("Level");
-    Engine::ScriptedInputBackend& script =
-        rt.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        rt.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
     StartListener* listener = nullptr;
     Engine::GameObject* view = nullptr;
     Engine::GameObject* menuObject = nullptr;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Gui.h"
 
 using Template::Scripts::Utils::FPSDisplay;

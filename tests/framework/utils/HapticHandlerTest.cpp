@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Prefs.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Prefs.h"
 
 namespace {
 

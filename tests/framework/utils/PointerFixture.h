@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
-#include "engine/platform/Screen.h"
 
 class PointerFixture : public ::testing::Test {
 protected:
-    using When = Engine::ScriptedInputBackend::When;
+    using When = Wallsmash::ScriptedInputBackend::When;
     static constexpr float kFrame = 1.0f / 60.0f;
 
     PointerFixture() { Engine::Screen::SetSize(1080, 1920); }
@@ -28,8 +28,8 @@ protected:
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene("Pointer");
-    Engine::ScriptedInputBackend& script =
-        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
 
 private:
     int _width = Engine::Screen::GetWidth();

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ConfigRegistry.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "framework/utils/BasicCameraController.h"
 #include "framework/utils/GradientObject.h"
 #include "framework/utils/RoundMesh.h"

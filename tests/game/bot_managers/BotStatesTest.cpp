@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BotScene.h"
-#include "engine/core/Prefs.h"
+#include "engine/platform/Prefs.h"
 #include "game/bot_managers/bot_states/BotBuilding.h"
 #include "game/bot_managers/bot_states/Fire.h"
 #include "game/system/Saves.h"

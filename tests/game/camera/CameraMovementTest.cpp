@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/drivers/ScriptedInputBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
-#include "engine/platform/Screen.h"
 
 using Project::Scripts::CameraMovement;
 
@@ -30,7 +30,7 @@ constexpr int kHeight = 600;
 // scripted input; control is on from the first frame unless a test says otherwise.
 class CameraRig : public ::testing::Test {
 protected:
-    using When = Engine::ScriptedInputBackend::When;
+    using When = Wallsmash::ScriptedInputBackend::When;
 
     CameraRig() {
         Engine::Screen::SetSize(kWidth, kHeight);
@@ -79,8 +79,8 @@ protected:
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene("Level");
-    Engine::ScriptedInputBackend& script =
-        runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+    Wallsmash::ScriptedInputBackend& script =
+        runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
     Engine::GameObject& rig = scene.CreateObject("Rig");
     Engine::GameObject& cameraObject = scene.CreateObject("Camera");
     CameraMovement& camera = rig.AddComponent<CameraMovement>();
@@ -161,10 +161,14 @@ TEST_F(CameraRig, ModeSwitchesChooseWhereADragTurnsTheView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Runtime runtime;
+        // A run of its own, on the same screen as the fixture's.
+        Engine::RuntimeSettings screen;
+        screen.screenWidth = kWidth;
+        screen.screenHeight = kHeight;
+        Engine::Runtime runtime(screen);
         Engine::Scene& s = runtime.OpenEmptyScene("Level");
         auto& input =
-            runtime.AddSubsystem<Engine::Input>().UseBackend<Engine::ScriptedInputBackend>();
+            runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
         Engine::Platform::SetKind(c.phone ? Engine::PlatformKind::Phone
                                           : Engine::PlatformKind::Desktop);
         Engine::GameObject& r = s.CreateObject("Rig");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineRegistration.h"
 #include "engine/data/DataLoader.h"
-#include "engine/data/RegisterEngineComponents.h"
 #include "game/general/GeneralRegistration.h"
 
 namespace {

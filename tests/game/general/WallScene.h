@@ -16,8 +16,8 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -26,7 +26,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/Prefs.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/runtime_utils/WaitSystem.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Prefs.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 

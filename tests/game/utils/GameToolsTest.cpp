@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/registry/ComponentRegistry.h"
 #include "game/editor/ChangeAllTexdtuireToDTX5.h"
 #include "game/editor/EditorRegistration.h"
 #include "game/utils/CaptureScreenShot.h"

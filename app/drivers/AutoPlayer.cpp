@@ -1,0 +1,94 @@
+#include "app/drivers/AutoPlayer.h"
+
+#include <utility>
+
+namespace Wallsmash {
+namespace {
+
+using Kind = Engine::InputEvent::Kind;
+
+// The points a drag passes through between its press and its release.
+constexpr int kDragSteps = 4;
+// How long a tap holds the button.
+constexpr double kTapHold = 0.08;
+// How often the player looks again while it has nothing to do.
+constexpr double kGlance = 0.1;
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(std::function<PlayState()> look, std::uint32_t seed, Pace pace)
+    : _look(std::move(look)), _pace(pace), _random(seed) {}
+
+double AutoPlayer::Draw(double spread) {
+    // splitmix64: the same numbers from the same seed on every platform.
+    std::uint64_t z = (_random += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return spread * static_cast<double>(z >> 11) / static_cast<double>(1ull << 53);
+}
+
+void AutoPlayer::Plan(const PlayerMove& move, double now) {
+    auto add = [&](double at, Kind kind, glm::vec2 position) {
+        _steps.push_back({at, Engine::InputEvent::Pointer(kind, position)});
+    };
+    // The pointer reaches the spot before it presses, as a finger or a mouse does.
+    add(now, Kind::PointerMove, move.from);
+    add(now, Kind::PointerDown, move.from);
+    if (move.kind == PlayerMove::Kind::Tap) {
+        add(now + kTapHold, Kind::PointerUp, move.from);
+        return;
+    }
+    for (int i = 1; i <= kDragSteps; ++i) {
+        const float f = static_cast<float>(i) / kDragSteps;
+        add(now + _pace.drag * f, Kind::PointerMove, move.from + (move.to - move.from) * f);
+    }
+    add(now + _pace.drag, Kind::PointerUp, move.to);
+}
+
+void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::InputEvent>& events) {
+    const double now = clock.gameTime;
+    if (!_steps.empty()) {
+        // One step a frame: a press and its release in one frame would count as a press only.
+        if (now + 1e-9 >= _steps.front().at) {
+            events.push_back(_steps.front().event);
+            _steps.pop_front();
+            if (_steps.empty()) {
+                _nextMove = now + _pace.think + Draw(_pace.thinkSpread);
+            }
+        }
+        return;
+    }
+    const PlayState state = _look();
+    if (state.scene != _scene) {
+        _scene = state.scene;
+        _sceneStart = now;
+        _finishSeen = -1.0;
+        _nextMove = now + _pace.startTap + Draw(_pace.thinkSpread);
+    }
+    if (now + 1e-9 < _nextMove) {
+        return;
+    }
+    if (state.finishButton) {
+        if (_finishSeen < 0.0) {
+            _finishSeen = now;
+        }
+        if (now + 1e-9 < _finishSeen + _pace.finishDelay) {
+            return;
+        }
+    }
+    const PlayerMove move = PlayerMind::Choose(state, now - _sceneStart < _pace.patience);
+    if (move.kind == PlayerMove::Kind::Wait) {
+        // Nothing to do: look again in a moment, as a person glances back at the grid.
+        _nextMove = now + kGlance;
+        return;
+    }
+    Plan(move, now);
+    if (onMove) {
+        onMove(move);
+    }
+    // The first step is due now.
+    Collect(clock, events);
+}
+
+}  // namespace Wallsmash

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct CheckerRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs the level checker with these arguments, keeping what it prints on its standard output (and
+// its error output too when asked).
+CheckerRun Check(const std::string& arguments, bool withErrors = false) {
+    CheckerRun run;
+    const std::string command = std::string(WALLSMASH_CHECK_EXE) + " " + arguments +
+                                (withErrors ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        run.out += buffer;
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+const std::string kFixtures = WALLSMASH_TEST_DIR "/fixtures/";
+
+TEST(LevelChecker, PassesASoundAssetsFolder) {
+    CheckerRun run = Check("--assets " + kFixtures + "check-good");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, "ok: 1 scene(s) in " + kFixtures + "check-good\n");
+}
+
+TEST(LevelChecker, PrintsEachProblemOnALineAndFails) {
+    CheckerRun run = Check("--assets " + kFixtures + "check-bad");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+              "scenes/Start.json: object \"camera\", field \"Camera.fieldOfView\": expected a "
+              "number, found \"wide\"\n"
+              "scenes/Start.json: object \"play\", field \"Button.onClick\": no object with the "
+              "id or path \"nobody\" in this file\n"
+              "scenes/Gone.json: no such file\n");
+}
+
+TEST(LevelChecker, RefusesBadArgumentsSayingWhatIsWrong) {
+    struct Case {
+        const char* arguments;
+        const char* said;
+    };
+    const Case cases[] = {{"--colour", "unexpected argument '--colour'"},
+                          {"--assets", "--assets needs a value"}};
+    for (const Case& c : cases) {
+        CheckerRun run = Check(c.arguments, true);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace
