@@ -16,10 +16,11 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kDestroyTime = 8.0;  // of assets/configs/Level3Configs.json
-constexpr std::size_t kBots = 3;
+constexpr double kDestroyTime = 6.0;  // of assets/configs/Level3Configs.json
+constexpr std::size_t kBots = 2;      // of assets/scenes/Level3.json
 
-// Three cannon balls at the same spot of the wall: 3 x 20 damage breaks the pieces hit each time.
+// Three cannon balls at the same spot of the wall: 20 damage a blast breaks the pieces of 35
+// health that two of them hit.
 void WriteLaunches(const SimDataFolder& data) {
     std::ofstream(data.path / "prefs.json")
         << R"({"CurrentScene": 3, "TotalFinishedScenes": 3, "FirstLevelOne": 1, "FirstLevelTwo": 1})";

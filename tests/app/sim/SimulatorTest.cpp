@@ -66,7 +66,8 @@ TEST(Simulator, AStoredLevelOutsideTheLevelScenesIsClampedAndStored) {
         int stored;
         int loaded;
     };
-    const Case cases[] = {{0, 1}, {-4, 1}, {4, 3}, {7, 3}, {2, 2}};
+    // The build list holds the first scene and ten levels.
+    const Case cases[] = {{0, 1}, {-4, 1}, {11, 10}, {25, 10}, {2, 2}, {7, 7}};
     for (const Case& c : cases) {
         SimDataFolder data("clamp" + std::to_string(c.stored));
         std::ofstream(data.path / "prefs.json") << "{\"CurrentScene\": " << c.stored << "}";
@@ -115,7 +116,7 @@ TEST(Simulator, StopsOnFramesOrSecondsAndStartsAtTheSceneAsked) {
 
 TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
     const char* cases[] = {"--frames many",
-                           "--scene 9",
+                           "--scene 11",
                            "--assets /nonexistent/wallsmash",
                            "--platform tv",
                            "--screen 1080",

@@ -129,20 +129,24 @@ TEST(WeaponGrid, LettingAWeaponGoOutsideTheGridLaunchesItByName) {
 }
 
 TEST(WeaponGrid, ADropOnAnEmptyCellOrOnThePanelPutsTheWeaponBack) {
-    // The first level uses two cells; the others stand empty, and still catch a drop.
+    // The first level's two cells: after the merge the first stands empty, and still catches a
+    // drop; so does the panel between the two cells.
     SimDataFolder data("drops");
-    SimRun run = Play(
-        data,
-        Then(kTap, {At(1.0, "down", kCell1), At(1.1, "move", 500, 500),
-                    At(1.2, "up", "Canvas/GamePanel/View/Grid/Cell7"),
-                    // Between the first two cells, on the grid's panel.
-                    At(1.5, "down", kCell1), At(1.6, "move", 290, 440), At(1.7, "up", 290, 425),
-                    // The weapon is back and merges as before.
-                    At(2.0, "down", kCell1), At(2.1, "up", kCell2)}),
-        2.4);
+    SimRun run = Play(data,
+                      Then(kTap, {At(1.0, "down", kCell1), At(1.1, "up", kCell2),
+                                  At(1.4, "down", kCell2), At(1.5, "move", 500, 500),
+                                  At(1.6, "up", kCell1),
+                                  At(1.9, "down", kCell2), At(2.0, "move", 560, 300),
+                                  At(2.1, "up", 540, 175),
+                                  // The weapon is back and launches as before.
+                                  At(2.4, "down", kCell2), At(2.5, "move", 540, 1200),
+                                  At(2.6, "up", 540, 1200)}),
+                      2.8);
     ASSERT_EQ(run.exitCode, 0) << run.text;
     EXPECT_EQ(Types(GridSignals(run)),
-              (std::vector<std::string>{"OnSetClickImageData", "OnSetClickImageData",
+              (std::vector<std::string>{"OnSetClickImageData", "OnSetClickImageData", "OnMerge",
                                         "OnSetClickImageData", "OnSetClickImageData",
-                                        "OnSetClickImageData", "OnSetClickImageData", "OnMerge"}));
+                                        "OnSetClickImageData", "OnSetClickImageData",
+                                        "OnSetClickImageData", "OnFireData", "OnFire",
+                                        "OnSetClickImageData"}));
 }

@@ -1,9 +1,10 @@
-// The level UI as the game's data makes it, in both sample levels: every cell catches the finger,
-// even empty, the panel between cells counts as the grid, and the dragged picture never hides
-// what lies under the finger.
+// The level UI as the game's data makes it, in every level: every cell of the level's grid catches
+// the finger, even empty, the cells it does not use are hidden, the panel between cells counts as
+// the grid, and the dragged picture never hides what lies under the finger.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,14 @@ protected:
 TEST_P(LevelUiTest, EveryCellOfThePanelCatchesTheFingerEvenWhenEmpty) {
     const auto panels = runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::UI::GameUi>();
     ASSERT_EQ(panels.size(), 1u);
-    ASSERT_EQ(panels[0]->_gridCells.size(), 8u);
+    ASSERT_GE(panels[0]->_gridCells.size(), 2u);
+    ASSERT_LE(panels[0]->_gridCells.size(), 8u);
+    for (const GridCell* cell : runtime.GetActiveScene().FindObjectsOfType<GridCell>(true)) {
+        const bool used = std::any_of(panels[0]->_gridCells.begin(), panels[0]->_gridCells.end(),
+                                      [&](const auto& h) { return h.Get() == cell; });
+        EXPECT_EQ(cell->GetGameObject().IsActiveInHierarchy(), used)
+            << cell->GetGameObject().GetName() << ": a cell the level does not use is hidden";
+    }
     for (const auto& handle : panels[0]->_gridCells) {
         const GridCell* cell = handle.Get();
         ASSERT_NE(cell, nullptr);
@@ -151,4 +159,6 @@ TEST_P(LevelUiTest, TheFinishViewsWaitHiddenAndEachButtonLeadsOnThroughItsView) 
     EXPECT_EQ(handlers[0]->_success->_earnText->text, "$0");
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleLevels, LevelUiTest, ::testing::Values("Level1", "Level2"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelUiTest,
+                         ::testing::Values("Level1", "Level2", "Level3", "Level4", "Level5",
+                                           "Level6", "Level7", "Level8", "Level9", "Level10"));
