@@ -54,6 +54,8 @@ const char* SimOptions::GetUsage() noexcept {
            "                      player cannot win a level; with --scene N, only level N\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --frames N          stop after N frames\n"
+           "  --memory-every S    every S seconds of game time, print the resident memory:\n"
+           "                      {\"kind\":\"memory\",\"rss\":BYTES}, read from /proc/self/statm\n"
            "  --until finish      stop 2 s of game time after the first FinishSignal\n"
            "  --dt S              frame duration in seconds, 0.0001 to 1 (default 1/60)\n"
            "  --seed N            seed of the random numbers (default 0)\n"
@@ -87,8 +89,9 @@ SimOptions::Parsed SimOptions::Parse(const std::vector<std::string>& args,
             continue;
         }
         static const char* const kWithValue[] = {
-            "--assets", "--data-dir", "--input",  "--scene",    "--seconds", "--frames", "--until",
-            "--dt",     "--seed",     "--screen", "--platform", "--pause",   "--record"};
+            "--assets",   "--data-dir", "--input",  "--scene",       "--seconds",
+            "--frames",   "--until",    "--dt",     "--seed",        "--screen",
+            "--platform", "--pause",    "--record", "--memory-every"};
         if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue)) {
             return fail(a.rfind("--", 0) == 0 ? "unknown option '" + a + "'"
                                               : "unexpected argument '" + a + "'");
@@ -121,6 +124,12 @@ SimOptions::Parsed SimOptions::Parse(const std::vector<std::string>& args,
                 return fail("--seconds needs a number of seconds, 0 or more");
             }
             o.seconds = s;
+        } else if (a == "--memory-every") {
+            double s = 0;
+            if (!ParseSeconds(v, s) || s <= 0) {
+                return fail("--memory-every needs a number of seconds above 0");
+            }
+            o.memoryEvery = s;
         } else if (a == "--frames") {
             std::uint64_t n = 0;
             if (!ParseNumber(v, n)) {

@@ -21,6 +21,7 @@ struct SimOptions {
     std::string record;           // where to write the run's input as a script
     bool levelReport = false;
     std::optional<double> seconds;
+    std::optional<double> memoryEvery;  // game seconds between two memory lines
     std::optional<std::uint64_t> frames;
     bool untilFinish = false;
     float dt = 1.0f / 60.0f;

@@ -1,5 +1,6 @@
 // wallsmash-sim: plays the game's scenes without a window and prints what happens as JSON lines.
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "app/drivers/SignalJson.h"
 #include "app/sim/LevelReport.h"
 #include "app/sim/PlayStateReader.h"
+#include "app/sim/ResidentMemory.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/TemporaryFolder.h"
@@ -219,6 +221,12 @@ int main(int argc, char** argv) {
     const double secondsLimit =
         o.seconds ? *o.seconds : (limited ? kUntilLimitSeconds : kDefaultSeconds);
     std::uint64_t frames = 0;
+    double nextMemory = o.memoryEvery ? *o.memoryEvery : 0.0;
+    auto writeMemory = [&] {
+        const std::optional<std::uint64_t> rss = Wallsmash::ReadResidentBytes();
+        emit({{"kind", "memory"},
+              {"rss", rss ? nlohmann::ordered_json(*rss) : nlohmann::ordered_json(nullptr)}});
+    };
     for (;;) {
         if (o.frames && frames >= *o.frames) {
             break;
@@ -233,6 +241,12 @@ int main(int argc, char** argv) {
         runtime.Step(o.dt);
         writeHaptics();
         ++frames;
+        if (o.memoryEvery && runtime.GetClock().gameTime + 1e-9 >= nextMemory) {
+            writeMemory();
+            // The next multiple of the period; a period shorter than a frame gives one a frame.
+            nextMemory =
+                (std::floor(runtime.GetClock().gameTime / *o.memoryEvery) + 1.0) * *o.memoryEvery;
+        }
     }
 
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();

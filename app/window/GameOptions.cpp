@@ -1,8 +1,10 @@
 #include "app/window/GameOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace Wallsmash {
@@ -22,6 +24,19 @@ bool IsInExistingFolder(const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     std::error_code error;
     return folder.empty() || std::filesystem::is_directory(folder, error);
+}
+
+std::optional<double> ToSeconds(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used != text.size() || !std::isfinite(value)) {
+            return std::nullopt;
+        }
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<glm::ivec2> ToSize(const std::string& text) {
@@ -50,7 +65,12 @@ const char* GameOptions::GetUsage() noexcept {
            "                      (default; a wall, bots and the game's UI) or bots (every pose)\n"
            "  --font FILE         a TrueType font for all text (default: DejaVu Sans Bold)\n"
            "  --frames N          quit after N frames\n"
+           "  --dt S              every frame advances the game by S seconds (0.0001 to 1), as\n"
+           "                      fast as frames are drawn: a script plays as in the simulator\n"
            "  --screenshot FILE   write the last frame as a PNG picture\n"
+           "  --screenshot-at S FILE\n"
+           "                      write the first frame at S seconds of game time or later as a\n"
+           "                      PNG picture (may be given many times)\n"
            "  --input FILE        replay an input script (JSON lines) instead of live input\n"
            "  --help              show this\n";
 }
@@ -98,6 +118,31 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
                     o.frames = *n;
                 } else {
                     o.errors.push_back("--frames wants a positive number, not '" + *v + "'");
+                }
+            }
+        } else if (a == "--dt") {
+            if (auto v = value()) {
+                const auto dt = ToSeconds(*v);
+                if (dt && *dt >= 0.0001 && *dt <= 1.0) {
+                    o.dt = static_cast<float>(*dt);
+                } else {
+                    o.errors.push_back("--dt wants a frame duration from 0.0001 to 1 s, not '" +
+                                       *v + "'");
+                }
+            }
+        } else if (a == "--screenshot-at") {
+            const auto at = value();
+            const auto file = at ? value() : std::nullopt;
+            if (at && file) {
+                const auto seconds = ToSeconds(*at);
+                if (!seconds || *seconds < 0.0) {
+                    o.errors.push_back("--screenshot-at wants seconds of game time, not '" + *at +
+                                       "'");
+                } else if (!IsInExistingFolder(*file)) {
+                    o.errors.push_back("--screenshot-at: the folder of '" + *file +
+                                       "' does not exist");
+                } else {
+                    o.screenshotsAt.push_back({*seconds, *file});
                 }
             }
         } else if (a == "--data-dir") {

@@ -18,7 +18,16 @@ struct GameOptions {
     std::string sample;  // "wall" or "bots": a scene made in code instead of the build list
     std::string font;    // empty: the default font
     std::optional<int> frames;
+    // A fixed frame duration: game time no longer follows the clock, so that a script plays as
+    // in the simulator, and frames follow one another as fast as they are drawn.
+    std::optional<float> dt;
     std::string screenshot;
+    // A picture of the first frame whose game time reaches `at` seconds.
+    struct TimedShot {
+        double at = 0.0;
+        std::string file;
+    };
+    std::vector<TimedShot> screenshotsAt;
     std::string input;
     bool help = false;
     std::vector<std::string> errors;

@@ -129,6 +129,7 @@ int Run(const Wallsmash::GameOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 nextFrame = last;
+    std::vector<Wallsmash::GameOptions::TimedShot> shots = options.screenshotsAt;
     bool running = true;
     for (int frame = 1; running; ++frame) {
         SDL_Event event;
@@ -145,8 +146,16 @@ int Run(const Wallsmash::GameOptions& options) {
         }
         syncSizes();
         const Uint64 now = SDL_GetPerformanceCounter();
-        runtime.Step(static_cast<float>(static_cast<double>(now - last) / frequency));
+        runtime.Step(options.dt ? *options.dt
+                                : static_cast<float>(static_cast<double>(now - last) / frequency));
         last = now;
+        for (auto& shot : shots) {
+            if (!shot.file.empty() && runtime.GetClock().gameTime + 1e-9 >= shot.at) {
+                Engine::Screenshot::SavePng(Engine::Screenshot::Read(window.GetDrawableSize()),
+                                            shot.file);
+                shot.file.clear();
+            }
+        }
 
         const bool lastFrame = options.frames && frame >= *options.frames;
         if (lastFrame && !options.screenshot.empty()) {
@@ -156,6 +165,9 @@ int Run(const Wallsmash::GameOptions& options) {
         window.Present();
         if (lastFrame) {
             break;
+        }
+        if (options.dt) {
+            continue;  // game time is the frame count's: no beat to keep
         }
 
         // Frames start on a steady beat; a frame that ran late moves the beat, not the next ones.

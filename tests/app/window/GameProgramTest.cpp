@@ -45,6 +45,12 @@ TEST(WindowedGame, BadArgumentsExitWithTwoAndSayWhatIsWrong) {
         {"--colour", "unknown option '--colour'"},
         {"--assets", "--assets needs a value"},
         {"--window 5", "--window wants WIDTHxHEIGHT"},
+        {"--dt 0", "--dt wants a frame duration from 0.0001 to 1 s, not '0'"},
+        {"--dt fast", "--dt wants a frame duration"},
+        {"--screenshot-at soon shot.png", "--screenshot-at wants seconds of game time, not 'soon'"},
+        {"--screenshot-at -1 shot.png", "--screenshot-at wants seconds of game time"},
+        {"--screenshot-at 2", "--screenshot-at needs a value"},
+        {"--screenshot-at 2 /nonexistent/wallsmash/shot.png", "does not exist"},
     };
     for (const Case& c : cases) {
         const GameRun run = RunGame(c.arguments);
