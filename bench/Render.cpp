@@ -11,6 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/window/RenderWindow.h"
 #include "engine/window/SdlVideo.h"
 
@@ -90,5 +93,35 @@ void BM_RenderWallToFinish(benchmark::State& state) {
     Report(state, f.renderer->GetStats());
 }
 BENCHMARK(BM_RenderWallToFinish)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of one UI text that stays the same from frame to frame. Range 0: wrapped in a box 1000
+// pixels wide, or all on one line; range 1: its characters, 10,000 (the most a text may hold in
+// data) or a million (a text set by code).
+void BM_RenderLongText(benchmark::State& state) {
+    WallFixture& f = GetFixture();
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.OpenEmptyScene("Text");
+    Engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& object = scene.CreateObject("Text", &canvas.GetTransform());
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    const float width = state.range(0) == 0 ? 1000.0f : 1e6f;
+    rect.SetAnchoredRect({0.0f, 0.0f}, {0.0f, 0.0f}, {width, 1000.0f});
+    auto& text = object.AddComponent<Engine::Text>();
+    for (std::size_t i = 0; text.text.size() < static_cast<std::size_t>(state.range(1)); ++i) {
+        text.text += i % 8 == 7 ? ' ' : static_cast<char>('a' + i % 26);
+    }
+    text.fontSize = 12.0f;
+    for (auto _ : state) {
+        f.renderer->Render(scene, f.window->GetDrawableSize());
+    }
+    glFinish();
+    state.counters["layouts"] = f.renderer->GetStats().textLayouts;
+}
+BENCHMARK(BM_RenderLongText)
+    ->Args({0, Engine::Text::kMaxLength})
+    ->Args({1, Engine::Text::kMaxLength})
+    ->Args({1, 1'000'000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/SceneServicesRegistration.h"
 
+#include "engine/registry/CheckReport.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "framework/ads/AdsSystem.h"
 #include "framework/analytics/AnalyticsHandler.h"
@@ -17,6 +18,8 @@
 #include "framework/ui/FinishLevelHandler.h"
 #include "framework/ui/FinishView.h"
 #include "framework/ui/StartMenu.h"
+#include "framework/ui/UiProgressView.h"
+#include "framework/ui/UiProgressViewBar.h"
 #include "framework/utils/SettingsHandler.h"
 
 namespace Template::Scripts {
@@ -50,6 +53,8 @@ void RegisterSceneServices(Engine::ComponentRegistry& registry) {
     using Settings = Utils::SettingsTemplate::SettingsHandler;
     registry.Register<Settings>("SettingsHandler")
         .Property<std::string>("url", [](Settings& s, std::string v) { s.SetUrl(std::move(v)); })
+        .Require<std::string>([](const std::string& url) { return Settings::IsWebAddress(url); },
+                              "must be an http or https address")
         .Property<Handle>("view", [](Settings& s, Handle v) { s.SetView(v); })
         .Property<Handle>("hapticOn", [](Settings& s, Handle v) { s.SetHapticOn(v); })
         .Property<Handle>("hapticOff", [](Settings& s, Handle v) { s.SetHapticOff(v); })
@@ -71,7 +76,25 @@ void RegisterSceneServices(Engine::ComponentRegistry& registry) {
         .Field("earn", &FinishView::_earn)
         .Field("earnText", &FinishView::_earnText)
         .Field("onPress", &FinishView::_onPress)
-        .Action("OnCollect", [](FinishView& v) { v.OnCollect(); });
+        .Action("OnCollect", [](FinishView& v) { v.OnCollect(); })
+        .Check([](const FinishView& view, Engine::CheckReport& report) {
+            // The view stays up until the scene is replaced: its button is the only way on.
+            if (view._onPress.IsEmpty()) {
+                report.Problem("onPress",
+                               "a finish view must lead somewhere: bind an action such as "
+                               "FinishLevelHandler's OnPressNext or OnPressReplay, or the player "
+                               "is stuck on the view");
+            }
+        });
+    using UI::Progress::UiProgressView;
+    using UI::Progress::UiProgressViewBar;
+    registry.Register<UiProgressView>("UiProgressView")
+        .Field("panel", &UiProgressView::_panel)
+        .Field("viewBar", &UiProgressView::_viewBar);
+    registry.Register<UiProgressViewBar>("UiProgressViewBar")
+        .Field("currentLevelText", &UiProgressViewBar::_currentLevelText)
+        .Field("nextLevelText", &UiProgressViewBar::_nextLevelText)
+        .Field("bar", &UiProgressViewBar::_bar);
 }
 
 }  // namespace Template::Scripts

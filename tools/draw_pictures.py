@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the weapon chain and of the weapon grid into assets/pictures.
+"""Draws the pictures of the weapon chain, the weapon grid, the tutorial and the finish screen into
+assets/pictures.
 
 Each weapon has a picture (shown in its grid cell and while it is dragged) and a background tile
 whose colour rises with its level in the chain; the grid has a slot, a fill frame, a level badge,
-a panel and the glow under a dragged weapon. Everything is drawn from shapes in a flat style with
+a panel and the glow under a dragged weapon; the tutorial has a pointing hand and the ring under its
+finger; the finish screen has its two cards, their buttons, a coin, a star and a wall. Everything is drawn from shapes in a flat style with
 a dark outline, anti-aliased by signed distances, and written as PNG with the standard library
 only. Run it from anywhere: python3 tools/draw_pictures.py [assets folder]
 """
@@ -604,6 +606,150 @@ def panel():
     return canvas
 
 
+# --- The tutorial's hand ---------------------------------------------------------------------------
+
+# Where the tip of the index finger lies in the hand's picture, as a share of its width and height
+# from the lower-left corner: the level data puts the picture's pivot there.
+HAND = 160
+HAND_TIP = (58, 12)
+
+
+def hand():
+    glove = rgb("#ffffff")
+    fold = rgb("#dde3ee")
+    finger = capsule(58, 24, 58, 84, 13)
+    palm = box(80, 108, 76, 62, 24)
+    knuckles = (
+        capsule(82, 76, 82, 92, 12) | capsule(103, 80, 103, 94, 11) | capsule(121, 87, 121, 99, 10)
+    )
+    thumb = capsule(48, 114, 38, 98, 11)
+    cuff = box(84, 146, 64, 22, 7)
+    canvas = sticker(
+        HAND,
+        [
+            (cuff, rgb("#4dabf7")),
+            (palm, glove),
+            (knuckles, glove),
+            (thumb, glove),
+            (finger, glove),
+            (band(134, 200, 0, 200) & palm, fold),
+            (ring(82, 76, 12, 2) & band(60, 80), fold),
+            (box(84, 150, 64, 8, 3), rgb("#339af0")),
+        ],
+        stroke=4.0,
+    )
+    # Creases between the folded fingers and a nail on the pointing one.
+    canvas.fill(capsule(93, 90, 93, 100, 1.4), INK)
+    canvas.fill(capsule(112, 93, 112, 103, 1.4), INK)
+    canvas.fill(ellipse(58, 24, 6, 5), rgb("#f1f3f5"))
+    return canvas
+
+
+def tap_ring():
+    size = 128
+    canvas = Canvas(size, size)
+
+    def light(x, y):
+        t = max(0.0, 1.0 - math.hypot(x - size / 2, y - size / 2) / 50.0)
+        return (1.0, 0.95, 0.7, 0.35 * t)
+
+    canvas.fill(circle(64, 64, 50), light)
+    canvas.fill(ring(64, 64, 50, 9), (1.0, 1.0, 1.0, 0.95))
+    canvas.fill(ring(64, 64, 50, 3), rgb("#ffd43b"))
+    return canvas
+
+
+# --- The finish screen ----------------------------------------------------------------------------
+
+
+def card(header):
+    # Drawn at half the card's size in the level (860 x 920), with its header 220 units high.
+    w, h = 430, 460
+    canvas = Canvas(w, h)
+    outer = box(w / 2, h / 2, w - 16, h - 16, 34)
+    canvas.fill(outer.moved(0, 6), (0.0, 0.0, 0.0, 0.25))
+    canvas.fill(outer.grow(3), INK)
+    canvas.fill(outer, rgb("#f8f9fc"))
+    top = rgb(header)
+    canvas.fill(outer & band(0, 118), lambda x, y: mix(mix(top, (1, 1, 1, 1), 0.18), top, y / 118))
+    canvas.fill(outer & band(114, 120), mix(top, INK, 0.35))
+    canvas.fill(ellipse(w / 2, 34, w * 0.42, 18) & outer, (1.0, 1.0, 1.0, 0.14))
+    return canvas
+
+
+def button(face):
+    # Drawn at half the button's size in the level (620 x 192): a face over a darker lip.
+    w, h = 310, 96
+    canvas = Canvas(w, h)
+    lip = box(w / 2, h / 2 + 4, w - 12, h - 16, 36)
+    top = box(w / 2, h / 2 - 3, w - 12, h - 22, 33)
+    base = rgb(face)
+    canvas.fill(lip.grow(3), INK)
+    canvas.fill(lip, mix(base, INK, 0.35))
+    canvas.fill(top, lambda x, y: mix(mix(base, (1, 1, 1, 1), 0.22), base, y / h))
+    canvas.fill(capsule(64, 19, w - 64, 19, 5) & top, (1.0, 1.0, 1.0, 0.28))
+    return canvas
+
+
+def coin():
+    size = 96
+    canvas = Canvas(size, size)
+    canvas.fill(circle(48, 50, 43), INK)
+    canvas.fill(circle(48, 48, 40), rgb("#f59f00"))
+    canvas.fill(circle(48, 46, 36), rgb("#fcc419"))
+    canvas.fill(ring(48, 46, 27, 4), rgb("#f59f00"))
+    canvas.fill(star(48, 46, 15, 7), rgb("#fff3bf"))
+    canvas.fill(ellipse(34, 30, 9, 5, -35), (1.0, 1.0, 1.0, 0.55))
+    return canvas
+
+
+def star(cx, cy, outer, inner, angle=-90.0):
+    points = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(angle + 36.0 * i)
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return polygon(points)
+
+
+def big_star():
+    size = 256
+    shape = star(128, 138, 112, 52)
+    canvas = Canvas(size, size)
+    canvas.fill(shape.grow(7).moved(0, 6), (0.0, 0.0, 0.0, 0.22))
+    canvas.fill(shape.grow(7), INK)
+    canvas.fill(shape, lambda x, y: mix(rgb("#ffe066"), rgb("#f59f00"), y / size))
+    canvas.fill(star(128, 138, 70, 33) & shape, (1.0, 1.0, 1.0, 0.18))
+    canvas.fill(ellipse(100, 98, 16, 8, -35), (1.0, 1.0, 1.0, 0.6))
+    return canvas
+
+
+def brick_wall():
+    # The wall that still stands: three rows of bricks, the middle row set half a brick over.
+    size = 256
+    canvas = Canvas(size, size)
+    rows = [
+        [(22, 90), (94, 162), (166, 234)],
+        [(22, 54), (58, 126), (130, 198), (202, 234)],
+        [(22, 90), (94, 162), (166, 234)],
+    ]
+    bricks = []
+    for row, spans in enumerate(rows):
+        y = 84 + row * 50
+        for x0, x1 in spans:
+            bricks.append(box((x0 + x1) / 2, y, x1 - x0, 44, 7))
+    silhouette = bricks[0]
+    for b in bricks[1:]:
+        silhouette = silhouette | b
+    canvas.fill(silhouette.grow(5).moved(0, 6), (0.0, 0.0, 0.0, 0.22))
+    canvas.fill(silhouette.grow(5), INK)
+    brick = rgb("#e8590c")
+    for i, b in enumerate(bricks):
+        canvas.fill(b, mix(brick, INK, 0.1 * ((i * 7) % 3)))
+        canvas.fill(b - b.moved(0, 8), (1.0, 1.0, 1.0, 0.2))
+    return canvas
+
+
 # --- Writing --------------------------------------------------------------------------------------
 
 
@@ -621,6 +767,15 @@ def main():
         (os.path.join("grid", "Badge.png"), badge),
         (os.path.join("grid", "Panel.png"), panel),
         (os.path.join("grid", "DragGlow.png"), glow),
+        (os.path.join("tutorial", "Hand.png"), hand),
+        (os.path.join("tutorial", "Ring.png"), tap_ring),
+        (os.path.join("finish", "CardWin.png"), lambda: card("#2f9e44")),
+        (os.path.join("finish", "CardFail.png"), lambda: card("#e03131")),
+        (os.path.join("finish", "ButtonNext.png"), lambda: button("#40c057")),
+        (os.path.join("finish", "ButtonReplay.png"), lambda: button("#fd7e14")),
+        (os.path.join("finish", "Coin.png"), coin),
+        (os.path.join("finish", "Star.png"), big_star),
+        (os.path.join("finish", "Wall.png"), brick_wall),
     ]
     for path, draw in jobs:
         target = os.path.join(pictures, path)

@@ -26,7 +26,11 @@ int main(int argc, char** argv) {
     std::string folder = WALLSMASH_ASSETS_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) {
+        if (arg == "--assets") {
+            if (i + 1 >= argc) {
+                std::cerr << "wallsmash-check: --assets needs a value\n" << kUsage;
+                return 2;
+            }
             folder = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;

@@ -8,6 +8,9 @@
 namespace Wallsmash {
 namespace {
 
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1.0;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -46,7 +49,7 @@ const char* SimOptions::GetUsage() noexcept {
            "  --seconds S         stop after S seconds of game time\n"
            "  --frames N          stop after N frames\n"
            "  --until finish      stop 2 s of game time after the first FinishSignal\n"
-           "  --dt S              frame duration in seconds (default 1/60)\n"
+           "  --dt S              frame duration in seconds, 0.0001 to 1 (default 1/60)\n"
            "  --seed N            seed of the random numbers (default 0)\n"
            "  --screen WxH        screen size in pixels (default 1080x1920)\n"
            "  --platform KIND     desktop or phone (default desktop)\n"
@@ -112,9 +115,11 @@ SimOptions::Parsed SimOptions::Parse(const std::vector<std::string>& args,
             }
             o.untilFinish = true;
         } else if (a == "--dt") {
+            // Shorter frames would take for ever to reach any game time (below a float's
+            // smallest number they become 0 and never reach it).
             double dt = 0;
-            if (!ParseSeconds(v, dt) || dt <= 0 || dt > 1) {
-                return fail("--dt needs a frame duration above 0 and at most 1 s");
+            if (!ParseSeconds(v, dt) || dt < kShortestFrame || dt > kLongestFrame) {
+                return fail("--dt needs a frame duration from 0.0001 to 1 s");
             }
             o.dt = static_cast<float>(dt);
         } else if (a == "--seed") {

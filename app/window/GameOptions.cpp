@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace Wallsmash {
 namespace {
@@ -13,6 +15,13 @@ std::optional<int> ToInt(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+// Checked now rather than after the run has played all its frames; no folder is made for it.
+bool IsInExistingFolder(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code error;
+    return folder.empty() || std::filesystem::is_directory(folder, error);
 }
 
 std::optional<glm::ivec2> ToSize(const std::string& text) {
@@ -106,6 +115,9 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (auto v = value()) {
                 o.screenshot = *v;
+                if (!IsInExistingFolder(*v)) {
+                    o.errors.push_back("--screenshot: the folder of '" + *v + "' does not exist");
+                }
             }
         } else if (a == "--input") {
             if (auto v = value()) {

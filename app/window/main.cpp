@@ -21,6 +21,7 @@
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/window/DriverPin.h"
 #include "engine/window/RenderWindow.h"
 #include "engine/window/SdlInputBackend.h"
 #include "engine/window/SdlVideo.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int kNoDisplay = 2;
+constexpr int kBadArguments = 2;
 constexpr int kDefaultFrameRate = 60;
 
 bool IsDisplayNamed() {
@@ -61,6 +63,8 @@ int Run(const Wallsmash::GameOptions& options) {
     windowOptions.fullscreen = options.fullscreen;
     Engine::RenderWindow window(windowOptions);
     Engine::Renderer renderer(options.font);
+    // The GL driver is loaded by now; mapped until the end, it is not taken for a leak of ours.
+    Engine::PinLoadedLibraries();
 
     // The run owns its preference store, SDK logs, screen and registries, all released with it.
     const glm::ivec2 startSize = window.GetDrawableSize();
@@ -187,7 +191,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "wallsmash: %s\n", error.c_str());
         }
         std::fputs(Wallsmash::GameOptions::GetUsage(), stderr);
-        return 1;
+        return kBadArguments;
     }
     try {
         return Run(options);

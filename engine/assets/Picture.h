@@ -33,9 +33,13 @@ public:
     // Four bytes (RGBA) per pixel, bottom row first; the byte count must match the size.
     Picture(int width, int height, std::vector<std::uint8_t> rgba);
 
-    // Loads a PNG (or any format stb_image reads); throws PictureError naming the file.
+    // The most pixels a loaded picture may have across and down.
+    static constexpr int kMaxSize = 4096;
+
+    // Loads a PNG picture of at most kMaxSize x kMaxSize pixels; throws PictureError naming the
+    // file for anything else.
     [[nodiscard]] static Picture Load(const std::filesystem::path& file);
-    // Decodes an encoded picture held in memory; `name` is the file name used in errors and
+    // Decodes a PNG picture held in memory, as Load; `name` is the file name used in errors and
     // becomes the picture's path.
     [[nodiscard]] static Picture Decode(std::span<const std::byte> encoded,
                                         const std::string& name);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "engine/data/AssetName.h"
 #include "engine/registry/ComponentRegistry.h"
 
@@ -208,7 +209,7 @@ std::string ShownText(const Node& node) {
     if (IsObject(node)) {
         return "an object";
     }
-    return text.substr(0, 37) + "...";
+    return std::string(Utf8::CutToBytes(text, 37)) + "...";
 }
 
 std::string ReadOne(const FieldInfo& field, const DataNode& json, const ComponentRegistry& registry,

@@ -2,9 +2,14 @@
 
 #include "engine/effects/ParticleEffect.h"
 #include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 
 namespace Engine {
 namespace {
+
+constexpr FieldRange kRate{0.0, ParticleEffect::kMaxEmissionRate};
+constexpr FieldRange kCount{0.0, ParticleEffect::kMaxParticles};
+constexpr FieldRange kSize{0.0, 10000.0};
 
 // A field of the effect's settings, which live behind GetSettings() rather than in members.
 template <class V>
@@ -20,16 +25,21 @@ void RegisterEffectsComponents(ComponentRegistry& registry) {
         .Property<bool>("looping", Setting(&ParticleSettings::looping))
         .Property<bool>("playOnAwake", Setting(&ParticleSettings::playOnAwake))
         .Property<float>("emissionRate", Setting(&ParticleSettings::emissionRate))
+        .Require<float>(kRate, kRate.GetRule())
         .Property<int>("burstCount", Setting(&ParticleSettings::burstCount))
+        .Require<int>(kCount, kCount.GetRule())
         .Property<float>("startLifetime", Setting(&ParticleSettings::startLifetime))
         .Property<float>("startSpeed", Setting(&ParticleSettings::startSpeed))
         .Property<float>("startSize", Setting(&ParticleSettings::startSize))
+        .Require<float>(kSize, kSize.GetRule())
         .ColourProperty("startColor", Setting(&ParticleSettings::startColor))
         .Property<float>("gravityModifier", Setting(&ParticleSettings::gravityModifier))
         .EnumProperty<EmitterShape>("shape", {"Sphere", "Cone"}, Setting(&ParticleSettings::shape))
         .Property<float>("radius", Setting(&ParticleSettings::radius))
+        .Require<float>(kSize, kSize.GetRule())
         .Property<float>("coneAngle", Setting(&ParticleSettings::coneAngle))
         .Property<int>("maxParticles", Setting(&ParticleSettings::maxParticles))
+        .Require<int>(kCount, kCount.GetRule())
         .Action("Play", [](ParticleEffect& e) { e.Play(); })
         .Action("Stop", [](ParticleEffect& e) { e.Stop(); })
         .Action("Clear", [](ParticleEffect& e) { e.Clear(); });

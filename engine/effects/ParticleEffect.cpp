@@ -21,6 +21,18 @@ struct SpawnPoint {
     glm::vec3 direction;
 };
 
+// A rate as the effect emits it: from 0 to the bound, and 0 for what is not a number.
+float EmittedRate(float rate) noexcept {
+    return rate > 0.0f ? std::min(rate, ParticleEffect::kMaxEmissionRate) : 0.0f;
+}
+
+// A whole number of particles as an int; no more than an effect can hold.
+int ToCount(float whole) noexcept {
+    return whole > 0.0f ? static_cast<int>(
+                              std::min(whole, static_cast<float>(ParticleEffect::kMaxParticles)))
+                        : 0;
+}
+
 SpawnPoint SampleSphere(float radius) {
     const float z = Random::Range(-1.0f, 1.0f);
     const float angle = Random::Range(0.0f, glm::two_pi<float>());
@@ -85,11 +97,11 @@ void ParticleEffect::EmitOver(float deltaTime) {
         const float remaining = round - _roundTime;
         const bool roundEnds = left >= remaining;
         const float span = roundEnds ? remaining : left;
-        _emissionDebt += std::max(0.0f, _settings.emissionRate) * span;
+        _emissionDebt += EmittedRate(_settings.emissionRate) * span;
         // Frame times add up a hair short: a thousandth of a particle counts as a whole one.
         const float whole = std::floor(_emissionDebt + 1e-3f);
         _emissionDebt -= whole;
-        Emit(static_cast<int>(whole));
+        Emit(ToCount(whole));
         left -= span;
         if (!roundEnds) {
             _roundTime += span;
@@ -106,8 +118,9 @@ void ParticleEffect::Emit(int count) {
     const Transform& t = GetTransform();
     const glm::vec3 origin = t.GetPosition();
     const glm::quat rotation = t.GetRotation();
-    const auto room = static_cast<std::ptrdiff_t>(std::max(0, _settings.maxParticles)) -
-                      static_cast<std::ptrdiff_t>(_particles.size());
+    const auto room =
+        static_cast<std::ptrdiff_t>(std::clamp(_settings.maxParticles, 0, kMaxParticles)) -
+        static_cast<std::ptrdiff_t>(_particles.size());
     const auto n = std::min<std::ptrdiff_t>(count, room);
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         const SpawnPoint s = _settings.shape == EmitterShape::Sphere

@@ -14,6 +14,11 @@ namespace Engine {
 // from Engine::Random, so a seeded run repeats exactly.
 class ParticleEffect : public Component {
 public:
+    // Bounds of what an effect holds and emits, whatever its settings ask for; data is held to
+    // them when it is loaded.
+    static constexpr int kMaxParticles = 10000;
+    static constexpr float kMaxEmissionRate = 10000.0f;  // particles per second
+
     ParticleEffect() = default;
     explicit ParticleEffect(const ParticleSettings& settings) : _settings(settings) {}
 
@@ -27,7 +32,7 @@ public:
     void Stop() noexcept { _playing = false; }
     // Removes every live particle at once.
     void Clear() noexcept { _particles.clear(); }
-    // Emits this many particles now, playing or not.
+    // Emits this many particles now, playing or not, as far as the maximum leaves room.
     void Emit(int count);
 
     // Emitting: from Play until Stop, or until the end of a round that does not loop.

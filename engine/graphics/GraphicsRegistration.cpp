@@ -6,8 +6,15 @@
 #include "engine/graphics/SkyRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 
 namespace Engine {
+namespace {
+
+constexpr FieldRange kSpriteSize{0.0, 10000.0};
+constexpr FieldRange kCharacterHeight{0.0, 100.0};
+
+}  // namespace
 
 void RegisterGraphicsComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
@@ -32,6 +39,7 @@ void RegisterGraphicsComponents(ComponentRegistry& registry) {
         .Field("picture", &SpriteRenderer::picture)
         .Colour("color", &SpriteRenderer::color)
         .Field("size", &SpriteRenderer::size)
+        .Require<glm::vec2>(kSpriteSize, kSpriteSize.GetComponentRule())
         .Field("faceCamera", &SpriteRenderer::faceCamera)
         .Field("fillAmount", &SpriteRenderer::fillAmount)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder)
@@ -42,6 +50,7 @@ void RegisterGraphicsComponents(ComponentRegistry& registry) {
         .Colour("skinColor", &CharacterModel::skinColor)
         .Colour("toolColor", &CharacterModel::toolColor)
         .Field("height", &CharacterModel::height)
+        .Require<float>(kCharacterHeight, kCharacterHeight.GetRule())
         .Field("enabled", &CharacterModel::enabled);
 }
 

@@ -19,6 +19,17 @@ constexpr unsigned short kWalkableFlag = 1;
 // Beyond this many cells a single-tile mesh is too big to build or to keep.
 constexpr long long kMaxGridCells = 4096LL * 4096LL;
 
+// A length in whole cells, rounded up or down, as Recast takes it; false when the count is beyond
+// any grid that could be built (or not a number), which an int might not even hold.
+bool ToCells(float length, float cell, bool roundUp, int& cells) noexcept {
+    const float n = roundUp ? std::ceil(length / cell) : std::floor(length / cell);
+    if (!(n >= 0.0f && n <= static_cast<float>(kMaxGridCells))) {
+        return false;
+    }
+    cells = static_cast<int>(n);
+    return true;
+}
+
 // Sends Recast's own error messages to our log.
 class RecastLog : public rcContext {
 public:
@@ -164,10 +175,14 @@ NavMeshPtr NavMeshBuilder::Build() const {
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.maxSlopeDegrees;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    if (!ToCells(s.agentHeight, cfg.ch, true, cfg.walkableHeight) ||
+        !ToCells(std::max(s.maxClimb, 0.0f), cfg.ch, false, cfg.walkableClimb) ||
+        !ToCells(s.agentRadius, cfg.cs, true, cfg.walkableRadius) ||
+        !ToCells(12.0f, cfg.cs, false, cfg.maxEdgeLen)) {
+        Log::Error("navigation mesh: the agent is too large for cells of " +
+                   std::to_string(cfg.cs) + " by " + std::to_string(cfg.ch));
+        return nullptr;
+    }
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
@@ -183,13 +198,18 @@ NavMeshPtr NavMeshBuilder::Build() const {
     cfg.bmin[1] = (std::floor(cfg.bmin[1] / cfg.ch) - 1.0f + 0.01f) * cfg.ch;
     // Room above the highest ground for agents to stand in.
     cfg.bmax[1] += s.agentHeight;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (static_cast<long long>(cfg.width) * cfg.height > kMaxGridCells ||
-        (cfg.bmax[1] - cfg.bmin[1]) / cfg.ch > static_cast<float>(RC_SPAN_MAX_HEIGHT)) {
+    // The grid's size as Recast works it out, but measured here before it becomes an int, which
+    // surfaces far apart (or far out) would overflow.
+    const float across = std::floor((cfg.bmax[0] - cfg.bmin[0]) / cfg.cs + 0.5f);
+    const float deep = std::floor((cfg.bmax[2] - cfg.bmin[2]) / cfg.cs + 0.5f);
+    const float high = (cfg.bmax[1] - cfg.bmin[1]) / cfg.ch;
+    if (!(across * deep <= static_cast<float>(kMaxGridCells)) ||
+        !(high <= static_cast<float>(RC_SPAN_MAX_HEIGHT))) {
         Log::Error("navigation mesh: the walkable area is too large for a cell size of " +
                    std::to_string(cfg.cs));
         return nullptr;
     }
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&log, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,

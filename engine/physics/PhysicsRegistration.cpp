@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 
 namespace Engine {
 namespace {
@@ -16,9 +17,8 @@ constexpr const char* kZeroOrMore = "must be zero or more";
 [[nodiscard]] bool ZeroOrMore(float v) noexcept {
     return v >= 0.0f;
 }
-[[nodiscard]] bool AllZeroOrMore(glm::vec3 v) noexcept {
-    return v.x >= 0.0f && v.y >= 0.0f && v.z >= 0.0f;
-}
+// Collider sizes in units.
+constexpr FieldRange kSize{0.0, 10000.0};
 
 // The fields every collider shares.
 template <class T>
@@ -55,17 +55,17 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     auto box = registry.Register<BoxCollider>("BoxCollider");
     ColliderFields(box)
         .Property<glm::vec3>("size", [](BoxCollider& c, glm::vec3 v) { c.SetSize(v); })
-        .Require<glm::vec3>(AllZeroOrMore, "every component must be zero or more");
+        .Require<glm::vec3>(kSize, kSize.GetComponentRule());
     auto sphere = registry.Register<SphereCollider>("SphereCollider");
     ColliderFields(sphere)
         .Property<float>("radius", [](SphereCollider& c, float v) { c.SetRadius(v); })
-        .Require<float>(ZeroOrMore, kZeroOrMore);
+        .Require<float>(kSize, kSize.GetRule());
     auto capsule = registry.Register<CapsuleCollider>("CapsuleCollider");
     ColliderFields(capsule)
         .Property<float>("radius", [](CapsuleCollider& c, float v) { c.SetRadius(v); })
-        .Require<float>(ZeroOrMore, kZeroOrMore)
+        .Require<float>(kSize, kSize.GetRule())
         .Property<float>("height", [](CapsuleCollider& c, float v) { c.SetHeight(v); })
-        .Require<float>(ZeroOrMore, kZeroOrMore)
+        .Require<float>(kSize, kSize.GetRule())
         .EnumProperty<CapsuleCollider::Direction>(
             "direction", {"X", "Y", "Z"},
             [](CapsuleCollider& c, CapsuleCollider::Direction d) { c.SetDirection(d); });

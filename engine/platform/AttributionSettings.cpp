@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Utf8.h"
+
 namespace Engine {
 namespace {
 
@@ -37,11 +39,12 @@ std::string AttributionSettings::Mask(std::string_view token) {
     // Short tokens would be all but given away by their first characters.
     constexpr std::size_t shownCharacters = 2;
     constexpr std::size_t shortestShown = 5;
+    const std::size_t length = Utf8::CountCharacters(token);
     std::string masked;
-    if (token.size() >= shortestShown) {
-        masked = token.substr(0, shownCharacters);
+    if (length >= shortestShown) {
+        masked = Utf8::CutToCharacters(token, shownCharacters);
     }
-    masked += "…(" + std::to_string(token.size()) + ")";
+    masked += "…(" + std::to_string(length) + ")";
     return masked;
 }
 

@@ -21,8 +21,8 @@ public:
     // Forgets a token set by SetAppToken.
     static void ResetAppToken() noexcept;
 
-    // The token as it may appear in logs: its first two characters, "…" and its length, e.g.
-    // "k7…(12)"; tokens of four characters or fewer show none of their characters.
+    // The token as it may appear in logs: its first two characters, "…" and its length in
+    // characters, e.g. "k7…(12)"; tokens of four characters or fewer show none of them.
     [[nodiscard]] static std::string Mask(std::string_view token);
 };
 

@@ -6,12 +6,12 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/FontAtlas.h"
 #include "engine/render/GlObject.h"
 
 namespace Engine {
 
-// A TrueType font baked once into a one-channel atlas, with a solid white corner so that plain
-// rectangles can share the atlas with text in one draw.
+// A TrueType font's atlas (FontAtlas) on the GPU, with the metrics to lay out text in it.
 class Font {
 public:
     // One glyph to draw: its rectangle relative to the pen (pixels, y up) and its atlas UVs.
@@ -24,8 +24,14 @@ public:
         bool visible = false;
     };
 
-    // Throws RenderError naming the file when it cannot be read or is not a font.
+    // Throws FontError naming the file when it cannot be read or used.
     explicit Font(const std::filesystem::path& file);
+    explicit Font(const FontAtlas& atlas);
+
+    // The font for all text: `chosen` when given and usable, else the default font:
+    // $WALLSMASH_FONT, then DejaVu Sans Bold, then DejaVu Sans. Each unusable one is an error line
+    // naming it; throws RenderError when none is usable.
+    [[nodiscard]] static Font Open(const std::filesystem::path& chosen);
 
     // The font's glyph at `pixelHeight`; unknown characters come out as '?'.
     [[nodiscard]] Glyph GetGlyph(char32_t codepoint, float pixelHeight) const noexcept;
@@ -36,18 +42,12 @@ public:
     [[nodiscard]] glm::vec2 GetWhiteUv() const noexcept { return _whiteUv; }
     [[nodiscard]] GLuint GetTexture() const noexcept { return _texture.GetId(); }
 
-    // Finds the default font: $WALLSMASH_FONT, then DejaVu Sans Bold, then DejaVu Sans.
-    [[nodiscard]] static std::filesystem::path FindDefault();
-
 private:
-    struct Baked {
-        float x0, y0, x1, y1;  // atlas pixels, y down
-        float xoff, yoff, advance;
-    };
-    static constexpr int kFirst = 32;
-    static constexpr int kCount = 224;  // Latin-1 up to U+00FF
-    static constexpr float kBakeHeight = 48.0f;
-    static constexpr int kAtlasSize = 1024;
+    using Baked = FontAtlas::Baked;
+    static constexpr int kFirst = FontAtlas::kFirst;
+    static constexpr int kCount = FontAtlas::kCount;  // Latin-1 up to U+00FF
+    static constexpr float kBakeHeight = FontAtlas::kBakeHeight;
+    static constexpr int kAtlasSize = FontAtlas::kSize;
 
     std::vector<Baked> _glyphs;
     float _ascent = 0.0f;

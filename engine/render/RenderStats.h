@@ -9,6 +9,7 @@ struct RenderStats {
     int sprites = 0;
     int particles = 0;
     int uiElements = 0;
+    int textLayouts = 0;  // texts laid out afresh; the others kept theirs from the last frame
 };
 
 }  // namespace Engine

@@ -130,7 +130,8 @@ Renderer::Renderer(const std::filesystem::path& font)
       _instanceBuffers{MakeBuffer(), MakeBuffer(), MakeBuffer()},
       _emptyVao(MakeVertexArray()),
       _particleTexture(MakeParticleTexture()),
-      _font(font.empty() ? Font::FindDefault() : font) {
+      _font(Font::Open(font)),
+      _layouts(_font) {
     _meshes.reserve(kMeshKinds);
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
                           MeshKind::Plane}) {
@@ -298,6 +299,7 @@ void Renderer::AddCharacters() {
 
 void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     _stats = {};
+    _layouts.Prune();
     Collect(scene);
     AddCharacters();
     glViewport(0, 0, viewport.x, viewport.y);
@@ -317,6 +319,7 @@ void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     }
     DrawUi();
     _textures.Prune();
+    _stats.textLayouts = _layouts.GetMadeCount();
 }
 
 void Renderer::DrawSky(const SkyGradient& sky) {
@@ -510,7 +513,7 @@ void Renderer::DrawUi() {
     std::stable_sort(items.begin(), items.end(),
                      [&](const Item& a, const Item& b) { return key(a) < key(b); });
 
-    UiPainter painter(_quads, _font);
+    UiPainter painter(_quads, _font, _layouts);
     _quads.Begin();
     for (const Item& item : items) {
         const Rect rect = item.graphic->GetRectTransform()->GetScreenRect();
@@ -544,7 +547,7 @@ void Renderer::DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport)
         return;
     }
     glViewport(0, 0, viewport.x, viewport.y);
-    UiPainter painter(_quads, _font);
+    UiPainter painter(_quads, _font, _layouts);
     _quads.Begin();
     for (const GuiLabel& label : labels) {
         Rect shadow = label.rect;
@@ -563,6 +566,7 @@ void Renderer::DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport)
                      glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
                                 static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
+    _stats.textLayouts = _layouts.GetMadeCount();
 }
 
 }  // namespace Engine

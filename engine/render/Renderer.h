@@ -19,6 +19,7 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/GuiLabel.h"
 
@@ -40,8 +41,10 @@ class Graphic;
 // current GL context for its whole life; setting up throws RenderError naming what failed.
 class Renderer {
 public:
-    // An empty font path finds the default font (see Font::FindDefault).
+    // An empty font path, or an unusable font, takes the default font (see Font::Open).
     explicit Renderer(const std::filesystem::path& font = {});
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     // Draws a frame over the whole viewport of this many pixels.
     void Render(const Scene& scene, glm::ivec2 viewport);
@@ -92,6 +95,7 @@ private:
     GlVertexArray _emptyVao;
     GlTexture _particleTexture;
     Font _font;
+    TextLayoutCache _layouts;  // of _font, so declared after it
     QuadBatch _quads;
     TextureCache _textures;
     RenderStats _stats;

@@ -22,10 +22,6 @@ Picture Read(glm::ivec2 size) {
 }
 
 void SavePng(const Picture& picture, const std::filesystem::path& file) {
-    if (file.has_parent_path()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    }
     const int stride = picture.GetWidth() * 4;
     // Start at the top row and walk down: a negative stride flips without a copy.
     const std::uint8_t* top =

@@ -8,37 +8,12 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/TextLayoutCache.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-std::u32string DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        char32_t cp = c;
-        if (c >= 0xF0) {
-            extra = 3;
-            cp = c & 0x07u;
-        } else if (c >= 0xE0) {
-            extra = 2;
-            cp = c & 0x0Fu;
-        } else if (c >= 0xC0) {
-            extra = 1;
-            cp = c & 0x1Fu;
-        }
-        ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) {
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3Fu);
-        }
-        out.push_back(cp);
-    }
-    return out;
-}
 
 QuadVertex At(glm::vec2 p, glm::vec2 uv, glm::vec4 color, float mode) {
     return {{p, 0.0f}, uv, color, mode};
@@ -147,37 +122,7 @@ void UiPainter::DrawText(std::string_view utf8, const Rect& rect, float pixelSiz
     if (pixelSize <= 0.0f || color.a <= 0.0f) {
         return;
     }
-    const std::u32string text = DecodeUtf8(utf8);
-    std::vector<std::u32string> lines;
-    std::u32string line;
-    std::u32string word;
-    auto flushWord = [&] {
-        if (word.empty()) {
-            return;
-        }
-        std::u32string joined = line.empty() ? word : line + U' ' + word;
-        if (!line.empty() && _font.Measure(joined, pixelSize) > rect.width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = std::move(joined);
-        }
-        word.clear();
-    };
-    for (char32_t c : text) {
-        if (c == U'\n') {
-            flushWord();
-            lines.push_back(line);
-            line.clear();
-        } else if (c == U' ') {
-            flushWord();
-        } else {
-            word.push_back(c);
-        }
-    }
-    flushWord();
-    lines.push_back(line);
-
+    const std::vector<TextLayout::Line>& lines = _layouts.Get(utf8, pixelSize, rect.width).lines;
     const float lineHeight = _font.GetLineHeight(pixelSize);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     const int column = static_cast<int>(alignment) % 3;
@@ -190,8 +135,8 @@ void UiPainter::DrawText(std::string_view utf8, const Rect& rect, float pixelSiz
     }
     // Lines sit on whole pixels so that glyphs stay crisp.
     float baseline = std::round(top - _font.GetAscent(pixelSize));
-    for (const std::u32string& l : lines) {
-        const float width = _font.Measure(l, pixelSize);
+    for (const TextLayout::Line& l : lines) {
+        const float width = l.width;
         float x = rect.GetXMin();
         if (column == 1) {
             x = rect.GetCenter().x - width * 0.5f;
@@ -199,7 +144,7 @@ void UiPainter::DrawText(std::string_view utf8, const Rect& rect, float pixelSiz
             x = rect.GetXMax() - width;
         }
         x = std::round(x);
-        for (char32_t c : l) {
+        for (char32_t c : l.text) {
             const Font::Glyph g = _font.GetGlyph(c, pixelSize);
             if (g.visible) {
                 const glm::vec2 p0(x + g.min.x, baseline + g.min.y);

@@ -13,12 +13,15 @@ namespace Engine {
 
 class Font;
 class QuadBatch;
+class TextLayoutCache;
 
 // Turns UI elements into flat shapes in screen pixels: images with their fill, and text laid out
 // in its rectangle.
 class UiPainter {
 public:
-    UiPainter(QuadBatch& batch, const Font& font) noexcept : _batch(batch), _font(font) {}
+    // Text is laid out through `layouts`, which must be of `font`.
+    UiPainter(QuadBatch& batch, const Font& font, TextLayoutCache& layouts) noexcept
+        : _batch(batch), _font(font), _layouts(layouts) {}
 
     // `texture` is the picture's texture, or 0 for a plain rectangle.
     void DrawImage(GLuint texture, const Rect& rect, glm::vec4 color, Image::FillMethod method,
@@ -34,6 +37,7 @@ private:
 
     QuadBatch& _batch;
     const Font& _font;
+    TextLayoutCache& _layouts;
 };
 
 }  // namespace Engine

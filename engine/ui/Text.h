@@ -1,6 +1,7 @@
 #pragma once
 // A UI text: a string drawn at a font size, colour and alignment inside its layout rectangle.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -20,6 +21,9 @@ public:
         LowerCenter,
         LowerRight,
     };
+
+    // The most characters a text may hold in data.
+    static constexpr std::size_t kMaxLength = 10000;
 
     Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
 

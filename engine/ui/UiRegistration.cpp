@@ -1,6 +1,10 @@
 #include "engine/ui/UiRegistration.h"
 
+#include <string>
+
+#include "engine/core/Utf8.h"
 #include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -8,6 +12,15 @@
 #include "engine/ui/Text.h"
 
 namespace Engine {
+namespace {
+
+constexpr FieldRange kFontSize{0.0, 1000.0};
+
+[[nodiscard]] bool IsShortText(const std::string& text) noexcept {
+    return Utf8::CountCharacters(text) <= Text::kMaxLength;
+}
+
+}  // namespace
 
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Canvas>("Canvas")
@@ -43,7 +56,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("enabled", &Text::enabled)
         .Field("raycastTarget", &Text::raycastTarget)
         .Field("text", &Text::text)
+        .Require<std::string>(
+            IsShortText, "must be at most " + std::to_string(Text::kMaxLength) + " characters long")
         .Field("fontSize", &Text::fontSize)
+        .Require<float>(kFontSize, kFontSize.GetRule())
         .Enum("alignment", &Text::alignment,
               {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});

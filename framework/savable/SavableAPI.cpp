@@ -34,6 +34,12 @@ Table<T> TableOf(DataSource& d) {
     }
 }
 
+template <typename T>
+void KeepFirstOfEachId(DataSource& d) {
+    Table<T> t = TableOf<T>(d);
+    SavableAPIUtils::KeepFirstOfEachId(t.count, t.ids, t.values);
+}
+
 Engine::IWorkerPool& PoolOf(const SavableOptions& options) {
     return options.pool != nullptr ? *options.pool : Engine::WorkerPool::GetShared();
 }
@@ -44,6 +50,13 @@ SavableAPI::SavableAPI(SavableContext context, IFileInterface& file, SavableOpti
     : _savable(std::move(context), file, *this, PoolOf(options), options.pollInterval) {
     // Tables start empty; the loaded ones replace them before the saving thread starts.
     Savable::DataSource loaded = _savable.ReadFile(Savable::DataSource{});
+    KeepFirstOfEachId<std::int32_t>(loaded);
+    KeepFirstOfEachId<std::uint32_t>(loaded);
+    KeepFirstOfEachId<std::int64_t>(loaded);
+    KeepFirstOfEachId<std::uint64_t>(loaded);
+    KeepFirstOfEachId<float>(loaded);
+    KeepFirstOfEachId<double>(loaded);
+    KeepFirstOfEachId<std::string>(loaded);
     {
         std::lock_guard lock(_mutex);
         _data = std::move(loaded);

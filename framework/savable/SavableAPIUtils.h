@@ -82,6 +82,30 @@ public:
         return defaultValue;
     }
 
+    // Keeps the first entry of each id and drops the later ones, in order. A file may hold an id
+    // more than once (a cut file reads every missing id as 0); reads only ever saw the first, and
+    // the repeats would fill the table and outlive a delete of their id.
+    template <typename T>
+    static void KeepFirstOfEachId(std::uint16_t& count, std::vector<std::uint16_t>& ids,
+                                  std::vector<T>& values) {
+        std::vector<bool> seen(kMaxEntries + 1, false);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (seen[ids[i]]) {
+                continue;
+            }
+            seen[ids[i]] = true;
+            if (kept != i) {
+                ids[kept] = ids[i];
+                values[kept] = std::move(values[i]);
+            }
+            ++kept;
+        }
+        ids.resize(kept);
+        values.resize(kept);
+        count = static_cast<std::uint16_t>(kept);
+    }
+
     // Position of the first of the first `limit` ids equal to id, or kNotFound.
     static std::size_t FindFirst(const std::vector<std::uint16_t>& ids, std::size_t limit,
                                  std::uint16_t id);

@@ -1,5 +1,9 @@
 #include "framework/ui/FinishLevelHandler.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/monetization/MoneySystem.h"
 #include "framework/signal/SignalBus.h"
@@ -18,19 +22,47 @@ void FinishLevelHandler::OnSyncStart() {
 
 void FinishLevelHandler::OnFinishLevel(FinishSignal obj) {
     if (obj.IsWin) {
-        _money->Add(obj.AmountOfPoints);
-        _success->Show(obj.ShowPoints, obj.AmountOfPoints);
+        if (Monetization::MoneySystem* money = _money.Get()) {
+            money->Add(obj.AmountOfPoints);
+        } else {
+            Complain("no MoneySystem in the scene to pay the reward of " +
+                     std::to_string(obj.AmountOfPoints));
+        }
+        ShowView(_success, "success", obj.ShowPoints, obj.AmountOfPoints);
     } else {
-        _fail->Show(false, obj.AmountOfPoints);
+        // A lost level pays nothing and shows no amount.
+        ShowView(_fail, "fail", false, obj.AmountOfPoints);
     }
 }
 
 void FinishLevelHandler::OnPressNext() {
-    _sceneProgression->LoadNextScene(true);
+    if (Levels::SceneProgression* progression = _sceneProgression.Get()) {
+        progression->LoadNextScene(true);
+        return;
+    }
+    Complain("no SceneProgression in the scene to load the next level");
 }
 
 void FinishLevelHandler::OnPressReplay() {
-    _sceneProgression->ReloadScene();
+    if (Levels::SceneProgression* progression = _sceneProgression.Get()) {
+        progression->ReloadScene();
+        return;
+    }
+    Complain("no SceneProgression in the scene to replay the level");
+}
+
+void FinishLevelHandler::ShowView(const Engine::Handle<FinishView>& view, const char* field,
+                                  bool showEarn, int amountEarn) const {
+    if (FinishView* v = view.Get()) {
+        v->Show(showEarn, amountEarn);
+        return;
+    }
+    // Without its view the level would end on a screen with nothing to press.
+    Complain(std::string("no ") + field + " view to show (field \"" + field + "\" is not set)");
+}
+
+void FinishLevelHandler::Complain(const std::string& what) const {
+    Engine::Log::Error("FinishLevelHandler \"" + GetGameObject().GetName() + "\": " + what);
 }
 
 }  // namespace Template::Scripts::UI::WinLose

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Handle.h"
 #include "framework/di/InjectedMono.h"
 
@@ -12,7 +14,8 @@ namespace Template::Scripts::UI::WinLose {
 class FinishView;
 
 // Opens the success or the fail view when a level ends, pays the reward, and offers the next-level
-// and replay actions that the views' buttons lead to.
+// and replay actions that the views' buttons lead to. A view or service missing from the scene is
+// an error line, never a crash.
 class FinishLevelHandler : public DI::InjectedMono {
 public:
     // The end of a level as the level outcome announces it, a moment after it is decided.
@@ -41,6 +44,10 @@ protected:
     void OnSyncStart() override;
 
 private:
+    void ShowView(const Engine::Handle<FinishView>& view, const char* field, bool showEarn,
+                  int amountEarn) const;
+    void Complain(const std::string& what) const;
+
     Engine::Handle<Monetization::MoneySystem> _money;
 };
 

@@ -1,45 +1,11 @@
 #include "game/ui/ClickDataImage.h"
 
-#include "engine/core/Camera.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "framework/signal/SignalBus.h"
+#include "game/ui/UiPlacement.h"
 
 namespace Project::Scripts::UI {
 namespace {
-
-// Screen pixels per unit of the element's anchored position: the canvas' scale and the scales of
-// the layout rectangles between the canvas and the element.
-glm::vec2 ParentScale(const Engine::GameObject& object) {
-    glm::vec2 scale(1.0f);
-    for (const Engine::Transform* t = object.GetTransform().GetParent(); t != nullptr;
-         t = t->GetParent()) {
-        const Engine::GameObject& ancestor = t->GetGameObject();
-        if (const auto* canvas = ancestor.GetComponent<Engine::Canvas>()) {
-            return scale * canvas->GetScaleFactor();
-        }
-        if (ancestor.GetComponent<Engine::RectTransform>() != nullptr) {
-            const glm::vec3 own = ancestor.GetTransform().GetLocalScale();
-            scale *= glm::vec2(own.x, own.y);
-        }
-    }
-    return scale;
-}
-
-// Where the object stands on screen: a UI element's pivot, or a scene object seen by the main
-// camera.
-std::optional<glm::vec2> ScreenPointOf(const Engine::GameObject& object) {
-    if (const auto* layout = object.GetComponent<Engine::RectTransform>()) {
-        const Engine::Rect rect = layout->GetScreenRect();
-        return rect.GetMin() + layout->pivot * rect.GetSize();
-    }
-    if (const Engine::Camera* camera = Engine::Camera::GetMain()) {
-        const glm::vec3 point = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
-        return glm::vec2(point.x, point.y);
-    }
-    return std::nullopt;
-}
 
 void Show(const Engine::Handle<Engine::Image>& image, bool shown) {
     if (Engine::Image* i = image.Get()) {
@@ -86,7 +52,7 @@ Engine::Routine ClickDataImage::FollowMouse() {
 Engine::Routine ClickDataImage::FollowTarget(Engine::Handle<Engine::GameObject> target) {
     while (true) {
         if (const Engine::GameObject* object = target.Get()) {
-            if (const auto point = ScreenPointOf(*object)) {
+            if (const auto point = UiPlacement::GetScreenPointOf(*object)) {
                 PlaceAt(*point);
             }
         }
@@ -95,17 +61,7 @@ Engine::Routine ClickDataImage::FollowTarget(Engine::Handle<Engine::GameObject> 
 }
 
 void ClickDataImage::PlaceAt(glm::vec2 screenPoint) const {
-    auto* layout = GetGameObject().GetComponent<Engine::RectTransform>();
-    if (layout == nullptr) {
-        return;
-    }
-    const glm::vec2 scale = ParentScale(GetGameObject());
-    if (scale.x == 0.0f || scale.y == 0.0f) {
-        return;
-    }
-    const Engine::Rect rect = layout->GetScreenRect();
-    const glm::vec2 pivot = rect.GetMin() + layout->pivot * rect.GetSize();
-    layout->anchoredPosition += (screenPoint - pivot) / scale;
+    UiPlacement::PlaceAt(GetGameObject(), screenPoint);
 }
 
 void ClickDataImage::StopFollowing() {

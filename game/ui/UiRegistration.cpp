@@ -5,7 +5,9 @@
 #include "game/ui/ClickDataImage.h"
 #include "game/ui/GameUi.h"
 #include "game/ui/GridCell.h"
+#include "game/ui/HandCursor.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/TutorialHandHandler.h"
 
 namespace Project::Scripts::UI {
 
@@ -24,7 +26,13 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
         .Field("img", &ClickDataImage::img)
         .Field("clickDrag", &ClickDataImage::clickDrag);
     registry.Register<BackUiColor>("BackUiColor");
-    registry.Register<Tutorial>("Tutorial");
+    registry.Register<Tutorial>("Tutorial").Field("hand", &Tutorial::hand);
+    registry.Register<TutorialHandHandler>("TutorialHandHandler")
+        .Field("ring", &TutorialHandHandler::ring)
+        .Field("hand", &TutorialHandHandler::hand);
+    registry.Register<HandCursor>("HandCursor")
+        .Field("handCursor", &HandCursor::handCursor)
+        .Field("ring", &HandCursor::ring);
 }
 
 }  // namespace Project::Scripts::UI

@@ -11,10 +11,12 @@ struct CheckerRun {
     std::string out;
 };
 
-// Runs the level checker with these arguments, keeping what it prints on its standard output.
-CheckerRun Check(const std::string& arguments) {
+// Runs the level checker with these arguments, keeping what it prints on its standard output (and
+// its error output too when asked).
+CheckerRun Check(const std::string& arguments, bool withErrors = false) {
     CheckerRun run;
-    const std::string command = std::string(WALLSMASH_CHECK_EXE) + " " + arguments + " 2>/dev/null";
+    const std::string command = std::string(WALLSMASH_CHECK_EXE) + " " + arguments +
+                                (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
@@ -47,9 +49,18 @@ TEST(LevelChecker, PrintsEachProblemOnALineAndFails) {
               "scenes/Gone.json: no such file\n");
 }
 
-TEST(LevelChecker, RefusesBadArguments) {
-    EXPECT_EQ(Check("--colour").exitCode, 2);
-    EXPECT_EQ(Check("--assets").exitCode, 2);
+TEST(LevelChecker, RefusesBadArgumentsSayingWhatIsWrong) {
+    struct Case {
+        const char* arguments;
+        const char* said;
+    };
+    const Case cases[] = {{"--colour", "unexpected argument '--colour'"},
+                          {"--assets", "--assets needs a value"}};
+    for (const Case& c : cases) {
+        CheckerRun run = Check(c.arguments, true);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

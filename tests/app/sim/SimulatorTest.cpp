@@ -121,6 +121,11 @@ TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
                            "--screen 1080",
                            "--until win",
                            "--dt 0",
+                           "--dt 1e-50",
+                           "--dt 0.00001",
+                           "--dt 1.5",
+                           "--dt nan",
+                           "--assets",
                            "--input /nonexistent/script.jsonl",
                            "stray"};
     for (const char* args : cases) {

@@ -98,7 +98,7 @@ const std::vector<Case> kCases = {
     {"EscapingPicture",
      {R"(scenes/EscapingPicture.json: object "img", field "Image.picture": "../good/pictures/button.png" is not a path inside the assets folder (no leading "/", no ".."))"}},
     {"BrokenPicture",
-     {R"(scenes/BrokenPicture.json: object "img", field "Image.picture": cannot load picture 'pictures/notapicture.png': not a readable picture (unknown image type))"}},
+     {R"(scenes/BrokenPicture.json: object "img", field "Image.picture": cannot load picture 'pictures/notapicture.png': not a PNG picture (the file does not start as one))"}},
     {"Absent", {"scenes/Absent.json: no such file"}},
 };
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -157,6 +158,38 @@ TEST_F(ParticleEffectTest, NeverHoldsMoreThanItsMaximum) {
 
     Seconds(1.0f);
     EXPECT_EQ(effect.GetParticles().size(), 50u);
+}
+
+TEST_F(ParticleEffectTest, RatesAndCountsBeyondAnyMeasureFillItOnlyToItsBound) {
+    struct Case {
+        const char* what;
+        float emissionRate;
+        int burstCount;
+        int maxParticles;
+        std::size_t held;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"a rate of 1e30 a second", 1e30f, 0, 50, 50},
+        {"the largest float as a rate", std::numeric_limits<float>::max(), 0, 50, 50},
+        {"an endless rate", inf, 0, 50, 50},
+        {"a rate that is not a number", std::numeric_limits<float>::quiet_NaN(), 0, 50, 0},
+        {"a maximum of two thousand million", 1e30f, 0, 2'000'000'000,
+         ParticleEffect::kMaxParticles},
+        {"a burst of two thousand million", 0.0f, 2'000'000'000, 2'000'000'000,
+         ParticleEffect::kMaxParticles},
+    };
+    for (const Case& c : cases) {
+        ParticleSettings settings = LongLived();
+        settings.emissionRate = c.emissionRate;
+        settings.burstCount = c.burstCount;
+        settings.maxParticles = c.maxParticles;
+        ParticleEffect& effect = Make(settings);
+        Seconds(1.5f);  // time enough to emit the bound at the highest rate
+        EXPECT_EQ(effect.GetParticles().size(), c.held) << c.what;
+        EXPECT_TRUE(effect.IsPlaying()) << c.what;
+        effect.GetGameObject().SetActive(false);
+    }
 }
 
 TEST(ParticleEffect, RepeatsExactlyForTheSameSeed) {

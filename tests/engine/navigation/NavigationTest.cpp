@@ -1,5 +1,6 @@
 #include "NavigationScene.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -71,6 +72,35 @@ TEST_F(Navigation, ReportsAnErrorWhenNothingIsWalkable) {
     EXPECT_TRUE(agent.SetDestination({1.0f, 0.0f, 0.0f})) << "kept until there is a mesh";
     RunSeconds(0.5f);
     EXPECT_EQ(agent.GetTransform().GetPosition(), glm::vec3(0.0f));
+}
+
+TEST_F(Navigation, RefusesSurfacesTooFarApartForOneGrid) {
+    AddFloor();
+    for (float x : {1e30f, 3e38f}) {  // the second is so far out that the width is endless
+        Engine::GameObject& far = GetScene().CreateObject("Far");
+        far.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        far.AddComponent<Engine::NavMeshSurface>(glm::vec3(0.0f), glm::vec3(1.0f));
+        LogCapture log;
+        EXPECT_FALSE(navigation.Rebuild()) << x;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "the walkable area is too large")) << x;
+        far.GetTransform().SetPosition({-x, 0.0f, 0.0f});
+        EXPECT_FALSE(navigation.Rebuild()) << -x;
+        GetScene().Destroy(far);
+        runtime.Step(kDt);
+    }
+    EXPECT_TRUE(navigation.Rebuild());
+}
+
+TEST_F(Navigation, RefusesAnAgentTooLargeForItsCells) {
+    AddFloor();
+    for (float size : {1e30f, std::numeric_limits<float>::infinity()}) {
+        Engine::NavigationSettings settings;
+        settings.agentHeight = size;
+        navigation.SetSettings(settings);
+        LogCapture log;
+        EXPECT_FALSE(navigation.Rebuild()) << size;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "too large for cells")) << size;
+    }
 }
 
 TEST_F(Navigation, WalksUpOntoARaisedSurfaceOnlyWhereTheStepIsLowEnough) {

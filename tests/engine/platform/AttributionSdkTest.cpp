@@ -109,8 +109,13 @@ TEST_F(AttributionSdkTest, MasksTokensToTwoCharactersAndTheirLength) {
         std::string token;
         std::string masked;
     };
-    const Case cases[] = {
-        {"k7tmw2qpzr5n", "k7…(12)"}, {"abcde", "ab…(5)"}, {"abcd", "…(4)"}, {"", "…(0)"}};
+    const Case cases[] = {{"k7tmw2qpzr5n", "k7…(12)"},
+                          {"abcde", "ab…(5)"},
+                          {"abcd", "…(4)"},
+                          {"", "…(0)"},
+                          // Whole characters only, however many bytes they take.
+                          {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9…(5)"},
+                          {"\xC3\xA9\xC3\xA9\xC3\xA9", "…(3)"}};
     for (const Case& c : cases) {
         EXPECT_EQ(AttributionSettings::Mask(c.token), c.masked) << c.token;
     }

@@ -1,13 +1,17 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -15,17 +19,19 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkyRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/window/DriverPin.h"
 #include "engine/window/RenderWindow.h"
 #include "engine/window/SdlVideo.h"
-
-#include "DriverPin.h"
 
 namespace Engine {
 namespace {
@@ -76,7 +82,7 @@ protected:
         options.vsync = false;
         window = std::make_unique<RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
-        Testing::PinLoadedLibraries();
+        PinLoadedLibraries();
         Screen::SetSize(kSize.x, kSize.y);
         scene = &runtime.OpenEmptyScene("Drawing");
 
@@ -197,6 +203,101 @@ TEST_F(Renderer, WritesTheScreenshotAsAPngTopRowFirst) {
     ASSERT_EQ(loaded.GetSize(), shot.GetSize());
     EXPECT_TRUE(Near(loaded.GetPixel(kSize.x / 2, kSize.y - 1), kSkyTop));
     EXPECT_TRUE(Near(loaded.GetPixel(kSize.x / 2, 0), kSkyBottom));
+}
+
+TEST_F(Renderer, AnUnusableFontIsAnErrorNamingItAndTheDefaultFontIsUsed) {
+    const auto file = std::filesystem::temp_directory_path() / "wallsmash-render-test-font.ttf";
+    std::ofstream(file, std::ios::binary) << "hello";
+    LogCapture log;
+    Engine::Renderer withBadFont(file);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "font '" + file.string() +
+                                                  "' cannot be used: it is too short to be a "
+                                                  "font; the default font is used instead"));
+    // The default font draws the label.
+    scene->CreateObject("Asker").AddComponent<LabelAsker>();
+    runtime.AddSubsystem<RenderSubsystem>(withBadFont,
+                                          [this] { return window->GetDrawableSize(); });
+    runtime.Step(1.0f / 60.0f);
+    EXPECT_GT(CountNear(Screenshot::Read(window->GetDrawableSize()), glm::vec4(1.0f), 30), 100);
+}
+
+TEST_F(Renderer, LaysOutATextOnlyWhenItsTextSizeOrWidthChanges) {
+    AddImage({0.0f, 0.0f}, {10.0f, 10.0f}, glm::vec4(1.0f));  // makes the canvas
+    GameObject& object = scene->CreateObject("Text", &canvas->GetTransform());
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchoredRect({0.0f, 0.0f}, {10.0f, 200.0f}, {180.0f, 100.0f});
+    rect.pivot = {0.0f, 0.0f};
+    auto& text = object.AddComponent<Text>();
+    text.text = "SCORE 42";
+    text.color = glm::vec4(1.0f);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        int layouts;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, 1},
+        {"nothing", [] {}, 0},
+        {"nothing again", [] {}, 0},
+        {"the text", [&] { text.text = "SCORE 43"; }, 1},
+        {"the size", [&] { text.fontSize = 20.0f; }, 1},
+        {"the colour",
+         [&] {
+             text.color = {1.0f, 0.0f, 0.0f, 1.0f};
+         },
+         0},
+        {"the width", [&] { rect.sizeDelta.x = 120.0f; }, 1},
+        {"the place", [&] { rect.anchoredPosition.y += 10.0f; }, 0},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        (void)Draw();
+        EXPECT_EQ(renderer->GetStats().textLayouts, step.layouts) << "after " << step.change;
+    }
+}
+
+TEST_F(Renderer, WrapsTextAtSpacesToItsWidthAndStartsALineAfterEachBreak) {
+    const Font font = Font::Open({});
+    const float size = 20.0f;
+    auto width = [&](std::u32string_view line) { return font.Measure(line, size); };
+    const TextLayout one = TextLayout::Make("one two three", font, size, width(U"one two") + 0.5f);
+    ASSERT_EQ(one.lines.size(), 2u);
+    EXPECT_EQ(one.lines[0].text, U"one two");
+    EXPECT_EQ(one.lines[1].text, U"three");
+    EXPECT_EQ(one.lines[0].width, width(U"one two"));
+    EXPECT_EQ(one.lines[1].width, width(U"three"));
+
+    const TextLayout narrow = TextLayout::Make("wide\nno room", font, size, 1.0f);
+    ASSERT_EQ(narrow.lines.size(), 3u);
+    EXPECT_EQ(narrow.lines[0].text, U"wide");  // a word too wide keeps a line of its own
+    EXPECT_EQ(narrow.lines[1].text, U"no");
+    EXPECT_EQ(narrow.lines[2].text, U"room");
+
+    // A long text on one line is laid out in one pass over it, its width that of the whole.
+    std::string many;
+    std::u32string expected;
+    for (int i = 0; i < 2000; ++i) {
+        many += i == 0 ? "ab" : " ab";
+        expected += i == 0 ? U"ab" : U" ab";
+    }
+    const TextLayout wide = TextLayout::Make(many, font, size, 1e9f);
+    ASSERT_EQ(wide.lines.size(), 1u);
+    EXPECT_EQ(wide.lines[0].text, expected);
+    EXPECT_EQ(wide.lines[0].width, width(expected));
+}
+
+TEST(Screenshot, IntoAMissingFolderFailsNamingTheFileAndMakesNoFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / "wallsmash-render-test-missing";
+    std::filesystem::remove_all(folder);
+    const auto file = folder / "shot.png";
+    try {
+        Screenshot::SavePng(Picture(2, 2), file);
+        ADD_FAILURE() << "the screenshot was written";
+    } catch (const RenderError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST_F(Renderer, DrawsABotInItsColoursAndPosesItByItsState) {

@@ -205,6 +205,41 @@ TEST_F(SavableAPITest, The65536thEntryOfATableIsRefused) {
     EXPECT_EQ(written.UInts[65534], 77u);
 }
 
+TEST_F(SavableAPITest, ACutFileThatPromisesAFullTableLeavesTheStoreUsable) {
+    // The count says 65535 ints and nothing follows: every missing value and id reads as 0.
+    file.Put(kContext.SourceFilePath, SavableTest::HexBytes({0xFF, 0xFF}));
+    SavableAPI& s = GetStore();
+    EXPECT_EQ(s.GetInt(0, 9), 0);  // the cut file still gives 0 under id 0
+    EXPECT_EQ(s.DataSource().CountInts, 1);
+    s.SaveInt(5, 1);
+    EXPECT_EQ(s.GetInt(5), 1);
+    EXPECT_EQ(s.SavedTimes(), 1u);
+    s.DeleteInt(0);
+    EXPECT_EQ(s.GetInt(0, 9), 9);
+    s.Dispose();
+    EXPECT_EQ(file.Get(kContext.SourceFilePath).size(), SaveFileFormat::kInitialBufferSize);
+}
+
+TEST_F(SavableAPITest, AnIdWrittenTwiceInTheFileReadsAsItsFirstEntryAndGoesWithOneDelete) {
+    // Two string entries under id 3 ("a", then "b"), then two ints under id 4 (7, then 8).
+    DataSource twice;
+    twice.CountString = 2;
+    twice.StringIds = {3, 3};
+    twice.Strings = {"a", "b"};
+    twice.CountInts = 2;
+    twice.IntIds = {4, 4};
+    twice.Ints = {7, 8};
+    file.Put(kContext.SourceFilePath, SaveFileFormat::Encode(twice));
+    SavableAPI& s = GetStore();
+    EXPECT_EQ(s.GetString(3), "a");
+    EXPECT_EQ(s.GetInt(4), 7);
+    EXPECT_EQ(s.GetAllIdsOfString(), (std::vector<std::uint16_t>{3}));
+    s.DeleteString(3);
+    s.DeleteInt(4);
+    EXPECT_EQ(s.GetString(3, "gone"), "gone");
+    EXPECT_EQ(s.GetInt(4, -1), -1);
+}
+
 TEST_F(SavableAPITest, DisposeWritesTheChangesSinceTheLastWrite) {
     GetStore().SaveInt(7, 5);  // the saving loop never ran
     GetStore().Dispose();

@@ -1,5 +1,7 @@
 #include "framework/utils/SettingsHandler.h"
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,11 +11,15 @@
 
 #include "PointerFixture.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataLoader.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/FrameworkRegistration.h"
 
 using Template::Scripts::Utils::SettingsTemplate::SettingsHandler;
 
@@ -211,4 +217,34 @@ TEST_F(SettingsPanel, OpensOnlyWebAddressesAsThePrivacyPolicy) {
             }
         }
     }
+}
+
+TEST(SettingsHandlerData, APrivacyAddressThatIsNoWebAddressIsRefusedAtLoad) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "wallsmash-settings-url-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "scenes");
+    Engine::ComponentRegistry components;
+    Engine::ConfigRegistry configs;
+    Template::Scripts::RegisterFrameworkComponents(components);
+    auto problems = [&](const std::string& url) {
+        std::ofstream(folder / "scenes/Settings.json")
+            << R"({"objects": [{"id": "settings", "components": [{"type": "SettingsHandler", "url": )"
+            << '"' << url << "\"}]}]}";  // the addresses tested need no escapes
+        Engine::DataLoader loader(folder, components, configs);
+        std::vector<std::string> lines;
+        for (const auto& p : loader.LoadScene("Settings").problems) {
+            lines.push_back(p.ToString());
+        }
+        return lines;
+    };
+    EXPECT_EQ(problems("https://example.com/privacy"), std::vector<std::string>{});
+    for (const char* url : {"javascript:alert(1)", "example.com/privacy", "", "https://a b"}) {
+        EXPECT_EQ(
+            problems(url),
+            std::vector<std::string>{
+                R"(scenes/Settings.json: object "settings", field "SettingsHandler.url": must be an http or https address)"})
+            << url;
+    }
+    fs::remove_all(folder);
 }

@@ -12,13 +12,19 @@
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRaycast.h"
 #include "framework/levels/SceneProgression.h"
+#include "framework/ui/FinishLevelHandler.h"
+#include "framework/ui/FinishView.h"
 #include "game/GameRegistration.h"
 #include "game/system/PlayerInput.h"
 #include "game/ui/ClickDataImage.h"
 #include "game/ui/GameUi.h"
 #include "game/ui/GridCell.h"
+#include "game/ui/Tutorial.h"
+#include "game/ui/TutorialHandHandler.h"
 
 namespace {
 
@@ -98,6 +104,51 @@ TEST_P(LevelUiTest, ThePlayersInputHoldsTheCamera) {
         runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::System::PlayerInput>();
     ASSERT_EQ(inputs.size(), 1u);
     EXPECT_TRUE(inputs[0]->cameraMove);
+}
+
+TEST_P(LevelUiTest, TheTutorialsHandWaitsHiddenOnThePanelOutOfTheFingersWay) {
+    const auto tutorials =
+        runtime.GetActiveScene().FindObjectsOfType<Project::Scripts::UI::Tutorial>();
+    ASSERT_EQ(tutorials.size(), 1u);
+    const Engine::GameObject* hand = tutorials[0]->hand.Get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->IsActiveSelf()) << "until the lesson starts";
+    const auto* handler = hand->GetComponent<Project::Scripts::UI::TutorialHandHandler>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(handler->ring);
+    EXPECT_TRUE(handler->hand);
+    const auto images = hand->GetComponentsInChildren<Engine::Image>(true);
+    EXPECT_EQ(images.size(), 2u);
+    for (const Engine::Image* image : images) {
+        EXPECT_FALSE(image->raycastTarget) << "the hand passes over the cells the player presses";
+    }
+}
+
+TEST_P(LevelUiTest, TheFinishViewsWaitHiddenAndEachButtonLeadsOnThroughItsView) {
+    using Template::Scripts::UI::WinLose::FinishLevelHandler;
+    using Template::Scripts::UI::WinLose::FinishView;
+    const auto handlers = runtime.GetActiveScene().FindObjectsOfType<FinishLevelHandler>();
+    ASSERT_EQ(handlers.size(), 1u);
+    struct Case {
+        const FinishView* view;
+        const char* action;
+    };
+    for (const Case c : {Case{handlers[0]->_success.Get(), "FinishLevelHandler.OnPressNext"},
+                         Case{handlers[0]->_fail.Get(), "FinishLevelHandler.OnPressReplay"}}) {
+        ASSERT_NE(c.view, nullptr);
+        SCOPED_TRACE(c.view->GetGameObject().GetName());
+        ASSERT_NE(c.view->_view.Get(), nullptr);
+        EXPECT_FALSE(c.view->_view->IsActiveSelf());
+        ASSERT_EQ(c.view->_onPress.GetCount(), 1u);
+        EXPECT_EQ(c.view->_onPress.GetEntries()[0].name, c.action);
+        const auto buttons = c.view->_view->GetComponentsInChildren<Engine::Button>(true);
+        ASSERT_EQ(buttons.size(), 1u);
+        ASSERT_EQ(buttons[0]->onClick.GetCount(), 1u);
+        EXPECT_EQ(buttons[0]->onClick.GetEntries()[0].name, "FinishView.OnCollect");
+    }
+    EXPECT_NE(handlers[0]->_success, handlers[0]->_fail);
+    EXPECT_TRUE(handlers[0]->_success->_earn) << "the success view shows what was earned";
+    EXPECT_EQ(handlers[0]->_success->_earnText->text, "$0");
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleLevels, LevelUiTest, ::testing::Values("Level1", "Level2"));

@@ -1,8 +1,9 @@
 #pragma once
 // A level scene with the weapon grid, built in code: the system object with the configuration of
 // a chain A -> B -> C, a game panel with its cells, the drag image, the background fade, the
-// tap-to-start overlay, the player input and a camera rig; input comes from a script and frames
-// last 1/32 s, so that times add up exactly.
+// tap-to-start overlay, the player input and a camera rig, and on request a main camera with the
+// wall bar in its view; input comes from a script and frames last 1/32 s, so that times add up
+// exactly.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include <vector>
 
 #include "app/drivers/ScriptedInputBackend.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/TweenManager.h"
@@ -42,6 +45,8 @@
 #include "game/ui/GridCell.h"
 #include "game/ui/OnSetClickImageData.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/TutorialHandHandler.h"
+#include "game/utils/HBar.h"
 
 namespace WeaponGrid {
 
@@ -88,6 +93,8 @@ struct Options {
     int totalFinishedScenes = 3;
     bool withTutorial = true;
     bool withView = true;
+    // A main camera and the wall bar before it, which the launch hint aims at.
+    bool withWallBar = false;
 };
 
 class WeaponGridScene : public ::testing::Test {
@@ -126,6 +133,9 @@ protected:
             scene.CreateObject("StartMenu", &canvas.GetTransform())
                 .AddComponent<Template::Scripts::UI::StartMenu::StartMenu>();
             MakePanel(canvas, options);
+            if (options.withWallBar) {
+                MakeWallBar();
+            }
             MakeDragImage(canvas);
             MakeFade(canvas);
             Engine::GameObject& inputObject = scene.CreateObject("PlayerInput");
@@ -194,6 +204,12 @@ protected:
     Project::Scripts::CameraMovement* camera = nullptr;
     Project::Scripts::UI::GameUi* panel = nullptr;
     Project::Scripts::UI::Tutorial* tutorial = nullptr;
+    // The tutorial's hand on the panel, with its ring and its picture.
+    Engine::GameObject* hand = nullptr;
+    Engine::GameObject* handRing = nullptr;
+    Engine::GameObject* handPicture = nullptr;
+    Engine::Camera* mainCamera = nullptr;
+    Project::Scripts::Utils::HBar* wallBar = nullptr;
     Engine::GameObject* view = nullptr;
     Engine::GameObject* grid = nullptr;
     std::vector<GridCell*> cells;
@@ -277,6 +293,39 @@ private:
         for (int i = 0; i < options.cells; ++i) {
             MakeCell(i);
         }
+        if (options.withTutorial) {
+            MakeHand();
+        }
+    }
+
+    // Hidden until the lesson starts, over the cells, and never in the way of the finger.
+    void MakeHand() {
+        hand = &scene.CreateObject("Hand", &view->GetTransform());
+        Layout(*hand, {0.0f, 0.0f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+        auto& handler = hand->AddComponent<Project::Scripts::UI::TutorialHandHandler>();
+        handRing = &scene.CreateObject("Ring", &hand->GetTransform());
+        Layout(*handRing, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+        Picture(*handRing);
+        handPicture = &scene.CreateObject("Picture", &hand->GetTransform());
+        Layout(*handPicture, {0.5f, 0.5f}, {30.0f, -40.0f}, {100.0f, 120.0f});
+        Picture(*handPicture);
+        handler.ring = *handRing;
+        handler.hand = *handPicture;
+        hand->SetActive(false);
+        tutorial->hand = *hand;
+    }
+
+    void MakeWallBar() {
+        Engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.GetTransform().SetPosition({0.0f, 2.0f, -10.0f});
+        mainCamera = &cameraObject.AddComponent<Engine::Camera>();
+        Engine::GameObject& bar = scene.CreateObject("WallBar");
+        bar.GetTransform().SetPosition({0.0f, 4.0f, 4.0f});
+        auto& sprite = bar.AddComponent<Engine::SpriteRenderer>();
+        sprite.size = {3.0f, 0.2f};
+        wallBar = &bar.AddComponent<Project::Scripts::Utils::HBar>();
+        wallBar->barr = sprite;
     }
 
     // Four to a row, 250 apart.

@@ -1,11 +1,11 @@
-#include "DriverPin.h"
+#include "engine/window/DriverPin.h"
 
 #include <cstddef>
 
 #include <dlfcn.h>
 #include <link.h>
 
-namespace Engine::Testing {
+namespace Engine {
 namespace {
 
 int Pin(dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) {
@@ -24,4 +24,4 @@ void PinLoadedLibraries() {
     dl_iterate_phdr(Pin, nullptr);
 }
 
-}  // namespace Engine::Testing
+}  // namespace Engine
