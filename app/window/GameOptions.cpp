@@ -51,8 +51,13 @@ const char* GameOptions::GetUsage() noexcept {
            "  --font FILE         a TrueType font for all text (default: DejaVu Sans Bold)\n"
            "  --frames N          quit after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG picture\n"
-           "  --input FILE        replay an input script (JSON lines) instead of live input\n"
-           "  --help              show this\n";
+           "  --input FILE        replay an input script (JSON lines, at most 4 MB) instead of\n"
+           "                      live input\n"
+           "  --help              show this\n"
+           "Files are read only when they are regular files: a data file of at most 16 MB (a\n"
+           "picture 64 MB), the input script and the preference file (prefs.json) of at most\n"
+           "4 MB each. A file that cannot be read and bad arguments exit with 2, bad data with "
+           "1.\n";
 }
 
 GameOptions GameOptions::Parse(const std::vector<std::string>& args) {
