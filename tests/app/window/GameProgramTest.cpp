@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -126,6 +127,18 @@ TEST(WindowedGame, APreferenceFileThatIsNotAFileStopsTheGameWithTwo) {
     EXPECT_NE(run.output.find("prefs.json cannot be used: it is not a regular file (a folder)"),
               std::string::npos)
         << run.output;
+}
+
+TEST(WindowedGame, APreferenceFileItCannotReadIsKeptAsideAndSaidAndTheGamePlaysOn) {
+    Folder data;
+    std::ofstream(data.path / "prefs.json") << R"({"PlayerMoney": 18446744071562067968})";
+    const GameRun run = RunGame("--sample --frames 1 --data-dir " + data.path.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("prefs.json could not be read; it was kept as"), std::string::npos)
+        << run.output;
+    std::ifstream aside(data.path / "prefs.json.unreadable");
+    std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, R"({"PlayerMoney": 18446744071562067968})");
 }
 
 TEST(WindowedGame, ADataFileThatCannotBeReadStopsTheGameWithTwoAndBadDataWithOne) {
