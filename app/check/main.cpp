@@ -1,8 +1,10 @@
 // The level checker: loads every scene of the build list, with the templates and configuration
 // assets they use, and prints each problem found on a line of its own.
 //   wallsmash-check [--assets DIR]
-// Exit code: 0 when all is well, 1 when there is a problem, 2 for bad arguments.
+// Exit code: 0 when all is well, 1 when there is a problem, 2 for bad arguments and for a data
+// file that cannot be read at all.
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -18,7 +20,12 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: wallsmash-check [--assets DIR]\n";
+constexpr std::string_view kUsage =
+    "usage: wallsmash-check [--assets DIR]\n"
+    "Checks every scene of the build list, with what it uses, and prints each problem on a\n"
+    "line. Data files are read only when they are regular files of at most 16 MB (a picture\n"
+    "64 MB). Exit code: 0 when all is well, 1 when there is a problem, 2 for bad arguments\n"
+    "and for a data file that cannot be read at all.\n";
 
 }  // namespace
 
@@ -50,7 +57,10 @@ int main(int argc, char** argv) {
         }
         if (!result.IsOk()) {
             std::cerr << result.problems.size() << " problem(s) in " << folder << '\n';
-            return 1;
+            const bool unreadable =
+                std::any_of(result.problems.begin(), result.problems.end(),
+                            [](const Engine::DataProblem& p) { return p.unreadable; });
+            return unreadable ? 2 : 1;
         }
         std::cout << "ok: " << result.value->size() << " scene(s) in " << folder << '\n';
         return 0;

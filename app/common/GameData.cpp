@@ -17,6 +17,7 @@ GameData LoadGameData(Engine::Runtime& runtime, const std::string& assetsFolder)
     auto result = loader.LoadBuildList();
     for (const Engine::DataProblem& p : result.problems) {
         data.problems.push_back(p.ToString());
+        data.unreadable = data.unreadable || p.unreadable;
     }
     if (result.IsOk()) {
         data.buildList = std::move(*result.value);

@@ -11,6 +11,9 @@ namespace Wallsmash {
 struct GameData {
     std::vector<Engine::SceneEntry> buildList;
     std::vector<std::string> problems;  // each names the file, the object and the field
+    // A data file could not be read at all (not a regular file, too large): the programs treat
+    // that as they treat a bad argument.
+    bool unreadable = false;
 };
 
 // Registers every component type of the game with the runtime's registries, then loads and checks

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -123,15 +122,14 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const Engine::FileText file = Engine::FileText::Read(path, kMaxFileBytes);
+    if (!file.IsOk()) {
         InputScript script;
-        script.errors.push_back(path + ": cannot be read");
+        script.errors.push_back(path + ": " + file.error);
+        script.unreadable = true;
         return script;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    InputScript script = Parse(buffer.str());
+    InputScript script = Parse(file.text);
     for (std::string& e : script.errors) {
         e = path + ": " + e;
     }

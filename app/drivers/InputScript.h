@@ -3,6 +3,7 @@
 // simulator and the windowed game replay them. A pointer event may name a UI object instead of a
 // position; it then means the centre of that object's rectangle when the event is due.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,12 +28,19 @@ struct InputScriptEntry {
 };
 
 struct InputScript {
+    // A script is read whole: at most this large.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+
     std::vector<InputScriptEntry>
         entries;                      // in the order of their times; equal times keep file order
     std::vector<std::string> errors;  // "line N: what is wrong"
+    // The file itself could not be read (errors says why): it is missing, is not a regular file,
+    // or is larger than kMaxFileBytes.
+    bool unreadable = false;
 
     // Reads every line; a bad line is reported and skipped, the rest is kept.
     [[nodiscard]] static InputScript Parse(std::string_view text);
+    // The script in the file at `path`; its errors name the file.
     [[nodiscard]] static InputScript Load(const std::string& path);
 };
 

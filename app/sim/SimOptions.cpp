@@ -44,7 +44,7 @@ const char* SimOptions::GetUsage() noexcept {
            "  --data-dir DIR      preference store, save files and event logs\n"
            "                      (default: a new temporary folder, removed at exit)\n"
            "  --scene N           start at build index N instead of 0\n"
-           "  --input FILE        replay an input script (JSON lines)\n"
+           "  --input FILE        replay an input script (JSON lines, at most 4 MB)\n"
            "  --autoplay          let the built-in player play\n"
            "  --pause S           the built-in player's pause after each move (default 0.25 s;\n"
            "                      a few seconds make a slow player)\n"
@@ -62,7 +62,10 @@ const char* SimOptions::GetUsage() noexcept {
            "  --screen WxH        screen size in pixels (default 1080x1920)\n"
            "  --platform KIND     desktop or phone (default desktop)\n"
            "  --help              this text\n"
-           "Without --seconds, --frames or --until it runs 60 s of game time.\n";
+           "Without --seconds, --frames or --until it runs 60 s of game time.\n"
+           "Files are read only when they are regular files: a data file of at most 16 MB (a\n"
+           "picture 64 MB), the input script and the preference file (prefs.json) of at most\n"
+           "4 MB each. Bad data, a file that cannot be read and bad arguments exit with 2.\n";
 }
 
 SimOptions::Parsed SimOptions::Parse(const std::vector<std::string>& args,

@@ -30,6 +30,7 @@
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Prefs.h"
 #include "engine/registry/CheckReport.h"
 #include "framework/signal/SignalObserver.h"
@@ -48,6 +49,27 @@ int Fail(const std::string& message) {
     std::cerr << "wallsmash-sim: " << message << "\n";
     return 2;
 }
+
+// Each on a line of its own, as the level checker prints them.
+int FailEach(const std::vector<std::string>& messages) {
+    for (const std::string& message : messages) {
+        std::cerr << "wallsmash-sim: " << message << "\n";
+    }
+    return 2;
+}
+
+// A log sink for as long as it lives: whatever way the run ends, nothing is printed after the
+// printer is gone.
+class LogSink {
+public:
+    explicit LogSink(Engine::Log::Sink sink) : _id(Engine::Log::AddSink(std::move(sink))) {}
+    ~LogSink() { Engine::Log::RemoveSink(_id); }
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+
+private:
+    int _id;
+};
 
 const char* HapticName(Engine::HapticType type) {
     switch (type) {
@@ -124,7 +146,7 @@ int main(int argc, char** argv) {
     if (!o.input.empty()) {
         script = Wallsmash::InputScript::Load(o.input);
         if (!script->errors.empty()) {
-            return Fail(script->errors.front());
+            return FailEach(script->errors);
         }
     }
 
@@ -145,7 +167,7 @@ int main(int argc, char** argv) {
                              .platform = o.platform});
     Wallsmash::GameData data = Wallsmash::LoadGameData(runtime, o.assets);
     if (!data.problems.empty()) {
-        return Fail(data.problems.front());
+        return FailEach(data.problems);
     }
     if (data.buildList.empty()) {
         return Fail("the build list of " + o.assets + " has no scenes");
@@ -171,13 +193,18 @@ int main(int argc, char** argv) {
         writeHaptics();
         out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
-    int logSink = Engine::Log::AddSink([&](const Engine::LogLine& l) {
+    const LogSink logSink([&](const Engine::LogLine& l) {
         if (l.level != Engine::LogLevel::Info) {
             emit({{"kind", "log"},
                   {"level", l.level == Engine::LogLevel::Warning ? "warning" : "error"},
                   {"text", l.text}});
         }
     });
+    // Opened now that its errors have somewhere to go, whether or not the game reads it.
+    const auto& prefsStore = runtime.GetServices().Get<Engine::PreferenceStore>();
+    if (!prefsStore.GetOpenError().empty()) {
+        return Fail(prefsStore.GetOpenError());
+    }
     std::optional<double> finishedAt;
     using Template::Scripts::Signal::FiredSignal;
     Template::Scripts::Signal::SignalObserver::Set([&](const FiredSignal& s) {
@@ -249,9 +276,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The keys come in order and once each: appended as they come, not looked up one by one.
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : Engine::Prefs::GetAll()) {
-        prefs[key] = value;
+    auto& members = prefs.get_ref<nlohmann::ordered_json::object_t&>();
+    const auto all = Engine::Prefs::GetAll();
+    members.reserve(all.size());
+    for (const auto& [key, value] : all) {
+        members.emplace_back(key, value);
     }
     emit({{"kind", "summary"},
           {"frames", frames},
@@ -265,6 +296,5 @@ int main(int argc, char** argv) {
     Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
     Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
-    Engine::Log::RemoveSink(logSink);
     return 0;
 }

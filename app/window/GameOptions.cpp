@@ -71,8 +71,13 @@ const char* GameOptions::GetUsage() noexcept {
            "  --screenshot-at S FILE\n"
            "                      write the first frame at S seconds of game time or later as a\n"
            "                      PNG picture (may be given many times)\n"
-           "  --input FILE        replay an input script (JSON lines) instead of live input\n"
-           "  --help              show this\n";
+           "  --input FILE        replay an input script (JSON lines, at most 4 MB) instead of\n"
+           "                      live input\n"
+           "  --help              show this\n"
+           "Files are read only when they are regular files: a data file of at most 16 MB (a\n"
+           "picture 64 MB), the input script and the preference file (prefs.json) of at most\n"
+           "4 MB each. A file that cannot be read and bad arguments exit with 2, bad data with "
+           "1.\n";
 }
 
 GameOptions GameOptions::Parse(const std::vector<std::string>& args) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/RenderSubsystem.h"
@@ -30,6 +32,8 @@ namespace {
 
 constexpr int kNoDisplay = 2;
 constexpr int kBadArguments = 2;
+constexpr int kUnreadableFile = 2;
+constexpr int kBadData = 1;
 constexpr int kDefaultFrameRate = 60;
 
 bool IsDisplayNamed() {
@@ -50,6 +54,17 @@ int NoDisplay() {
 }
 
 int Run(const Wallsmash::GameOptions& options) {
+    // Read before anything opens, so that a script that cannot be read stops the run at once.
+    std::optional<Wallsmash::InputScript> script;
+    if (!options.input.empty()) {
+        script = Wallsmash::InputScript::Load(options.input);
+        for (const std::string& error : script->errors) {
+            std::fprintf(stderr, "wallsmash: %s\n", error.c_str());
+        }
+        if (script->unreadable) {
+            return kUnreadableFile;
+        }
+    }
     // SDL falls back to drawing offscreen by itself; a player without a display should hear so.
     if (!IsDisplayNamed()) {
         return NoDisplay();
@@ -74,6 +89,11 @@ int Run(const Wallsmash::GameOptions& options) {
          .screenWidth = startSize.x,
          .screenHeight = startSize.y,
          .platform = options.phone ? Engine::PlatformKind::Phone : Engine::PlatformKind::Desktop});
+    // Opened at once, so that a preference file that cannot be used stops the run before it
+    // starts (the store has said why on the log).
+    if (!runtime.GetServices().Get<Engine::PreferenceStore>().GetOpenError().empty()) {
+        return kUnreadableFile;
+    }
 
     std::vector<Engine::SceneEntry> buildList;
     if (options.sample == "bots") {
@@ -88,7 +108,7 @@ int Run(const Wallsmash::GameOptions& options) {
             std::fprintf(stderr, "wallsmash: %s\n", problem.c_str());
         }
         if (!data.problems.empty()) {
-            return 1;
+            return data.unreadable ? kUnreadableFile : kBadData;
         }
         if (data.buildList.empty()) {
             std::fprintf(stderr, "wallsmash: the build list of %s has no scenes\n",
@@ -100,12 +120,8 @@ int Run(const Wallsmash::GameOptions& options) {
 
     std::unique_ptr<Engine::InputBackend> backend;
     Engine::SdlInputBackend* live = nullptr;
-    if (!options.input.empty()) {
-        Wallsmash::InputScript script = Wallsmash::InputScript::Load(options.input);
-        for (const std::string& error : script.errors) {
-            std::fprintf(stderr, "wallsmash: %s: %s\n", options.input.c_str(), error.c_str());
-        }
-        backend = std::make_unique<Wallsmash::InputScriptBackend>(std::move(script));
+    if (script) {
+        backend = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script));
     } else {
         auto sdl = std::make_unique<Engine::SdlInputBackend>();
         live = sdl.get();

@@ -2,6 +2,7 @@
 // A template object: a description of an object tree that can be built into a scene on request.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,14 +47,17 @@ struct ObjectDescription {
 
 class Template {
 public:
-    Template(std::string name, ObjectDescription root)
-        : _name(std::move(name)), _root(std::move(root)) {}
+    // `source`, when given, is what the description's functions read from (a loader's records of
+    // the file); the template keeps it as long as it lives.
+    Template(std::string name, ObjectDescription root, std::shared_ptr<const void> source = nullptr)
+        : _name(std::move(name)), _root(std::move(root)), _source(std::move(source)) {}
     [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
     [[nodiscard]] const ObjectDescription& GetRoot() const noexcept { return _root; }
 
 private:
     std::string _name;
     ObjectDescription _root;
+    std::shared_ptr<const void> _source;
 };
 
 }  // namespace Engine

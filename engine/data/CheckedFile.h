@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/data/DataDocument.h"
 #include "engine/data/DataValue.h"
 #include "engine/registry/ConfigInfo.h"
 #include "engine/registry/DataProblem.h"
@@ -18,9 +17,9 @@ namespace Engine {
 // needed to build it.
 struct CheckedFile {
     bool missing = false;
-    std::vector<DataProblem> problems;  // its own
-    nlohmann::ordered_json json;
-    std::set<std::string> templates;  // what it uses
+    std::vector<DataProblem> problems;             // its own
+    std::unique_ptr<const DataDocument> document;  // a template's, to include it
+    std::set<std::string> templates;               // what it uses
     std::set<std::string> configs;
     std::shared_ptr<const ConfigInfo> configInfo;
     std::vector<std::pair<const FieldEntry<ConfigAsset>*, DataValue>> configFields;

@@ -1,5 +1,6 @@
 #include "engine/data/ConfigReader.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/data/ValueReader.h"
@@ -8,23 +9,26 @@
 
 namespace Engine {
 
-void ReadConfigFile(const std::string& file, const nlohmann::ordered_json& json,
+void ReadConfigFile(const std::string& file, const DataDocument& document,
                     const ConfigRegistry& configs, const ComponentRegistry& components,
                     TemplateCatalog& catalog, CheckedFile& c) {
     auto problem = [&](const std::string& field, std::string message) {
         c.problems.push_back({file, "", field, std::move(message), 0, 0});
     };
-    if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+    const DataNode& root = document.GetRoot();
+    const DataNode* typeNode = root.Find("type");
+    if (typeNode == nullptr || !typeNode->IsString()) {
         problem("type", "a configuration asset is {\"type\": \"TypeName\", fields...}");
         return;
     }
-    const auto type = json["type"].get<std::string>();
+    const std::string type(typeNode->GetString());
     c.configInfo = configs.Find(type);
     if (c.configInfo == nullptr) {
         problem("type", "unknown configuration type \"" + type + "\"");
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const DataNode& value : root.GetChildren()) {
+        const std::string key(value.GetKey());
         if (key == "type") {
             continue;
         }
@@ -42,7 +46,8 @@ void ReadConfigFile(const std::string& file, const nlohmann::ordered_json& json,
             problem(key, std::move(error));
             continue;
         }
-        auto refs = entry->list ? v.items : std::vector<DataValue>{v};
+        const std::span<const DataValue> refs =
+            entry->list ? std::span<const DataValue>(v.items) : std::span<const DataValue>(&v, 1);
         bool ok = true;
         for (const DataValue& item : refs) {
             if (item.ref.empty()) {

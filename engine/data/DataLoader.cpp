@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <utility>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetName.h"
 #include "engine/data/CheckedFile.h"
 #include "engine/data/ConfigReader.h"
+#include "engine/data/DataFile.h"
 #include "engine/data/DataStore.h"
-#include "engine/data/JsonFile.h"
 #include "engine/data/TemplateCatalog.h"
 #include "engine/data/TreeDescriber.h"
 #include "engine/data/TreeReader.h"
@@ -26,7 +25,8 @@
 namespace Engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// A picture is read whole before it is decoded: at most this large.
+constexpr std::size_t kMaxPictureBytes = std::size_t{64} << 20;
 
 std::string TemplateFile(const std::string& name) {
     return "templates/" + name + ".json";
@@ -65,8 +65,30 @@ void RunCheck(CheckReport& report, F&& check) {
     }
 }
 
+// Keeps the promise that no exception leaves the loader: anything unforeseen is a problem too.
+template <class T, class F>
+DataResult<T> Guarded(const std::string& what, F&& load) {
+    try {
+        return load();
+    } catch (const std::exception& e) {
+        DataResult<T> result;
+        result.problems.push_back(
+            {what, "", "", std::string("cannot be loaded: ") + e.what(), 0, 0});
+        return result;
+    } catch (...) {
+        DataResult<T> result;
+        result.problems.push_back({what, "", "", "cannot be loaded", 0, 0});
+        return result;
+    }
+}
+
+// Configuration assets that refer to one another are checked one inside the other: at most this
+// many deep.
+constexpr std::size_t kMaxConfigChain = 100;
+
 struct SceneData {
-    std::vector<ObjectDescription> roots;
+    DescribedTree tree;
+    std::vector<ObjectDescription> roots;  // read from `tree`
     std::shared_ptr<const DataStore> store;
 };
 
@@ -78,9 +100,15 @@ public:
           const ConfigRegistry& configs)
         : folder(std::move(folder)), _components(&components), _configs(&configs) {}
 
-    const Json* Include(const std::string& name, std::string& failure) override {
+    const DataDocument* Include(const std::string& name, std::string& failure) override {
         if (std::find(_including.begin(), _including.end(), name) != _including.end()) {
             failure = "the template \"" + name + "\" includes itself: " + Chain(_including, name);
+            return nullptr;
+        }
+        // Each include nests objects one deeper: a longer chain could never be built.
+        if (_including.size() >= static_cast<std::size_t>(TreeReader::kMaxDepth)) {
+            failure = "the template \"" + name + "\" is included more than " +
+                      std::to_string(TreeReader::kMaxDepth) + " templates deep";
             return nullptr;
         }
         const CheckedFile& c = CheckTemplateFile(name);
@@ -92,12 +120,14 @@ public:
             failure = "the template \"" + name + "\" has problems";
             return nullptr;
         }
-        return &c.json;
+        return c.document.get();
     }
 
     std::string CheckTemplate(const std::string& name) override {
+        // A file that is there but cannot be read says so itself when it is checked.
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(folder / TemplateFile(name), ec)) {
+        if (std::filesystem::status(folder / TemplateFile(name), ec).type() ==
+            std::filesystem::file_type::not_found) {
             return "no template named \"" + name + "\" (" + TemplateFile(name) + ")";
         }
         return {};
@@ -108,6 +138,10 @@ public:
         if (std::find(_configuring.begin(), _configuring.end(), name) != _configuring.end()) {
             return "the configuration asset \"" + name +
                    "\" refers to itself: " + Chain(_configuring, name);
+        }
+        if (_configuring.size() >= kMaxConfigChain) {
+            return "the configuration asset \"" + name + "\" is referred to through more than " +
+                   std::to_string(kMaxConfigChain) + " configuration assets";
         }
         const CheckedFile& c = CheckConfigFile(name);
         if (c.missing) {
@@ -126,16 +160,16 @@ public:
             return it->second;
         }
         std::string& error = _pictures[path];
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(folder / path, ec)) {
+        const FileText file = FileText::Read(folder / path, kMaxPictureBytes);
+        if (file.IsMissing()) {
             return error = "no picture file \"" + path + "\"";
         }
-        std::ifstream in(folder / path, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+        if (!file.IsOk()) {
+            return error = "the picture file \"" + path + "\" is " + file.error;
+        }
         try {
             _store->pictures[path] = std::make_shared<const Picture>(
-                Picture::Decode(std::as_bytes(std::span(bytes)), path));
+                Picture::Decode(std::as_bytes(std::span(file.text)), path));
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -149,24 +183,27 @@ public:
             result.problems.push_back({file, "", "", "not a plain asset name", 0, 0});
             return result;
         }
-        auto json = ReadJsonFile(folder, file, result.problems);
-        if (!json) {
+        const DataFile read = DataFile::Read(folder, file, result.problems);
+        if (!read.document) {
             return result;
         }
         TreeReader reader(file, *_components, *this, result.problems);
-        std::vector<PendingObject> objects = reader.ReadScene(*json);
+        std::vector<PendingObject> objects = reader.ReadScene(*read.document);
         reader.Resolve(objects);
         if (!Close(reader.GetTemplatesUsed(), reader.GetConfigsUsed(), result.problems)) {
             return result;
         }
         auto data = std::make_shared<SceneData>();
-        data->roots.reserve(objects.size());
-        for (const PendingObject& o : objects) {
-            data->roots.push_back(Describe(o, file, _store));
-        }
+        data->tree.file = file;
+        data->tree.store = _store;
+        data->tree.roots = std::move(objects);
+        data->tree.referenced = reader.GetReferencedKeys();
+        data->roots = Describe(data->tree);
         data->store = _store;
         SceneEntry entry{name, [data](Scene& scene) { scene.Build(data->roots); }};
-        RunComponentChecks(entry, file, result.problems);
+        if (HasChecks(data->tree.roots)) {
+            RunComponentChecks(entry, file, result.problems);
+        }
         if (result.problems.empty()) {
             result.value = std::move(entry);
         }
@@ -176,30 +213,32 @@ public:
     DataResult<std::vector<SceneEntry>> LoadBuildList() {
         DataResult<std::vector<SceneEntry>> result;
         const std::string file = "build.json";
-        auto json = ReadJsonFile(folder, file, result.problems);
-        if (!json) {
+        const DataFile read = DataFile::Read(folder, file, result.problems);
+        if (!read.document) {
             return result;
         }
-        if (!json->is_object() || !json->contains("scenes") || !(*json)["scenes"].is_array() ||
-            json->size() != 1) {
+        const DataNode& root = read.document->GetRoot();
+        const DataNode* scenes = root.Find("scenes");
+        if (scenes == nullptr || !scenes->IsList() || root.GetCount() != 1) {
             result.problems.push_back(
                 {file, "", "scenes", "the build list is {\"scenes\": [\"First\", ...]}", 0, 0});
             return result;
         }
-        const Json& scenes = (*json)["scenes"];
-        if (scenes.empty()) {
+        if (scenes->GetCount() == 0) {
             result.problems.push_back({file, "", "scenes", "the build list names no scene", 0, 0});
         }
         std::vector<SceneEntry> entries;
-        for (std::size_t i = 0; i < scenes.size(); ++i) {
+        for (std::size_t i = 0; i < scenes->GetCount(); ++i) {
             const std::string where = "scenes[" + std::to_string(i) + "]";
-            if (!scenes[i].is_string() || !IsPlainAssetName(scenes[i].get<std::string>())) {
-                result.problems.push_back({file, "", where,
-                                           "expected a plain scene name, found " + Shown(scenes[i]),
-                                           0, 0});
+            const DataNode& item = (*scenes)[i];
+            if (!item.IsString() || !IsPlainAssetName(item.GetString())) {
+                result.problems.push_back(
+                    {file, "", where, "expected a plain scene name, found " + Shown(item), 0, 0});
                 continue;
             }
-            auto scene = LoadScene(scenes[i].get<std::string>());
+            // A scene that fails in a way no check foresaw still leaves the others checked.
+            const std::string name(item.GetString());
+            auto scene = Guarded<SceneEntry>(SceneFile(name), [&] { return LoadScene(name); });
             AppendUnique(result.problems, scene.problems);
             if (scene.value) {
                 entries.push_back(std::move(*scene.value));
@@ -222,7 +261,9 @@ public:
             return result;
         }
         if (Close({name}, {}, result.problems)) {
-            result.value = _store->templates.at(name);
+            // Tied to the store, which its references to other templates are looked up in.
+            result.value =
+                std::shared_ptr<const Template>(_store, _store->templates.at(name).get());
         }
         return result;
     }
@@ -238,7 +279,8 @@ public:
             return result;
         }
         if (Close({}, {name}, result.problems)) {
-            result.value = _store->configs.at(name);
+            result.value =
+                std::shared_ptr<const ConfigAsset>(_store, _store->configs.at(name).get());
         }
         return result;
     }
@@ -253,20 +295,20 @@ private:
         CheckedFile c;
         const std::string file = TemplateFile(name);
         _including.push_back(name);
-        auto json = ReadJsonFile(folder, file, c.problems);
-        if (!json) {
-            c.missing = !std::filesystem::exists(folder / file);
+        DataFile read = DataFile::Read(folder, file, c.problems);
+        if (!read.document) {
+            c.missing = read.missing;
             if (c.missing) {
                 c.problems.clear();  // the referrer says so
             }
         } else {
             TreeReader reader(file, *_components, *this, c.problems);
             std::vector<PendingObject> roots;
-            roots.push_back(reader.ReadTemplate(*json));
+            roots.push_back(reader.ReadTemplate(*read.document));
             reader.Resolve(roots);
             c.templates = reader.GetTemplatesUsed();
             c.configs = reader.GetConfigsUsed();
-            c.json = std::move(*json);
+            c.document = std::move(read.document);
         }
         _including.pop_back();
         return _templates[name] = std::move(c);
@@ -279,14 +321,14 @@ private:
         CheckedFile c;
         const std::string file = ConfigFile(name);
         _configuring.push_back(name);
-        auto json = ReadJsonFile(folder, file, c.problems);
-        if (!json) {
-            c.missing = !std::filesystem::exists(folder / file);
+        const DataFile read = DataFile::Read(folder, file, c.problems);
+        if (!read.document) {
+            c.missing = read.missing;
             if (c.missing) {
                 c.problems.clear();
             }
         } else {
-            ReadConfigFile(file, *json, *_configs, *_components, *this, c);
+            ReadConfigFile(file, *read.document, *_configs, *_components, *this, c);
         }
         _configuring.pop_back();
         return _configsCheckedFile[name] = std::move(c);
@@ -341,6 +383,21 @@ private:
         AppendUnique(problems, it->second);
     }
 
+    // Whether any component of these objects has rules of its type to run.
+    static bool HasChecks(const std::vector<PendingObject>& objects) {
+        for (const PendingObject& o : objects) {
+            for (const PendingComponent& c : o.components) {
+                if (!c.info->checks.empty()) {
+                    return true;
+                }
+            }
+            if (HasChecks(o.children)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The component types' own rules, on the scene built into an inert scene of its own: every
     // component exists with its fields set and its references resolved, and none has woken.
     void RunComponentChecks(const SceneEntry& entry, const std::string& file,
@@ -382,11 +439,15 @@ private:
         const std::string file = TemplateFile(name);
         std::vector<DataProblem> none;
         TreeReader reader(file, *_components, *this, none);
-        std::vector<PendingObject> roots;
-        roots.push_back(reader.ReadTemplate(_templates.at(name).json));
-        reader.Resolve(roots);
+        auto tree = std::make_shared<DescribedTree>();
+        tree->file = file;
+        tree->store = _store;
+        tree->roots.push_back(reader.ReadTemplate(*_templates.at(name).document));
+        reader.Resolve(tree->roots);
+        tree->referenced = reader.GetReferencedKeys();
+        std::vector<ObjectDescription> roots = Describe(*tree);
         _store->templates[name] =
-            std::make_shared<const Template>(name, Describe(roots.front(), file, _store));
+            std::make_shared<const Template>(name, std::move(roots.front()), std::move(tree));
     }
 
     void BuildConfig(const std::string& name) {
@@ -419,27 +480,6 @@ private:
     std::vector<std::string> _configuring;
     std::shared_ptr<DataStore> _store = std::make_shared<DataStore>();
 };
-
-namespace {
-
-// Keeps the promise that no exception leaves the loader: anything unforeseen is a problem too.
-template <class T, class F>
-DataResult<T> Guarded(const std::string& what, F&& load) {
-    try {
-        return load();
-    } catch (const std::exception& e) {
-        DataResult<T> result;
-        result.problems.push_back(
-            {what, "", "", std::string("cannot be loaded: ") + e.what(), 0, 0});
-        return result;
-    } catch (...) {
-        DataResult<T> result;
-        result.problems.push_back({what, "", "", "cannot be loaded", 0, 0});
-        return result;
-    }
-}
-
-}  // namespace
 
 DataLoader::DataLoader(std::filesystem::path folder, const ComponentRegistry& components,
                        const ConfigRegistry& configs)

@@ -4,7 +4,7 @@
 #include <string>
 #include <typeindex>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/DataDocument.h"
 
 namespace Engine {
 
@@ -13,9 +13,8 @@ namespace Engine {
 class TemplateCatalog {
 public:
     virtual ~TemplateCatalog() = default;
-    // The JSON of a sound template to include, or null with `failure` saying why not.
-    virtual const nlohmann::ordered_json* Include(const std::string& name,
-                                                  std::string& failure) = 0;
+    // The document of a sound template to include, or null with `failure` saying why not.
+    virtual const DataDocument* Include(const std::string& name, std::string& failure) = 0;
     // Empty when a field may refer to it, else why not.
     [[nodiscard]] virtual std::string CheckTemplate(const std::string& name) = 0;
     [[nodiscard]] virtual std::string CheckConfig(const std::string& name,

@@ -13,21 +13,21 @@
 namespace Engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = DataNode;
 
 constexpr const char* kObjectKeys =
     "id, name, tag, active, layer, position, rotation, scale, components, children";
 
 bool ReadVec3(const Json& json, glm::vec3& out) {
-    if (!json.is_array() || json.size() != 3) {
+    if (!json.IsList() || json.GetCount() != 3) {
         return false;
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!json[i].is_number() ||
-            std::abs(json[i].get<double>()) > std::numeric_limits<float>::max()) {
+        if (!json[i].IsNumber() ||
+            std::abs(json[i].GetDouble()) > std::numeric_limits<float>::max()) {
             return false;
         }
-        out[static_cast<glm::length_t>(i)] = json[i].get<float>();
+        out[static_cast<glm::length_t>(i)] = static_cast<float>(json[i].GetDouble());
     }
     return true;
 }
@@ -69,41 +69,51 @@ void TreeReader::Problem(const std::string& object, const std::string& field, st
     _problems->push_back({_file, object, field, std::move(message), 0, 0});
 }
 
-std::vector<PendingObject> TreeReader::ReadScene(const Json& root) {
+void TreeReader::ProblemAt(const Json& json, const std::string& object, const std::string& field,
+                           std::string message) {
+    const Json& here = _reading == _own || _instance == nullptr ? json : *_instance;
+    _problems->push_back({_file, object, field, std::move(message), _own->GetLine(here), 0});
+}
+
+std::vector<PendingObject> TreeReader::ReadScene(const DataDocument& document) {
+    _own = _reading = &document;
+    const Json& root = document.GetRoot();
     std::vector<PendingObject> objects;
-    if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array()) {
+    const Json* list = root.Find("objects");
+    if (list == nullptr || !list->IsList()) {
         Problem("", "objects", "a scene file is {\"objects\": [...]}");
         return objects;
     }
-    for (const auto& [key, value] : root.items()) {
-        if (key != "objects") {
-            Problem("", key, "unknown key; a scene file has only \"objects\"");
+    for (const Json& member : root.GetChildren()) {
+        if (member.GetKey() != "objects") {
+            Problem("", std::string(member.GetKey()),
+                    "unknown key; a scene file has only \"objects\"");
         }
     }
-    const Json& list = root["objects"];
-    objects.reserve(list.size());
-    for (const Json& object : list) {
-        objects.push_back(ReadObject(object, 0, ""));
+    objects.reserve(list->GetCount());
+    for (const Json& object : list->GetChildren()) {
+        objects.push_back(ReadObject(object, 0, "", 1));
     }
     return objects;
 }
 
-PendingObject TreeReader::ReadTemplate(const Json& root) {
-    return ReadObject(root, 0, "");
+PendingObject TreeReader::ReadTemplate(const DataDocument& document) {
+    _own = _reading = &document;
+    return ReadObject(document.GetRoot(), 0, "", 1);
 }
 
 std::string TreeReader::Claim(const Json& json, std::size_t scope, const std::string& label) {
-    const auto found = json.find("id");
-    if (found == json.end()) {
+    const Json* found = json.Find("id");
+    if (found == nullptr) {
         return "#" + std::to_string(++_unnamed);
     }
     const Json& id = *found;
-    if (!id.is_string() || id.get_ref<const std::string&>().empty() ||
-        id.get_ref<const std::string&>().find_first_of("/#") != std::string::npos) {
+    if (!id.IsString() || id.GetString().empty() ||
+        id.GetString().find_first_of("/#") != std::string_view::npos) {
         Problem(label, "id", "expected a non-empty string without '/' or '#', found " + Shown(id));
         return "#" + std::to_string(++_unnamed);
     }
-    const auto& text = id.get_ref<const std::string&>();
+    const std::string text(id.GetString());
     auto [entry, claimed] = _scopes[scope].keys.try_emplace(text);
     if (!claimed) {
         Problem(label, "id", "the id \"" + text + "\" is used twice in this file");
@@ -113,21 +123,21 @@ std::string TreeReader::Claim(const Json& json, std::size_t scope, const std::st
     return entry->second;
 }
 
-PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const std::string& path) {
-    if (!json.is_object()) {
+PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const std::string& path,
+                                     int depth) {
+    if (!json.IsObject()) {
         Problem(path, "", "expected an object, found " + Shown(json));
         return {};
     }
-    if (json.contains("template")) {
-        return ReadInstance(json, scope, path);
+    if (json.Find("template") != nullptr) {
+        return ReadInstance(json, scope, path, depth);
     }
     PendingObject o;
-    const auto idJson = json.find("id");
-    const std::string_view id = idJson != json.end() && idJson->is_string()
-                                    ? std::string_view(idJson->get_ref<const std::string&>())
-                                    : std::string_view();
-    if (const auto name = json.find("name"); name != json.end() && name->is_string()) {
-        o.name = name->get_ref<const std::string&>();
+    const Json* idJson = json.Find("id");
+    const std::string_view id =
+        idJson != nullptr && idJson->IsString() ? idJson->GetString() : std::string_view();
+    if (const Json* name = json.Find("name"); name != nullptr && name->IsString()) {
+        o.name = name->GetString();
     } else if (!id.empty()) {
         o.name = id;
     }
@@ -135,59 +145,68 @@ PendingObject TreeReader::ReadObject(const Json& json, std::size_t scope, const 
                           : (path.empty() ? "" : path + "/") + o.name;
     o.key = Claim(json, scope, o.label);
     o.scope = o.childScope = scope;
-    for (const auto& [key, value] : json.items()) {
-        if (const std::string_view k = key; k == "id" || k == "components" || k == "children") {
-            continue;
-        }
-        if (!ReadProperty(o, key, value)) {
-            Problem(o.label, key, "unknown key; an object has " + std::string(kObjectKeys));
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    for (const Json& value : json.GetChildren()) {
+        const std::string_view k = value.GetKey();
+        if (k == "components") {
+            components = &value;
+        } else if (k == "children") {
+            children = &value;
+        } else if (k != "id" && !ReadProperty(o, k, value)) {
+            Problem(o.label, std::string(k),
+                    "unknown key; an object has " + std::string(kObjectKeys));
         }
     }
-    if (const auto components = json.find("components"); components != json.end()) {
+    if (components != nullptr) {
         ReadComponents(o, *components, scope);
     }
-    if (const auto children = json.find("children"); children != json.end()) {
-        if (!children->is_array()) {
+    if (children != nullptr) {
+        if (!children->IsList()) {
             Problem(o.label, "children", "expected a list of objects, found " + Shown(*children));
+        } else if (depth >= kMaxDepth && children->GetCount() > 0) {
+            // Whatever walks the tree later (checks, building, teardown) need not go deeper.
+            ProblemAt(*children, o.label, "children",
+                      "objects nested more than " + std::to_string(kMaxDepth) + " deep");
         } else {
-            o.children.reserve(children->size());
-            for (const Json& child : *children) {
-                o.children.push_back(ReadObject(child, scope, o.label));
+            o.children.reserve(children->GetCount());
+            for (const Json& child : children->GetChildren()) {
+                o.children.push_back(ReadObject(child, scope, o.label, depth + 1));
             }
         }
     }
     return o;
 }
 
-bool TreeReader::ReadProperty(PendingObject& o, const std::string& key, const Json& json) {
-    const std::string_view k = key;  // compares lengths first
+bool TreeReader::ReadProperty(PendingObject& o, std::string_view k, const Json& json) {
+    const auto key = [k] { return std::string(k); };  // for problems only
     if (k == "name" || k == "tag") {
-        if (!json.is_string()) {
-            Problem(o.label, key, "expected a string, found " + Shown(json));
+        if (!json.IsString()) {
+            Problem(o.label, key(), "expected a string, found " + Shown(json));
         } else {
-            (k == "name" ? o.name : o.tag) = json.get_ref<const std::string&>();
+            (k == "name" ? o.name : o.tag) = json.GetString();
         }
     } else if (k == "active") {
-        if (!json.is_boolean()) {
-            Problem(o.label, key, "expected true or false, found " + Shown(json));
+        if (!json.IsBoolean()) {
+            Problem(o.label, key(), "expected true or false, found " + Shown(json));
         } else {
-            o.active = json.get<bool>();
+            o.active = json.GetBoolean();
         }
     } else if (k == "layer") {
-        if (json.is_number_integer() && json.get<int>() >= 0 && json.get<int>() <= 31) {
-            o.layer = json.get<int>();
-        } else if (json.is_string() && Layers::NameToLayer(json.get<std::string>()) >= 0) {
-            o.layer = Layers::NameToLayer(json.get<std::string>());
-        } else if (json.is_string()) {
-            Problem(o.label, key, "no layer is named " + Shown(json));
+        if (json.IsInteger() && json.GetDouble() >= 0 && json.GetDouble() <= 31) {
+            o.layer = static_cast<int>(json.GetDouble());
+        } else if (json.IsString() && Layers::NameToLayer(json.GetString()) >= 0) {
+            o.layer = Layers::NameToLayer(json.GetString());
+        } else if (json.IsString()) {
+            Problem(o.label, key(), "no layer is named " + Shown(json));
         } else {
-            Problem(o.label, key,
+            Problem(o.label, key(),
                     "expected a layer number 0 to 31 or a layer name, found " + Shown(json));
         }
     } else if (k == "position" || k == "rotation" || k == "scale") {
         glm::vec3& target = k == "position" ? o.position : k == "rotation" ? o.rotation : o.scale;
         if (!ReadVec3(json, target)) {
-            Problem(o.label, key, "expected a list of 3 numbers, found " + Shown(json));
+            Problem(o.label, key(), "expected a list of 3 numbers, found " + Shown(json));
         }
     } else {
         return false;
@@ -196,42 +215,42 @@ bool TreeReader::ReadProperty(PendingObject& o, const std::string& key, const Js
 }
 
 void TreeReader::ReadComponents(PendingObject& o, const Json& json, std::size_t scope) {
-    if (!json.is_array()) {
+    if (!json.IsList()) {
         Problem(o.label, "components", "expected a list of components, found " + Shown(json));
         return;
     }
-    o.components.reserve(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const std::string where = "components[" + std::to_string(i) + "]";
+    o.components.reserve(json.GetCount());
+    for (std::size_t i = 0; i < json.GetCount(); ++i) {
+        const auto where = [i] { return "components[" + std::to_string(i) + "]"; };
         const Json& c = json[i];
-        const auto typeJson = c.find("type");  // none in anything but an object
-        if (typeJson == c.end() || !typeJson->is_string()) {
-            Problem(o.label, where, "expected an object with a \"type\", found " + Shown(c));
+        const Json* typeJson = c.Find("type");  // none in anything but an object
+        if (typeJson == nullptr || !typeJson->IsString()) {
+            Problem(o.label, where(), "expected an object with a \"type\", found " + Shown(c));
             continue;
         }
-        const auto& type = typeJson->get_ref<const std::string&>();
+        const std::string type(typeJson->GetString());
         PendingComponent component{_registry->Find(type), {}};
         if (component.info == nullptr) {
-            Problem(o.label, where, "unknown component type \"" + type + "\"");
+            Problem(o.label, where(), "unknown component type \"" + type + "\"");
             continue;
         }
-        component.fields.reserve(c.size() - 1);  // every key but "type"
-        for (const auto& [key, value] : c.items()) {
-            if (std::string_view(key) != "type") {
-                ReadField(o, component, key, value, scope);
+        component.fields.reserve(c.GetCount() - 1);  // every key but "type"
+        for (const Json& value : c.GetChildren()) {
+            if (value.GetKey() != "type") {
+                ReadField(o, component, value.GetKey(), value, scope);
             }
         }
         o.components.push_back(std::move(component));
     }
 }
 
-void TreeReader::ReadField(PendingObject& o, PendingComponent& component, const std::string& name,
+void TreeReader::ReadField(PendingObject& o, PendingComponent& component, std::string_view name,
                            const Json& json, std::size_t scope) {
     const std::string& type = component.info->name;
-    const auto where = [&] { return type + "." + name; };  // for problems only
+    const auto where = [&] { return type + "." + std::string(name); };  // for problems only
     const FieldEntry<Component>* entry = component.info->FindField(name);
     if (entry == nullptr) {
-        Problem(o.label, where(), type + " has no field \"" + name + "\"");
+        Problem(o.label, where(), type + " has no field \"" + std::string(name) + "\"");
         return;
     }
     PendingField field{entry, {}, scope};
@@ -271,32 +290,37 @@ void TreeReader::ReadField(PendingObject& o, PendingComponent& component, const 
     component.fields.push_back(std::move(field));
 }
 
-PendingObject TreeReader::ReadInstance(const Json& json, std::size_t scope,
-                                       const std::string& path) {
-    const Json& nameJson = json["template"];
-    const std::string name = nameJson.is_string() ? nameJson.get<std::string>() : std::string();
+PendingObject TreeReader::ReadInstance(const Json& json, std::size_t scope, const std::string& path,
+                                       int depth) {
+    const Json& nameJson = *json.Find("template");
+    const std::string name(nameJson.GetString());
     PendingObject o;
-    const bool hasId = json.contains("id") && json["id"].is_string();
-    o.label = hasId ? _scopes[scope].prefix + json["id"].get<std::string>()
+    const Json* idJson = json.Find("id");
+    const bool hasId = idJson != nullptr && idJson->IsString();
+    o.label = hasId ? _scopes[scope].prefix + std::string(idJson->GetString())
                     : (path.empty() ? "" : path + "/") + (name.empty() ? "Object" : name);
     o.key = Claim(json, scope, o.label);
     o.scope = o.childScope = scope;
-    for (const auto& [key, value] : json.items()) {
-        if (key != "id" && key != "template" && key != "overrides") {
-            Problem(o.label, key,
+    const Json* overrides = nullptr;
+    for (const Json& value : json.GetChildren()) {
+        const std::string_view key = value.GetKey();
+        if (key == "overrides") {
+            overrides = &value;
+        } else if (key != "id" && key != "template") {
+            Problem(o.label, std::string(key),
                     "unknown key; a template instance has id, template and overrides");
         }
     }
     if (!IsPlainAssetName(name)) {
         Problem(o.label, "template",
-                nameJson.is_string()
+                nameJson.IsString()
                     ? "\"" + name + "\" is not a plain asset name (no folders, no \"..\")"
                     : "expected a template name, found " + Shown(nameJson));
         return o;
     }
     _templates.insert(name);
     std::string failure;
-    const Json* source = _catalog->Include(name, failure);
+    const DataDocument* source = _catalog->Include(name, failure);
     if (source == nullptr) {
         Problem(o.label, "template", std::move(failure));
         return o;
@@ -305,7 +329,15 @@ PendingObject TreeReader::ReadInstance(const Json& json, std::size_t scope,
     const std::string label = o.label;
     _scopes.push_back(Scope{key + "/", {}, {}});
     const std::size_t inner = _scopes.size() - 1;
-    o = ReadObject(*source, inner, "");
+    const DataDocument* const reading = _reading;
+    const Json* const instance = _instance;
+    if (_reading == _own) {
+        _instance = &json;
+    }
+    _reading = source;
+    o = ReadObject(source->GetRoot(), inner, "", depth);
+    _reading = reading;
+    _instance = instance;
     // The instance's root answers to the id it has in this file and to its id in the template.
     for (auto& [id, k] : _scopes[inner].keys) {
         if (k == o.key) {
@@ -317,26 +349,28 @@ PendingObject TreeReader::ReadInstance(const Json& json, std::size_t scope,
     o.scope = scope;
     o.childScope = inner;
     o.templateName = o.name;
-    if (json.contains("overrides")) {
-        ApplyOverrides(o, json["overrides"], scope, inner, o, true);
+    if (overrides != nullptr) {
+        ApplyOverrides(o, *overrides, scope, inner, o, true);
     }
     return o;
 }
 
 void TreeReader::ApplyOverrides(PendingObject& target, const Json& json, std::size_t outer,
                                 std::size_t inner, PendingObject& instance, bool allowChildren) {
-    if (!json.is_object()) {
+    if (!json.IsObject()) {
         Problem(target.label, "overrides", "expected an object, found " + Shown(json));
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const Json& value : json.GetChildren()) {
+        const std::string key(value.GetKey());
         if (key == "components") {
-            if (!value.is_object()) {
+            if (!value.IsObject()) {
                 Problem(target.label, key,
                         "expected {\"ComponentType\": {fields}}, found " + Shown(value));
                 continue;
             }
-            for (const auto& [type, fields] : value.items()) {
+            for (const Json& fields : value.GetChildren()) {
+                const std::string_view type = fields.GetKey();
                 PendingComponent* component = nullptr;
                 for (PendingComponent& c : target.components) {
                     if (c.info->name == type) {
@@ -345,23 +379,24 @@ void TreeReader::ApplyOverrides(PendingObject& target, const Json& json, std::si
                     }
                 }
                 if (component == nullptr) {
-                    Problem(target.label, type,
-                            "the template has no " + type + " here to override");
-                } else if (!fields.is_object()) {
-                    Problem(target.label, type,
+                    Problem(target.label, std::string(type),
+                            "the template has no " + std::string(type) + " here to override");
+                } else if (!fields.IsObject()) {
+                    Problem(target.label, std::string(type),
                             "expected an object of fields, found " + Shown(fields));
                 } else {
-                    for (const auto& [field, fieldValue] : fields.items()) {
-                        ReadField(target, *component, field, fieldValue, outer);
+                    for (const Json& fieldValue : fields.GetChildren()) {
+                        ReadField(target, *component, fieldValue.GetKey(), fieldValue, outer);
                     }
                 }
             }
         } else if (key == "children" && allowChildren) {
-            if (!value.is_object()) {
+            if (!value.IsObject()) {
                 Problem(target.label, key, "expected {\"id\": {overrides}}, found " + Shown(value));
                 continue;
             }
-            for (const auto& [id, overrides] : value.items()) {
+            for (const Json& overrides : value.GetChildren()) {
+                const std::string id(overrides.GetKey());
                 auto it = _scopes[inner].keys.find(id);
                 PendingObject* child =
                     it == _scopes[inner].keys.end() ? nullptr : FindByKey(instance, it->second);
@@ -382,12 +417,51 @@ void TreeReader::ApplyOverrides(PendingObject& target, const Json& json, std::si
 }
 
 void TreeReader::Resolve(std::vector<PendingObject>& roots) {
-    std::unordered_map<std::string_view, const PendingObject*> byKey;  // the objects stay put
-    // Each object's path of names in every scope that can see it; the first of a path wins.
+    std::vector<std::pair<PendingObject*, PendingComponent*>> linking;
+    std::function<void(PendingObject&)> find = [&](PendingObject& o) {
+        for (PendingComponent& component : o.components) {
+            for (const PendingField& field : component.fields) {
+                if (IsLinkedKind(field.entry->kind)) {
+                    linking.emplace_back(&o, &component);
+                    break;
+                }
+            }
+        }
+        for (PendingObject& child : o.children) {
+            find(child);
+        }
+    };
+    for (PendingObject& root : roots) {
+        find(root);
+    }
+    if (linking.empty()) {
+        return;
+    }
+    ObjectsByKey byKey;  // the objects stay put
+    std::function<void(const PendingObject&)> index = [&](const PendingObject& o) {
+        byKey[o.key] = &o;
+        for (const PendingObject& child : o.children) {
+            index(child);
+        }
+    };
+    for (const PendingObject& root : roots) {
+        index(root);
+    }
+    for (auto [object, component] : linking) {
+        for (PendingField& field : component->fields) {
+            if (IsLinkedKind(field.entry->kind)) {
+                ResolveField(*object, *component, field, byKey, roots);
+            }
+        }
+    }
+}
+
+void TreeReader::IndexPaths(const std::vector<PendingObject>& roots) {
+    _pathsIndexed = true;
+    // The first of a path wins.
     using Places = std::vector<std::pair<std::size_t, std::string>>;
     std::function<void(const PendingObject&, const Places&)> index = [&](const PendingObject& o,
                                                                          const Places& parents) {
-        byKey[o.key] = &o;
         Places mine;
         for (const auto& [scope, parentPath] : parents) {
             std::string path = parentPath.empty() ? o.name : parentPath + "/" + o.name;
@@ -407,37 +481,27 @@ void TreeReader::Resolve(std::vector<PendingObject>& roots) {
     for (const PendingObject& root : roots) {
         index(root, Places{{0, std::string()}});
     }
-    std::function<void(PendingObject&)> walk = [&](PendingObject& o) {
-        for (PendingComponent& component : o.components) {
-            for (PendingField& field : component.fields) {
-                if (IsLinkedKind(field.entry->kind)) {
-                    ResolveField(o, component, field, byKey);
-                }
-            }
-        }
-        for (PendingObject& child : o.children) {
-            walk(child);
-        }
-    };
-    for (PendingObject& root : roots) {
-        walk(root);
-    }
 }
 
-void TreeReader::ResolveField(
-    const PendingObject& o, const PendingComponent& component, PendingField& field,
-    const std::unordered_map<std::string_view, const PendingObject*>& byKey) {
+void TreeReader::ResolveField(const PendingObject& o, const PendingComponent& component,
+                              PendingField& field, const ObjectsByKey& byKey,
+                              const std::vector<PendingObject>& roots) {
     const std::string where = component.info->name + "." + field.entry->name;
-    const Scope& scope = _scopes[field.scope];
     ForEachValue(field.value, field.entry->list, [&](DataValue& v) {
         if (v.ref.empty()) {
             return;
         }
+        const Scope& scope = _scopes[field.scope];
         std::string key;
         if (auto id = scope.keys.find(v.ref); id != scope.keys.end()) {
             key = id->second;
-        } else if (auto path = scope.paths.find(v.ref); path != scope.paths.end()) {
-            key = path->second;
+        } else {
+            if (!_pathsIndexed) {
+                IndexPaths(roots);
+            }
+            if (auto path = scope.paths.find(v.ref); path != scope.paths.end()) {
+                key = path->second;
+            }
         }
         if (key.empty()) {
             Problem(o.label, where, "no object with the id or path \"" + v.ref + "\" in this file");
@@ -471,6 +535,7 @@ void TreeReader::ResolveField(
                 return;
             }
         }
+        _referenced.insert(key);
         v.ref = key;
     });
 }

@@ -7,8 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/data/DataDocument.h"
 #include "engine/data/PendingObject.h"
 #include "engine/data/TemplateCatalog.h"
 #include "engine/registry/DataProblem.h"
@@ -18,16 +17,19 @@ namespace Engine {
 class ComponentRegistry;
 
 // Reads the objects of one scene or template file, expanding template instances and their
-// overrides, and checks every value and reference; what is wrong goes to `problems`.
+// overrides, and checks every value and reference; what is wrong goes to `problems`. Objects nest
+// at most kMaxDepth deep, template instances' objects included.
 class TreeReader {
 public:
+    static constexpr int kMaxDepth = 100;
+
     TreeReader(std::string file, const ComponentRegistry& registry, TemplateCatalog& catalog,
                std::vector<DataProblem>& problems);
 
     // A scene file: {"objects": [...]}.
-    [[nodiscard]] std::vector<PendingObject> ReadScene(const nlohmann::ordered_json& root);
+    [[nodiscard]] std::vector<PendingObject> ReadScene(const DataDocument& document);
     // A template file: one object.
-    [[nodiscard]] PendingObject ReadTemplate(const nlohmann::ordered_json& root);
+    [[nodiscard]] PendingObject ReadTemplate(const DataDocument& document);
     // Checks references between objects once the whole file is read, turning ids into keys.
     void Resolve(std::vector<PendingObject>& roots);
 
@@ -35,9 +37,13 @@ public:
         return _templates;
     }
     [[nodiscard]] const std::set<std::string>& GetConfigsUsed() const noexcept { return _configs; }
+    // The keys of the objects that fields refer to, once resolved.
+    [[nodiscard]] const std::set<std::string>& GetReferencedKeys() const noexcept {
+        return _referenced;
+    }
 
 private:
-    using Json = nlohmann::ordered_json;
+    using Json = DataNode;
     // Ids are resolved within a scope: the file, or one template instance inside it.
     struct Scope {
         std::string prefix;
@@ -45,28 +51,43 @@ private:
         std::unordered_map<std::string, std::string> paths;  // paths of names, filled by Resolve
     };
 
-    PendingObject ReadObject(const Json& json, std::size_t scope, const std::string& path);
-    PendingObject ReadInstance(const Json& json, std::size_t scope, const std::string& path);
+    PendingObject ReadObject(const Json& json, std::size_t scope, const std::string& path,
+                             int depth);
+    PendingObject ReadInstance(const Json& json, std::size_t scope, const std::string& path,
+                               int depth);
     void ReadComponents(PendingObject& object, const Json& json, std::size_t scope);
-    void ReadField(PendingObject& object, PendingComponent& component, const std::string& name,
+    void ReadField(PendingObject& object, PendingComponent& component, std::string_view name,
                    const Json& json, std::size_t scope);
-    bool ReadProperty(PendingObject& object, const std::string& key, const Json& json);
+    bool ReadProperty(PendingObject& object, std::string_view key, const Json& json);
     void ApplyOverrides(PendingObject& object, const Json& json, std::size_t outer,
                         std::size_t inner, PendingObject& instance, bool allowChildren);
     // Claims an id in a scope and gives the object's key; an empty id gets a fresh key.
     std::string Claim(const Json& json, std::size_t scope, const std::string& label);
+    using ObjectsByKey = std::unordered_map<std::string_view, const PendingObject*>;
     void ResolveField(const PendingObject& object, const PendingComponent& component,
-                      PendingField& field,
-                      const std::unordered_map<std::string_view, const PendingObject*>& byKey);
+                      PendingField& field, const ObjectsByKey& byKey,
+                      const std::vector<PendingObject>& roots);
+    // Each object's path of names in every scope that can see it; made the first time a
+    // reference is not an id.
+    void IndexPaths(const std::vector<PendingObject>& roots);
     void Problem(const std::string& object, const std::string& field, std::string message);
+    // A problem with the line of `json` in this file; inside a template instance, the line of the
+    // instance.
+    void ProblemAt(const Json& json, const std::string& object, const std::string& field,
+                   std::string message);
 
     std::string _file;
     const ComponentRegistry* _registry;
     TemplateCatalog* _catalog;
     std::vector<DataProblem>* _problems;
+    const DataDocument* _own = nullptr;      // the file's
+    const DataDocument* _reading = nullptr;  // the file's, or a template's being expanded
+    const Json* _instance = nullptr;         // the outermost instance being expanded
     std::vector<Scope> _scopes;
     std::set<std::string> _templates;
     std::set<std::string> _configs;
+    std::set<std::string> _referenced;
+    bool _pathsIndexed = false;
     int _unnamed = 0;
 };
 

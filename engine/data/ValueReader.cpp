@@ -1,7 +1,9 @@
 #include "engine/data/ValueReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Utf8.h"
 #include "engine/data/AssetName.h"
@@ -12,36 +14,39 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Expected(FieldKind kind, const Json& json) {
-    return "expected " + std::string(FieldKindDescription(kind)) + ", found " + Shown(json);
+// Messages quote at most this much of a value.
+constexpr std::size_t kShownBytes = 40;
+
+std::string Expected(FieldKind kind, const DataNode& node) {
+    return "expected " + std::string(FieldKindDescription(kind)) + ", found " + Shown(node);
 }
 
 // Numbers beyond a float's range would not survive the conversion.
-bool IsFloat(const Json& json) {
-    return json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max();
+bool IsFloat(const DataNode& node) {
+    return node.IsNumber() && std::abs(node.GetDouble()) <= std::numeric_limits<float>::max();
 }
 
-bool ReadNumbers(const Json& json, std::size_t count, float* out) {
-    if (!json.is_array() || json.size() != count) {
+bool ReadNumbers(const DataNode& node, std::size_t count, float* out) {
+    if (!node.IsList() || node.GetCount() != count) {
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!IsFloat(json[i])) {
+        if (!IsFloat(node[i])) {
             return false;
         }
-        out[i] = json[i].get<float>();
+        out[i] = static_cast<float>(node[i].GetDouble());
     }
     return true;
 }
 
-std::string ReadReference(FieldKind kind, const Json& json, DataValue& out) {
-    if (json.is_null()) {
+std::string ReadReference(FieldKind kind, const DataNode& node, DataValue& out) {
+    if (node.IsNull()) {
         return {};
     }
-    if (!json.is_string() || json.get<std::string>().empty()) {
-        return Expected(kind, json);
+    if (!node.IsString() || node.GetString().empty()) {
+        return Expected(kind, node);
     }
-    out.ref = json.get<std::string>();
+    out.ref = node.GetString();
     bool named = kind == FieldKind::TemplateRef || kind == FieldKind::ConfigRef;
     if (named && !IsPlainAssetName(out.ref)) {
         return "\"" + out.ref + "\" is not a plain asset name (no folders, no \"..\")";
@@ -53,53 +58,188 @@ std::string ReadReference(FieldKind kind, const Json& json, DataValue& out) {
     return {};
 }
 
-std::string ReadAction(const Json& json, const ComponentRegistry& registry, DataValue& out) {
-    if (!json.is_object() || !json.contains("target") || !json.contains("component") ||
-        !json.contains("action") || json.size() != 3 || !json["target"].is_string() ||
-        !json["component"].is_string() || !json["action"].is_string()) {
-        return Expected(FieldKind::Action, json);
+std::string ReadAction(const DataNode& node, const ComponentRegistry& registry, DataValue& out) {
+    const DataNode* target = node.Find("target");
+    const DataNode* component = node.Find("component");
+    const DataNode* action = node.Find("action");
+    if (target == nullptr || component == nullptr || action == nullptr || node.GetCount() != 3 ||
+        !target->IsString() || !component->IsString() || !action->IsString()) {
+        return Expected(FieldKind::Action, node);
     }
-    out.ref = json["target"].get<std::string>();
-    const auto type = json["component"].get<std::string>();
+    out.ref = target->GetString();
+    const std::string type(component->GetString());
     out.target = registry.Find(type);
     if (out.target == nullptr) {
         return "unknown component type \"" + type + "\"";
     }
-    out.action = json["action"].get<std::string>();
+    out.action = action->GetString();
     if (out.target->FindAction(out.action) == nullptr) {
         return type + " has no action \"" + out.action + "\"";
     }
     return {};
 }
 
-std::string ReadOne(const FieldInfo& field, const Json& json, const ComponentRegistry& registry,
+// Appends a string as JSON writes it, quoted and escaped; of a long one only the start, enough
+// to pass `kShownBytes` in all.
+void WriteString(std::string_view text, std::string& out) {
+    const std::size_t room = kShownBytes + 8 - std::min(out.size(), kShownBytes);
+    if (text.size() > room) {
+        // Never inside a character: JSON refuses half of one.
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        text = text.substr(0, cut);
+    }
+    out += nlohmann::json(std::string(text)).dump();
+}
+
+void WriteNumber(const DataNode& node, std::string& out) {
+    switch (node.GetKind()) {
+        case DataNode::Kind::Integer:
+            out += std::to_string(node.GetInteger());
+            return;
+        case DataNode::Kind::Unsigned:
+            out += std::to_string(node.GetUnsigned());
+            return;
+        default:
+            out += nlohmann::json(node.GetDouble()).dump();  // as JSON writes a double
+    }
+}
+
+// The value as JSON writes it without spaces, up to just past `kShownBytes`: a value of a million
+// items or nested a thousand deep costs no more than a short one.
+void Write(const DataNode& node, std::string& out) {
+    using Kind = DataNode::Kind;
+    switch (node.GetKind()) {
+        case Kind::Null:
+            out += "null";
+            return;
+        case Kind::Boolean:
+            out += node.GetBoolean() ? "true" : "false";
+            return;
+        case Kind::Integer:
+        case Kind::Unsigned:
+        case Kind::Float:
+            WriteNumber(node, out);
+            return;
+        case Kind::String:
+            WriteString(node.GetString(), out);
+            return;
+        case Kind::List:
+        case Kind::Object: {
+            const bool object = node.IsObject();
+            out += object ? '{' : '[';
+            bool first = true;
+            for (const DataNode& child : node.GetChildren()) {
+                if (out.size() > kShownBytes) {
+                    return;
+                }
+                if (!first) {
+                    out += ',';
+                }
+                first = false;
+                if (object) {
+                    WriteString(child.GetKey(), out);
+                    out += ':';
+                }
+                Write(child, out);
+            }
+            out += object ? '}' : ']';
+            return;
+        }
+    }
+}
+
+void Write(const Json& json, std::string& out) {
+    if (json.is_string()) {
+        WriteString(json.get_ref<const std::string&>(), out);
+    } else if (json.is_array() || json.is_object()) {
+        out += json.is_object() ? '{' : '[';
+        bool first = true;
+        for (const auto& [key, value] : json.items()) {
+            if (out.size() > kShownBytes) {
+                return;
+            }
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            if (json.is_object()) {
+                WriteString(key, out);
+                out += ':';
+            }
+            Write(value, out);
+        }
+        out += json.is_object() ? '}' : ']';
+    } else {
+        out += json.dump();
+    }
+}
+
+[[nodiscard]] bool IsList(const DataNode& node) {
+    return node.IsList();
+}
+[[nodiscard]] bool IsList(const Json& json) {
+    return json.is_array();
+}
+[[nodiscard]] bool IsObject(const DataNode& node) {
+    return node.IsObject();
+}
+[[nodiscard]] bool IsObject(const Json& json) {
+    return json.is_object();
+}
+[[nodiscard]] std::size_t CountOf(const DataNode& node) {
+    return node.GetCount();
+}
+[[nodiscard]] std::size_t CountOf(const Json& json) {
+    return json.size();
+}
+
+template <class Node>
+std::string ShownText(const Node& node) {
+    std::string text;
+    Write(node, text);
+    if (text.size() <= kShownBytes) {
+        return text;
+    }
+    if (IsList(node)) {
+        return "a list of " + std::to_string(CountOf(node));
+    }
+    if (IsObject(node)) {
+        return "an object";
+    }
+    return std::string(Utf8::CutToBytes(text, 37)) + "...";
+}
+
+std::string ReadOne(const FieldInfo& field, const DataNode& json, const ComponentRegistry& registry,
                     DataValue& out) {
     float v[4] = {0, 0, 0, 1};
     switch (field.kind) {
         case FieldKind::Bool:
-            if (!json.is_boolean()) {
+            if (!json.IsBoolean()) {
                 return Expected(field.kind, json);
             }
-            out.plain.value = json.get<bool>();
+            out.plain.value = json.GetBoolean();
             return {};
         case FieldKind::Int:
-            if (!json.is_number_integer() || json.get<double>() > std::numeric_limits<int>::max() ||
-                json.get<double>() < std::numeric_limits<int>::min()) {
+            if (!json.IsInteger() || json.GetDouble() > std::numeric_limits<int>::max() ||
+                json.GetDouble() < std::numeric_limits<int>::min()) {
                 return Expected(field.kind, json);
             }
-            out.plain.value = json.get<int>();
+            out.plain.value = static_cast<int>(json.GetDouble());
             return {};
         case FieldKind::Float:
             if (!IsFloat(json)) {
                 return Expected(field.kind, json);
             }
-            out.plain.value = json.get<float>();
+            out.plain.value = static_cast<float>(json.GetDouble());
             return {};
         case FieldKind::String:
-            if (!json.is_string()) {
+            if (!json.IsString()) {
                 return Expected(field.kind, json);
             }
-            out.plain.value = json.get<std::string>();
+            out.plain.value = std::string(json.GetString());
             return {};
         case FieldKind::Vec2:
             if (!ReadNumbers(json, 2, v)) {
@@ -131,8 +271,8 @@ std::string ReadOne(const FieldInfo& field, const Json& json, const ComponentReg
             out.plain.value = glm::vec4(v[0], v[1], v[2], v[3]);
             return {};
         case FieldKind::Enum: {
-            if (json.is_string()) {
-                const auto name = json.get<std::string>();
+            if (json.IsString()) {
+                const std::string_view name = json.GetString();
                 for (std::size_t i = 0; i < field.enumNames.size(); ++i) {
                     if (field.enumNames[i] == name) {
                         out.plain.value = static_cast<int>(i);
@@ -160,22 +300,16 @@ std::string ReadOne(const FieldInfo& field, const Json& json, const ComponentReg
 
 }  // namespace
 
-std::string Shown(const Json& json) {
-    std::string text = json.dump();
-    if (text.size() <= 40) {
-        return text;
-    }
-    if (json.is_array()) {
-        return "a list of " + std::to_string(json.size());
-    }
-    if (json.is_object()) {
-        return "an object";
-    }
-    return std::string(Utf8::CutToBytes(text, 37)) + "...";
+std::string Shown(const DataNode& node) {
+    return ShownText(node);
 }
 
-std::string ReadValue(const FieldInfo& field, const Json& json, const ComponentRegistry& registry,
-                      DataValue& out) {
+std::string Shown(const Json& json) {
+    return ShownText(json);
+}
+
+std::string ReadValue(const FieldInfo& field, const DataNode& json,
+                      const ComponentRegistry& registry, DataValue& out) {
     if (!field.list) {
         std::string error = ReadOne(field, json, registry, out);
         if (error.empty() && field.check) {
@@ -183,11 +317,12 @@ std::string ReadValue(const FieldInfo& field, const Json& json, const ComponentR
         }
         return error;
     }
-    if (!json.is_array()) {
+    if (!json.IsList()) {
         return "expected a list of " + std::string(FieldKindDescription(field.kind)) + ", found " +
                Shown(json);
     }
-    for (std::size_t i = 0; i < json.size(); ++i) {
+    out.items.reserve(json.GetCount());
+    for (std::size_t i = 0; i < json.GetCount(); ++i) {
         DataValue item;
         std::string error = ReadOne(field, json[i], registry, item);
         if (!error.empty()) {

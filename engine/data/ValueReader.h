@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/DataNode.h"
 #include "engine/data/DataValue.h"
 #include "engine/registry/FieldInfo.h"
 
@@ -13,10 +14,12 @@ class ComponentRegistry;
 
 // Reads a field's JSON value into `out`, checking its shape and plain rules (references are
 // checked later, against the whole file). Returns what is wrong, or an empty string.
-[[nodiscard]] std::string ReadValue(const FieldInfo& field, const nlohmann::ordered_json& json,
+[[nodiscard]] std::string ReadValue(const FieldInfo& field, const DataNode& node,
                                     const ComponentRegistry& registry, DataValue& out);
 
-// The JSON value in a few words for messages: "abc", 3, a list, an object.
+// The JSON value in a few words for messages: "abc", 3, a list, an object. Only as much of the
+// value is written out as the words need, however large or deep it is.
+[[nodiscard]] std::string Shown(const DataNode& node);
 [[nodiscard]] std::string Shown(const nlohmann::ordered_json& json);
 
 }  // namespace Engine

@@ -1,16 +1,17 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeServices.h"
 
@@ -45,7 +46,14 @@ void WriteStore(const std::filesystem::path& file,
     std::string text = doc.dump(2) + "\n";
     std::filesystem::path temp = file;
     temp += ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of our own, never one that is there already nor one a link leads to.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by a writer of this pid that died: nobody writes it now.
+        ::unlink(temp.c_str());
+        fd = ::open(temp.c_str(), kFlags, 0644);
+    }
     if (fd < 0) {
         Log::Error("cannot write the preference store " + temp.string() + ": " +
                    std::strerror(errno));
@@ -88,22 +96,84 @@ bool KeepAside(const std::filesystem::path& file) {
     return false;
 }
 
-bool Parse(const std::string& text, std::map<std::string, int, std::less<>>& out) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+// Reads a store's text as the JSON library reads it, value by value: one object whose members are
+// all whole numbers that an int holds. Anything else (another kind of value, a nested one, a
+// fraction, a number out of range) makes the text unreadable, before it is built into anything.
+class StoreReader {
+public:
+    using Json = nlohmann::json;
+
+    explicit StoreReader(std::map<std::string, int, std::less<>>& out) : _out(&out) {}
+
+    bool null() { return false; }
+    bool boolean(bool) { return false; }
+    bool number_integer(Json::number_integer_t value) {
+        return value >= std::numeric_limits<int>::min() &&
+               value <= std::numeric_limits<int>::max() && Keep(static_cast<int>(value));
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return value <= static_cast<Json::number_unsigned_t>(std::numeric_limits<int>::max()) &&
+               Keep(static_cast<int>(value));
+    }
+    bool number_float(Json::number_float_t, const std::string&) { return false; }
+    bool string(std::string&) { return false; }
+    bool binary(Json::binary_t&) { return false; }
+    bool start_object(std::size_t) {
+        if (_opened) {
+            return false;  // values are never objects
+        }
+        _opened = true;
+        return true;
+    }
+    bool key(std::string& key) {
+        _key = std::move(key);
+        return true;
+    }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return false; }
+    bool end_array() { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
         return false;
     }
-    for (const auto& [key, value] : doc.items()) {
-        if (!value.is_number_integer()) {
-            return false;
+
+private:
+    bool Keep(int value) {
+        if (!_opened) {
+            return false;  // a number alone is no store
         }
-        auto v = value.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) {
-            return false;
-        }
-        out[key] = static_cast<int>(v);
+        (*_out)[_key] = value;
+        return true;
     }
-    return true;
+
+    std::map<std::string, int, std::less<>>* _out;
+    std::string _key;
+    bool _opened = false;
+};
+
+bool Parse(const std::string& text, std::map<std::string, int, std::less<>>& out) {
+    StoreReader reader(out);
+    return nlohmann::json::sax_parse(text, &reader);
+}
+
+// Temporary files of writers that are gone: "prefs.json.tmp<pid>" whose process no longer runs.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(file.parent_path(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.size() > prefix.size() + 9 ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) {
+            continue;
+        }
+        const auto pid = static_cast<pid_t>(std::stol(name.substr(prefix.size())));
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM) {
+            continue;  // its writer may still be at work
+        }
+        std::error_code ignored;
+        std::filesystem::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -118,20 +188,25 @@ void PreferenceStore::Open(const std::filesystem::path& folder) {
     _values.clear();
     _file = folder / "prefs.json";
     _writable = true;
+    _openError.clear();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::exists(_file, ec)) {
+    RemoveStaleTemporaries(_file);
+    const FileText read = FileText::Read(_file, kMaxFileBytes);
+    if (read.IsMissing()) {
         return;
     }
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream buffer;
-    bool readOk = false;
-    if (in) {
-        buffer << in.rdbuf();
-        readOk = !in.bad();
+    if (read.failure == FileText::Failure::NotRegular ||
+        read.failure == FileText::Failure::TooLarge) {
+        // Not a store that went bad: something else stands there. It stays as it is.
+        _openError =
+            "the preference store " + _file.string() + " cannot be used: it is " + read.error;
+        Log::Error(_openError + "; changes stay in memory only");
+        _writable = false;
+        return;
     }
     std::map<std::string, int, std::less<>> loaded;
-    if (readOk && Parse(buffer.str(), loaded)) {
+    if (read.IsOk() && Parse(read.text, loaded)) {
         _values = std::move(loaded);
         return;
     }
@@ -142,6 +217,7 @@ void PreferenceStore::Close() noexcept {
     _values.clear();
     _file.clear();
     _writable = false;
+    _openError.clear();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {

@@ -1,6 +1,13 @@
 #include "engine/platform/SdkEventLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -36,6 +43,79 @@ std::filesystem::path& GetOpenFolder() {
 
 nlohmann::json ToJsonValue(const SdkValue& value) {
     return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
+}
+
+// Closes the file however the append ends.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) noexcept : _fd(fd) {}
+    ~OpenFile() {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    [[nodiscard]] int Get() const noexcept { return _fd; }
+
+private:
+    int _fd;
+};
+
+// The size of the file's whole lines: a last line without its line break (an older run that died
+// or ran out of room while writing it) does not count.
+off_t WholeLinesSize(int fd, off_t size) {
+    char chunk[4096];
+    off_t end = size;
+    while (end > 0) {
+        const auto chunkSize = static_cast<off_t>(sizeof chunk);
+        const off_t start = end > chunkSize ? end - chunkSize : 0;
+        const ssize_t got = ::pread(fd, chunk, static_cast<std::size_t>(end - start), start);
+        if (got != end - start) {
+            return size;  // cannot tell: leave the file as it is
+        }
+        for (ssize_t i = got; i > 0; --i) {
+            if (chunk[i - 1] == '\n') {
+                return start + i;
+            }
+        }
+        end = start;
+    }
+    return 0;
+}
+
+// Appends one line whole or not at all: in a single write at the end of the file, cut back to
+// where it was when the write falls short (a full disk), so that a run never leaves half a line
+// for the next one to write after.
+bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error) {
+    OpenFile file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    off_t size = status.st_size;
+    if (size > 0) {
+        char last = '\n';
+        if (::pread(file.Get(), &last, 1, size - 1) == 1 && last != '\n') {
+            const off_t whole = WholeLinesSize(file.Get(), size);
+            if (::ftruncate(file.Get(), whole) == 0) {
+                size = whole;
+            }
+        }
+    }
+    ssize_t written = -1;
+    do {
+        written = ::write(file.Get(), line.data(), line.size());
+    } while (written < 0 && errno == EINTR);
+    if (written == static_cast<ssize_t>(line.size())) {
+        return true;
+    }
+    error = written < 0 ? std::strerror(errno) : "the line was cut short";
+    if (written > 0 && ::ftruncate(file.Get(), size) != 0) {
+        error += "; half a line is left";
+    }
+    return false;
 }
 
 }  // namespace
@@ -80,12 +160,11 @@ nlohmann::json SdkEventLog::ToJson(const SdkCall& call) const {
 void SdkEventLog::Append(SdkCall call) {
     const std::filesystem::path path = GetFilePath();
     if (!path.empty()) {
-        std::ofstream file(path, std::ios::app);
         // A text that is not UTF-8 must not cost the line: its bad bytes are replaced.
-        file << ToJson(call).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        file.flush();
-        if (!file) {
-            Log::Error("cannot write the SDK event log " + path.string());
+        const std::string line =
+            ToJson(call).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+        if (std::string error; !AppendLine(path, line, error)) {
+            Log::Error("cannot write the SDK event log " + path.string() + ": " + error);
         }
     }
     _calls.push_back(call);
@@ -101,11 +180,15 @@ std::vector<nlohmann::json> SdkEventLog::ReadFile() const {
     if (path.empty()) {
         return lines;
     }
-    std::ifstream file(path);
-    std::string text;
-    while (std::getline(file, text)) {
-        if (!text.empty()) {
-            lines.push_back(nlohmann::json::parse(text, nullptr, false));
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    // Only whole lines: a last one without its line break was never finished.
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        if (end > start) {
+            lines.push_back(nlohmann::json::parse(text.substr(start, end - start), nullptr, false));
         }
     }
     return lines;

@@ -30,10 +30,12 @@ public:
     // Empty while no folder is open.
     [[nodiscard]] std::filesystem::path GetFilePath() const;
 
-    // Keeps the call, appends its line to the file, then tells the listener.
+    // Keeps the call, appends its line to the file, then tells the listener. A line is written
+    // whole or not at all (with an error line); a broken line that an older run left at the end
+    // of the file is cut off first.
     void Append(SdkCall call);
     [[nodiscard]] const std::vector<SdkCall>& GetCalls() const noexcept { return _calls; }
-    // The lines of the file as written so far; empty while no folder is open.
+    // The whole lines of the file as written so far; empty while no folder is open.
     [[nodiscard]] std::vector<nlohmann::json> ReadFile() const;
     // The line that Append writes for this call.
     [[nodiscard]] nlohmann::json ToJson(const SdkCall& call) const;

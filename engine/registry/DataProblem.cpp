@@ -5,7 +5,10 @@ namespace Engine {
 std::string DataProblem::ToString() const {
     std::string out = file;
     if (line > 0) {
-        out += ":" + std::to_string(line) + ":" + std::to_string(column);
+        out += ":" + std::to_string(line);
+        if (column > 0) {
+            out += ":" + std::to_string(column);
+        }
     }
     if (!object.empty()) {
         out += ": object \"" + object + "\"";

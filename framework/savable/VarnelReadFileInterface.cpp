@@ -72,7 +72,15 @@ std::string VarnelReadFileInterface::TemporaryPath(const std::string& filePath) 
 void VarnelReadFileInterface::WriteBytes(const std::string& filePath,
                                          std::span<const std::uint8_t> bytes) {
     const std::string temporary = TemporaryPath(filePath);
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // A new file of our own, never one that is there already nor one a link leads to.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temporary.c_str(), kFlags, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by a write that died; one store per file means nobody writes it now.
+        ::unlink(temporary.c_str());
+        fd = ::open(temporary.c_str(), kFlags, 0666);
+    }
+    Descriptor file(fd);
     if (file.Get() < 0) {
         Fail(errno, "Cannot create", temporary);
     }

@@ -7,7 +7,8 @@ namespace Template::Scripts::Savable {
 
 class VarnelReadFileInterface final : public IFileInterface {
 public:
-    // Replaces the file atomically: the bytes go to "<filePath>.tmp" in the same folder, which is
+    // Replaces the file atomically: the bytes go to "<filePath>.tmp" in the same folder, made anew
+    // (one left by a write that died is removed first; a link there is never followed), which is
     // flushed to the device (fsync) and then renamed over the file; the folder is flushed after.
     // A crash at any moment leaves either the old content or the new one, never a damaged or empty
     // file. The folder must exist. On failure the old file is untouched, the temporary file is

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -61,6 +66,24 @@ TEST(LevelChecker, RefusesBadArgumentsSayingWhatIsWrong) {
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
     }
+}
+
+TEST(LevelChecker, ADataFileThatCannotBeReadIsNamedAndFailsWithTwo) {
+    const std::filesystem::path assets =
+        std::filesystem::temp_directory_path() /
+        ("wallsmash-check-unreadable-" + std::to_string(static_cast<long>(::getpid())));
+    std::filesystem::remove_all(assets);
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "build.json") << R"({"scenes": ["Pipe", "Plain"]})";
+    ASSERT_EQ(::mkfifo((assets / "scenes/Pipe.json").c_str(), 0600), 0);
+    std::ofstream(assets / "scenes/Plain.json") << R"({"objects": [{"layer": "Nowhere"}]})";
+    const CheckerRun run = Check("--assets " + assets.string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out,
+              "scenes/Pipe.json: not a regular file (a named pipe)\n"
+              "scenes/Plain.json: object \"Object\", field \"layer\": no layer is named "
+              "\"Nowhere\"\n");
+    std::filesystem::remove_all(assets);
 }
 
 }  // namespace

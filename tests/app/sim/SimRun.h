@@ -3,8 +3,12 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@ struct SimRun {
     int exitCode = -1;
     std::vector<nlohmann::json> lines;
     std::string text;
+    std::string errors;  // what it wrote on its standard error
 
     [[nodiscard]] std::vector<nlohmann::json> Of(const std::string& kind) const {
         std::vector<nlohmann::json> out;
@@ -33,7 +38,12 @@ struct SimRun {
 // Arguments are passed through the shell, so tests keep them to plain words and paths.
 inline SimRun RunSim(const std::string& args) {
     SimRun run;
-    std::string command = std::string(WALLSMASH_SIM_EXE) + " " + args + " 2>/dev/null";
+    static int runs = 0;
+    const std::filesystem::path errors =
+        std::filesystem::temp_directory_path() /
+        ("wallsmash-simtest-errors-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    std::string command =
+        std::string(WALLSMASH_SIM_EXE) + " " + args + " 2>'" + errors.string() + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
@@ -44,6 +54,11 @@ inline SimRun RunSim(const std::string& args) {
     }
     int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    {
+        std::ifstream in(errors, std::ios::binary);
+        run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(errors);
     std::size_t start = 0;
     while (start < run.text.size()) {
         std::size_t end = run.text.find('\n', start);

@@ -137,6 +137,24 @@ TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
     EXPECT_EQ(RunSim("--help").exitCode, 0);
 }
 
+TEST(Simulator, AnOptionLeftWithoutItsValueSaysSoRatherThanCallingItUnexpected) {
+    struct Case {
+        const char* args;
+        const char* error;  // its one line of standard error
+    };
+    const Case cases[] = {
+        {"--assets", "wallsmash-sim: --assets needs a value (see --help)\n"},
+        {"--frames 3 --input", "wallsmash-sim: --input needs a value (see --help)\n"},
+        {"--frames 3 stray", "wallsmash-sim: unexpected argument 'stray' (see --help)\n"},
+        {"--frames 3 --stray", "wallsmash-sim: unknown option '--stray' (see --help)\n"},
+    };
+    for (const Case& c : cases) {
+        const SimRun run = RunSim(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_EQ(run.errors, c.error) << c.args;
+    }
+}
+
 TEST(Simulator, TheProjectsOwnAssetsPassTheLevelChecker) {
     std::string command = std::string(WALLSMASH_CHECK_EXE) + " > /dev/null 2>&1";
     int status = std::system(command.c_str());

@@ -1,12 +1,17 @@
-// The windowed game's command line, run as a user would; every case here stops before a window
-// opens.
+// The windowed game's command line and the files it is given, run as a user would; each case
+// stops before the game plays, most before a window opens (the others draw offscreen).
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -69,4 +74,93 @@ TEST(WindowedGame, AScreenshotIntoAMissingFolderIsRefusedBeforeTheRunAndMakesNoF
     EXPECT_NE(run.output.find("does not exist"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(missing));
     std::filesystem::remove_all(missing);
+}
+
+namespace {
+
+// A folder of the test's own.
+struct Folder {
+    std::filesystem::path path;
+    Folder() {
+        path = std::filesystem::temp_directory_path() /
+               ("wallsmash-game-test-" + std::to_string(static_cast<long>(::getpid())) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+};
+
+}  // namespace
+
+TEST(WindowedGame, AnInputScriptThatCannotBeReadStopsTheGameWithTwo) {
+    Folder folder;
+    ASSERT_EQ(::mkfifo((folder.path / "pipe.jsonl").c_str(), 0600), 0);
+    struct Case {
+        std::string script;
+        std::string said;
+    };
+    const Case cases[] = {
+        // Read as a script, /dev/zero would grow without end and a pipe would wait for ever.
+        {"/dev/zero", "wallsmash: /dev/zero: not a regular file (a device)"},
+        {(folder.path / "pipe.jsonl").string(), "pipe.jsonl: not a regular file (a named pipe)"},
+        {folder.path.string(), ": not a regular file (a folder)"},
+        {(folder.path / "none.jsonl").string(), "none.jsonl: no such file"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = RunGame("--sample --frames 1 --input " + c.script);
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    }
+}
+
+TEST(WindowedGame, AScriptWithBadLinesNamesTheFileOnceAndPlaysTheRest) {
+    Folder folder;
+    std::ofstream(folder.path / "taps.jsonl") << "{\"t\": 0, \"type\": \"jump\"}\n";
+    const GameRun run = RunGame("--sample --frames 1 --data-dir " + folder.path.string() +
+                                " --input " + (folder.path / "taps.jsonl").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string said =
+        "wallsmash: " + (folder.path / "taps.jsonl").string() + ": line 1: unknown \"type\"";
+    EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
+}
+
+TEST(WindowedGame, APreferenceFileThatIsNotAFileStopsTheGameWithTwo) {
+    Folder data;
+    std::filesystem::create_directories(data.path / "prefs.json");
+    const GameRun run = RunGame("--sample --frames 1 --data-dir " + data.path.string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("prefs.json cannot be used: it is not a regular file (a folder)"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST(WindowedGame, APreferenceFileItCannotReadIsKeptAsideAndSaidAndTheGamePlaysOn) {
+    Folder data;
+    std::ofstream(data.path / "prefs.json") << R"({"PlayerMoney": 18446744071562067968})";
+    const GameRun run = RunGame("--sample --frames 1 --data-dir " + data.path.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("prefs.json could not be read; it was kept as"), std::string::npos)
+        << run.output;
+    std::ifstream aside(data.path / "prefs.json.unreadable");
+    std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, R"({"PlayerMoney": 18446744071562067968})");
+}
+
+TEST(WindowedGame, ADataFileThatCannotBeReadStopsTheGameWithTwoAndBadDataWithOne) {
+    Folder assets;
+    const std::string data = " --data-dir " + (assets.path / "data").string();
+    std::filesystem::create_directories(assets.path / "scenes/Start.json");
+    std::ofstream(assets.path / "build.json") << R"({"scenes": ["Start"]})";
+    GameRun run = RunGame("--frames 1 --assets " + assets.path.string() + data);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("wallsmash: scenes/Start.json: not a regular file (a folder)"),
+              std::string::npos)
+        << run.output;
+
+    std::filesystem::remove(assets.path / "scenes/Start.json");
+    std::ofstream(assets.path / "scenes/Start.json") << R"({"objects": [{"layer": "Nowhere"}]})";
+    run = RunGame("--frames 1 --assets " + assets.path.string() + data);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("no layer is named \"Nowhere\""), std::string::npos) << run.output;
 }

@@ -178,3 +178,43 @@ TEST(SceneLoader, SharesAConfigurationAssetByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loader is gone by the time these are used: only what it returned keeps what they need.
+std::shared_ptr<const Engine::Template> TemplateOfAGoneLoader(const std::string& name) {
+    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/good", TestRegistries::Get().components,
+                              TestRegistries::Get().configs);
+    return std::move(loader.LoadTemplate(name)).Take();
+}
+
+std::shared_ptr<const Engine::ConfigAsset> ConfigOfAGoneLoader(const std::string& name) {
+    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/good", TestRegistries::Get().components,
+                              TestRegistries::Get().configs);
+    return std::move(loader.LoadConfig(name)).Take();
+}
+
+}  // namespace
+
+TEST(SceneLoader, ATemplateKeepsItsReferencesToTemplatesWhenItsLoaderIsGone) {
+    const std::shared_ptr<const Engine::Template> bullet = TemplateOfAGoneLoader("Bullet");
+    Engine::Runtime runtime;
+    Engine::Scene& scene = runtime.OpenEmptyScene();
+    auto* probe = scene.Instantiate(*bullet).GetComponent<Probe>();
+    ASSERT_NE(probe->spawn, nullptr);
+    EXPECT_EQ(probe->spawn->GetName(), "Bullet");
+    // And the copy's own copies too.
+    auto* second = scene.Instantiate(*probe->spawn).GetComponent<Probe>();
+    EXPECT_EQ(second->spawn, bullet);
+}
+
+TEST(SceneLoader, AConfigurationAssetKeepsWhatItsTemplatesReferToWhenItsLoaderIsGone) {
+    const auto settings = std::dynamic_pointer_cast<const Settings>(ConfigOfAGoneLoader("Fast"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->bullet, nullptr);
+    EXPECT_FLOAT_EQ(settings->fallback->speed, 1.0f);
+    Engine::Runtime runtime;
+    auto* probe = runtime.OpenEmptyScene().Instantiate(*settings->bullet).GetComponent<Probe>();
+    ASSERT_NE(probe->spawn, nullptr);
+    EXPECT_EQ(probe->spawn->GetName(), "Bullet");
+}

@@ -104,3 +104,19 @@ TEST_F(VarnelReadFileInterfaceTest, ReplacingAFolderThrows) {
     EXPECT_TRUE(fs::is_directory(dir.File("folder")));
     EXPECT_FALSE(fs::exists(VarnelReadFileInterface::TemporaryPath(dir.File("folder"))));
 }
+
+TEST_F(VarnelReadFileInterfaceTest, WriteNeverWritesThroughWhatStandsAtTheTemporaryPath) {
+    const std::string file = dir.File("a.bin");
+    const std::string temporary = VarnelReadFileInterface::TemporaryPath(file);
+    WriteRaw(dir.File("victim.txt"), "keep me");
+    fs::create_symlink(dir.File("victim.txt"), temporary);
+    disk.WriteBytes(file, Bytes{1, 2, 3});
+    EXPECT_EQ(disk.ReadBytes(dir.File("victim.txt")), (Bytes{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(disk.ReadBytes(file), (Bytes{1, 2, 3}));
+
+    WriteRaw(temporary, "left by a write that died");
+    disk.WriteBytes(file, Bytes{4});
+    EXPECT_EQ(disk.ReadBytes(file), (Bytes{4}));
+    EXPECT_FALSE(fs::exists(temporary));
+}

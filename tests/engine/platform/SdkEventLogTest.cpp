@@ -1,0 +1,103 @@
+#include "engine/platform/SdkEventLog.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SdkEventLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("wallsmash-eventlog-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        Engine::SdkEventLog::Open(folder);
+        Engine::Log::SetConsoleEnabled(false);
+    }
+    void TearDown() override {
+        Engine::SdkEventLog::Close();
+        fs::remove_all(folder);
+    }
+    [[nodiscard]] std::string Text() const {
+        std::ifstream in(folder / "events.jsonl", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    static Engine::SdkCall Call(const std::string& name) {
+        return {"app_event", name, 1.0f, {{"level", 1}}};
+    }
+
+    fs::path folder;
+    Engine::SdkEventLog log{"analytics", "events.jsonl"};
+};
+
+// Files may grow only this far while it lives: a write past the limit falls short, as on a
+// full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_old);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _old{};
+    void (*_oldHandler)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SdkEventLogTest, ALineIsWrittenWholeOrNotAtAll) {
+    log.Append(Call("first"));
+    const std::string before = Text();
+    {
+        Engine::LogCapture errors;
+        FileSizeLimit full(before.size() + 10);
+        log.Append(Call("cut_short"));
+        EXPECT_TRUE(errors.Contains(Engine::LogLevel::Error, "cannot write the SDK event log"));
+    }
+    EXPECT_EQ(Text(), before) << "no half line is left";
+    log.Append(Call("after"));
+    const auto lines = log.ReadFile();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "first");
+    EXPECT_EQ(lines[1]["name"], "after");
+    EXPECT_EQ(log.GetCalls().size(), 3u) << "the call is kept in memory all the same";
+}
+
+TEST_F(SdkEventLogTest, ABrokenLastLineIsSkippedByReadersAndCutOffByTheNextAppend) {
+    log.Append(Call("whole"));
+    std::ofstream(folder / "events.jsonl", std::ios::app) << R"({"sdk":"analytics","fr)";
+    auto lines = log.ReadFile();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "whole");
+
+    log.Append(Call("next"));
+    lines = log.ReadFile();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["name"], "next");
+    EXPECT_FALSE(lines[1].is_discarded());
+    EXPECT_EQ(Text().find("\"fr{"), std::string::npos) << "nothing glued onto the broken line";
+    EXPECT_EQ(Text().back(), '\n');
+}
