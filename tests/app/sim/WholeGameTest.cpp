@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -70,7 +72,8 @@ constexpr double kFrame = 0.0333;
 
 const SimRun& WholeGame() {
     static const SimRun run = [] {
-        SimDataFolder data("whole-game");
+        // Each test program that plays the game has a folder of its own: they run side by side.
+        SimDataFolder data("whole-game-" + std::to_string(::getpid()));
         return RunSim(kGame + " --seconds 320 --data-dir " + data.path.string());
     }();
     return run;
