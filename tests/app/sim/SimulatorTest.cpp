@@ -105,6 +105,18 @@ TEST(Simulator, TwoRunsWithTheSameArgumentsPrintTheSameLines) {
     EXPECT_EQ(a.text, b.text);
 }
 
+TEST(Simulator, PrintsItsResidentMemoryAtEveryPeriodOfGameTime) {
+    SimRun run = RunSim("--seconds 3 --dt 0.1 --memory-every 1");
+    ASSERT_EQ(run.exitCode, 0) << run.text;
+    const auto lines = run.Of("memory");
+    ASSERT_EQ(lines.size(), 3u) << run.text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NEAR(lines[i]["t"].get<double>(), static_cast<double>(i + 1), 1e-3);
+        EXPECT_GT(lines[i]["rss"].get<std::int64_t>(), 1 << 20) << "a megabyte at the least";
+    }
+    EXPECT_TRUE(RunSim("--seconds 1").Of("memory").empty()) << "only when asked";
+}
+
 TEST(Simulator, StopsOnFramesOrSecondsAndStartsAtTheSceneAsked) {
     SimRun frames = RunSim("--frames 7 --dt 0.05");
     EXPECT_EQ(frames.GetSummary()["frames"], 7);
@@ -126,6 +138,8 @@ TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
                            "--dt 0.00001",
                            "--dt 1.5",
                            "--dt nan",
+                           "--memory-every 0",
+                           "--memory-every soon",
                            "--assets",
                            "--input /nonexistent/script.jsonl",
                            "stray"};
