@@ -9,27 +9,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/FileDescriptor.h"
+
 namespace Engine {
 namespace {
 
 constexpr std::size_t kMebibyte = std::size_t{1} << 20;
-
-// Closes the file however the read ends.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) noexcept : _fd(fd) {}
-    ~OpenFile() {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    [[nodiscard]] int Get() const noexcept { return _fd; }
-
-private:
-    int _fd;
-};
 
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
@@ -70,7 +55,7 @@ std::string FileText::DescribeSize(std::size_t bytes) {
 
 FileText FileText::Read(const std::filesystem::path& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
-    OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.Get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return Failed(Failure::Missing, "no such file");

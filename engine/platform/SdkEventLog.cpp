@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Time.h"
@@ -45,23 +46,6 @@ nlohmann::json ToJsonValue(const SdkValue& value) {
     return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
 }
 
-// Closes the file however the append ends.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) noexcept : _fd(fd) {}
-    ~OpenFile() {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    [[nodiscard]] int Get() const noexcept { return _fd; }
-
-private:
-    int _fd;
-};
-
 // The size of the file's whole lines: a last line without its line break (an older run that died
 // or ran out of room while writing it) does not count.
 off_t WholeLinesSize(int fd, off_t size) {
@@ -88,7 +72,7 @@ off_t WholeLinesSize(int fd, off_t size) {
 // where it was when the write falls short (a full disk), so that a run never leaves half a line
 // for the next one to write after.
 bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error) {
-    OpenFile file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
         error = std::strerror(errno);

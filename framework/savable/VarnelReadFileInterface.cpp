@@ -8,35 +8,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/FileDescriptor.h"
+
 namespace Template::Scripts::Savable {
 namespace {
 
 [[noreturn]] void Fail(int error, const std::string& what, const std::string& path) {
     throw std::system_error(error, std::generic_category(), what + " '" + path + "'");
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    [[nodiscard]] int Get() const { return _fd; }
-    // Closes now; the result of close() matters for a file just written.
-    int Close() {
-        int fd = _fd;
-        _fd = -1;
-        return ::close(fd);
-    }
-
-private:
-    int _fd;
-};
 
 void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
     std::size_t done = 0;
@@ -80,7 +59,7 @@ void VarnelReadFileInterface::WriteBytes(const std::string& filePath,
         ::unlink(temporary.c_str());
         fd = ::open(temporary.c_str(), kFlags, 0666);
     }
-    Descriptor file(fd);
+    Engine::FileDescriptor file(fd);
     if (file.Get() < 0) {
         Fail(errno, "Cannot create", temporary);
     }
@@ -103,7 +82,7 @@ void VarnelReadFileInterface::WriteBytes(const std::string& filePath,
 }
 
 std::vector<std::uint8_t> VarnelReadFileInterface::ReadBytes(const std::string& filePath) {
-    Descriptor file(::open(filePath.c_str(), O_RDONLY | O_CLOEXEC));
+    Engine::FileDescriptor file(::open(filePath.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return {};
