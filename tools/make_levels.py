@@ -246,8 +246,8 @@ def level_ui(cells):
     return {"id": "ui", "template": "LevelUi", "overrides": {"children": children}}
 
 
-def make_level(number, spec):
-    pieces = spec["wall"]
+def make_level(number, design):
+    pieces = design["wall"]
     x0, x1, top, z0, z1 = extent(pieces)
     width = x1 - x0
     # The camera stands back far enough to show the whole wall above the grid.
@@ -257,7 +257,7 @@ def make_level(number, spec):
     objects = [
         {"id": "system", "template": "System",
          "overrides": {"components": {"Configs": {"levelConfig": f"Level{number}Configs",
-                                                  "BotConfigs": spec.get("bot_config", "Bots")}}}},
+                                                  "BotConfigs": design.get("bot_config", "Bots")}}}},
         {"id": "playerInput", "name": "PlayerInput",
          "components": [{"type": "PlayerInput", "cameraMove": "cameraRig"}]},
         {"id": "cameraRig", "template": "CameraRig", "overrides": {
@@ -265,14 +265,14 @@ def make_level(number, spec):
             "components": {"CameraMovement": {"targetZoom": r(zoom, 4), "zoom": r(zoom, 4)}},
             "children": {"camera": {"position": vec(0, 0, -distance)}}}},
         {"id": "environment", "template": "Environment", "overrides": {
-            "components": {"SkyRenderer": {"top": colour(spec["sky"][0]),
-                                           "bottom": colour(spec["sky"][1])}},
-            "children": {"sun": {"rotation": vec(spec["sun"][0], spec["sun"][1], 0),
+            "components": {"SkyRenderer": {"top": colour(design["sky"][0]),
+                                           "bottom": colour(design["sky"][1])}},
+            "children": {"sun": {"rotation": vec(design["sun"][0], design["sun"][1], 0),
                                  "components": {"DirectionalLight": {
-                                     "intensity": spec["sun"][2]}}}}}},
+                                     "intensity": design["sun"][2]}}}}}},
         {"id": "ground", "template": "Ground", "overrides": {
             "scale": vec(max(2.0, (width + 12) / 10.0), 1, 2.6),
-            "components": {"MeshRenderer": {"color": vec(*spec["ground"])}}}},
+            "components": {"MeshRenderer": {"color": vec(*design["ground"])}}}},
     ]
 
     # Repair points stand before the wall, one for every 1.5 units of its width.
@@ -287,8 +287,8 @@ def make_level(number, spec):
     children = []
     for i, (kind, x, y, z, row, part) in enumerate(pieces):
         template = PIECES[kind][0]
-        health = spec["health"][min(part, len(spec["health"]) - 1)]
-        colours = spec["colours"]
+        health = design["health"][min(part, len(design["health"]) - 1)]
+        colours = design["colours"]
         over = {"position": vec(x, y, z),
                 "components": {"MeshRenderer": {"color": vec(*colours[row % len(colours)])},
                                "ReparableObject": {"totalHl": health}}}
@@ -302,10 +302,10 @@ def make_level(number, spec):
     objects.append({"id": "wallBar", "template": "WallBar",
                     "overrides": {"position": vec(0, top + 0.9, WALL_Z)}})
 
-    if spec["bots"]:
+    if design["bots"]:
         front = WALL_Z + z0
-        for b in range(spec["bots"]):
-            x = x0 + 0.8 + (width - 1.6) * (b + 0.5) / spec["bots"]
+        for b in range(design["bots"]):
+            x = x0 + 0.8 + (width - 1.6) * (b + 0.5) / design["bots"]
             objects.append({"id": f"bot{b}", "template": "Bot", "overrides": {
                 "name": f"Bot {b + 1}", "position": vec(x, 0, front - 1.6 - 0.3 * (b % 2)),
                 "rotation": [0, 180, 0],
@@ -323,11 +323,11 @@ def make_level(number, spec):
         objects.append({"id": "waypoints", "name": "Waypoints", "components": [
             {"type": "WayPointsSystem", "waypoints": [w["id"] for w in waypoints]}],
             "children": waypoints})
-    objects.append(level_ui(spec["cells"]))
-    if spec.get("backstop"):
+    objects.append(level_ui(design["cells"]))
+    if design.get("backstop"):
         objects.append({"id": "backstop", "template": "Backstop"})
-    config = {"type": "Configs", "weaponInterval": spec["interval"],
-              "destroyTime": spec["destroy"], "weaponToAdd": "CannonBall"}
+    config = {"type": "Configs", "weaponInterval": design["interval"],
+              "destroyTime": design["destroy"], "weaponToAdd": "CannonBall"}
     return {"objects": objects}, config
 
 
