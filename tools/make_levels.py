@@ -362,6 +362,8 @@ def write(path, value):
 
 
 def main(args):
+    if any(not a.isdigit() for a in args):
+        sys.exit(__doc__)
     wanted = [int(a) for a in args] if args else list(range(1, len(LEVELS) + 1))
     for n in wanted:
         if not 1 <= n <= len(LEVELS):
