@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneProblems.h"
 #include "engine/EngineRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -65,11 +66,7 @@ std::vector<std::string> Problems(const std::string& scene) {
     static Registries registries;
     Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/checks", registries.components,
                               registries.configs);
-    std::vector<std::string> lines;
-    for (const auto& p : loader.LoadScene(scene).problems) {
-        lines.push_back(p.ToString());
-    }
-    return lines;
+    return SceneProblems(loader, scene);
 }
 
 }  // namespace

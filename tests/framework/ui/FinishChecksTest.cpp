@@ -6,27 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/DataLoader.h"
-#include "engine/registry/ComponentRegistry.h"
-#include "engine/registry/ConfigRegistry.h"
+#include "../../engine/data/SceneProblems.h"
 #include "framework/FrameworkRegistration.h"
 
 namespace {
 
 std::vector<std::string> Problems(const std::string& scene) {
-    struct Registries {
-        Engine::ComponentRegistry components;
-        Engine::ConfigRegistry configs;
-        Registries() { Template::Scripts::RegisterFrameworkComponents(components); }
-    };
-    static Registries registries;
-    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/checks", registries.components,
-                              registries.configs);
-    std::vector<std::string> lines;
-    for (const auto& p : loader.LoadScene(scene).problems) {
-        lines.push_back(p.ToString());
-    }
-    return lines;
+    return SceneProblems(WALLSMASH_TEST_DIR "/fixtures/checks", scene,
+                         [](Engine::ComponentRegistry& components, Engine::ConfigRegistry&) {
+                             Template::Scripts::RegisterFrameworkComponents(components);
+                         });
 }
 
 }  // namespace

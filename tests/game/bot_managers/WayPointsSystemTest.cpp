@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/data/SceneProblems.h"
 #include "BotScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -57,11 +58,7 @@ struct Waypoints {
 std::vector<std::string> LoadProblems(const std::string& scene) {
     BotTest::GameAssets::GetShared();  // the game's types are known
     Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/waypoints");
-    std::vector<std::string> lines;
-    for (const auto& p : loader.LoadScene(scene).problems) {
-        lines.push_back(p.ToString());
-    }
-    return lines;
+    return SceneProblems(loader, scene);
 }
 
 }  // namespace

@@ -6,29 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/data/SceneProblems.h"
 #include "engine/EngineRegistration.h"
-#include "engine/data/DataLoader.h"
 #include "game/general/GeneralRegistration.h"
 
 namespace {
 
 std::vector<std::string> Problems(const std::string& scene) {
-    struct Registries {
-        Engine::ComponentRegistry components;
-        Engine::ConfigRegistry configs;
-        Registries() {
-            Engine::RegisterEngineComponents(components);
-            Project::Scripts::General::RegisterGeneralComponents(components);
-        }
-    };
-    static Registries registries;
-    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/checks", registries.components,
-                              registries.configs);
-    std::vector<std::string> lines;
-    for (const auto& p : loader.LoadScene(scene).problems) {
-        lines.push_back(p.ToString());
-    }
-    return lines;
+    return SceneProblems(WALLSMASH_TEST_DIR "/fixtures/checks", scene,
+                         [](Engine::ComponentRegistry& components, Engine::ConfigRegistry&) {
+                             Engine::RegisterEngineComponents(components);
+                             Project::Scripts::General::RegisterGeneralComponents(components);
+                         });
 }
 
 }  // namespace
