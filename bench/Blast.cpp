@@ -16,7 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
-#include "engine/graphics/MeshRenderer.h"
+#include "engine/visuals/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 

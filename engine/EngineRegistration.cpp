@@ -1,7 +1,7 @@
 #include "engine/EngineRegistration.h"
 
 #include "engine/effects/EffectsRegistration.h"
-#include "engine/graphics/GraphicsRegistration.h"
+#include "engine/visuals/GraphicsRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/registry/ComponentRegistry.h"

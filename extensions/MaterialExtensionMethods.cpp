@@ -1,6 +1,6 @@
 #include "extensions/MaterialExtensionMethods.h"
 
-#include "engine/graphics/Material.h"
+#include "engine/visuals/Material.h"
 
 namespace MCorvelUtils::ExtensionMethods {
 

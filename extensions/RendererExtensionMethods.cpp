@@ -7,7 +7,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
-#include "engine/graphics/MeshRenderer.h"
+#include "engine/visuals/MeshRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace MCorvelUtils::ExtensionMethods {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/graphics/Material.h"
+#include "engine/visuals/Material.h"
 
 namespace MCorvelUtils::ExtensionMethods {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/assets/FontAtlas.h"
+#include "engine/decoders/FontAtlas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -17,7 +17,7 @@ fi
 
 # The engine's areas, lowest first: an area may include only those before it. "engine" stands for
 # the files at the top of engine/ (the engine's registration).
-engine_order="core assets registry platform input physics navigation ui effects graphics tween data engine render window"
+engine_order="core decoders registry platform input physics navigation ui effects visuals tween data engine gles window"
 # The folders of app/: drivers and the shared code first; each program may include those two.
 app_order="drivers common"
 app_programs="sim check window"
@@ -57,7 +57,7 @@ FNR == 1 { from = place(FILENAME); split(from, f, " ") }
         if (erank[t[2]] > erank[f[2]]) fail("engine/" f[2] " stands below engine/" t[2])
         next
     }
-    if (f[1] == "app" && t[1] == "engine" && (t[2] == "render" || t[2] == "window") && f[2] != "window") {
+    if (f[1] == "app" && t[1] == "engine" && (t[2] == "gles" || t[2] == "window") && f[2] != "window") {
         fail("app/" f[2] " runs headless and never draws"); next
     }
     if (f[1] == "app" && t[1] == "app" && f[2] != t[2]) {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 
 namespace Engine {
 class Scene;

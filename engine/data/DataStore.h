@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 #include "engine/core/Template.h"
 #include "engine/registry/ConfigAsset.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {

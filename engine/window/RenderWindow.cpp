@@ -1,6 +1,6 @@
 #include "engine/window/RenderWindow.h"
 
-#include "engine/render/RenderError.h"
+#include "engine/gles/RenderError.h"
 
 namespace Engine {
 

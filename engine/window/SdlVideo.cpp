@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/render/RenderError.h"
+#include "engine/gles/RenderError.h"
 
 namespace Engine {
 

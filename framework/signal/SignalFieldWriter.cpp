@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/graphics/Material.h"
+#include "engine/visuals/Material.h"
 
 namespace Template::Effects::Shaders {
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/graphics/MeshRenderer.h"
+#include "engine/visuals/MeshRenderer.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/ConfigRegistry.h"
 #include "framework/utils/BasicCameraController.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"

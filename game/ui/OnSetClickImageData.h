@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 

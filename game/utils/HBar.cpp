@@ -7,7 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "framework/signal/SignalBus.h"
 
 namespace Project::Scripts::Utils {

@@ -1,6 +1,6 @@
 #include "game/utils/UtilsRegistration.h"
 
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "game/utils/CaptureScreenShot.h"
 #include "game/utils/HBar.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics/Material.h"
+#include "engine/visuals/Material.h"
 
 using MCorvelUtils::ExtensionMethods::MaterialExtensionMethods;
 

@@ -4,7 +4,7 @@
 
 #include "SceneFixture.h"
 #include "engine/core/Camera.h"
-#include "engine/graphics/MeshRenderer.h"
+#include "engine/visuals/MeshRenderer.h"
 #include "engine/ui/Image.h"
 
 using MCorvelUtils::ExtensionMethods::RendererExtensionMethods;

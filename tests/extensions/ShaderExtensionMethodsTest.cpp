@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics/Material.h"
+#include "engine/visuals/Material.h"
 
 using MCorvelUtils::ExtensionMethods::ShaderExtensionMethods;
 using BlendMode = ShaderExtensionMethods::BlendMode;

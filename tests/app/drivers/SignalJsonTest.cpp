@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "framework/signal/SignalBus.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 
 using Engine::Image;
 

@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/Picture.h"
+#include "engine/decoders/Picture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "framework/signal/SignalBus.h"
@@ -188,7 +188,7 @@ TEST(SignalObserver, ShowsTextVectorsPicturesAndReferencesByTheirPaths) {
     record.screen = {120.5f, -40.0f};
     record.position = {1.0f, 2.5f, -3.0f};
     record.sprite = std::make_shared<const Engine::Picture>(Engine::Picture::Load(
-        std::string(WALLSMASH_SOURCE_DIR) + "/tests/engine/assets/three_by_two.png"));
+        std::string(WALLSMASH_SOURCE_DIR) + "/tests/engine/decoders/three_by_two.png"));
     record.cell = cellScript;
     record.row = grid;
     record.gone = doomed;

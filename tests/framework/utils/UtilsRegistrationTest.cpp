@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/graphics/MeshRenderer.h"
+#include "engine/visuals/MeshRenderer.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/ConfigRegistry.h"
 #include "framework/utils/BasicCameraController.h"

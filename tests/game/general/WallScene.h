@@ -20,7 +20,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/TweenManager.h"

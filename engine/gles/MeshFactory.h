@@ -1,0 +1,18 @@
+#pragma once
+// The built-in meshes, made in code, in the sizes of the matching colliders: a box of side 1, a
+// sphere of diameter 1, a capsule and a cylinder 2 tall and 1 across along Y, a plane 10 by 10 in
+// XZ facing +Y. All are centred on the origin.
+
+#include "engine/visuals/MeshRenderer.h"
+#include "engine/gles/MeshData.h"
+
+namespace Engine::MeshFactory {
+
+[[nodiscard]] MeshData Box();
+[[nodiscard]] MeshData Sphere(int slices = 20, int stacks = 14);
+[[nodiscard]] MeshData Capsule(int slices = 20, int capStacks = 7);
+[[nodiscard]] MeshData Cylinder(int slices = 20);
+[[nodiscard]] MeshData Plane();
+[[nodiscard]] MeshData Make(MeshKind kind);
+
+}  // namespace Engine::MeshFactory
