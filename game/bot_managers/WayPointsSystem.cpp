@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
+#include "extensions/ListExtensionMethods.h"
 
 namespace Project::Scripts::BotManagers {
 
@@ -22,8 +22,7 @@ std::optional<glm::vec3> WayPointsSystem::GetNexPoint() {
     }
     Engine::Handle<Engine::GameObject> drawn;
     do {
-        drawn = waypoints[static_cast<std::size_t>(
-            Engine::Random::Range(0, static_cast<int>(waypoints.size())))];
+        drawn = MCorvelUtils::ExtensionMethods::ListExtensionMethods::GetRandomItem(waypoints);
     } while (!isOther(drawn));
     lastWayPoint = drawn;
     return drawn->GetTransform().GetPosition();

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/visuals/SpriteRenderer.h"
+#include "extensions/VectorExtensionMethods.h"
 #include "framework/signal/SignalBus.h"
 
 namespace Project::Scripts::Utils {
@@ -30,7 +31,7 @@ void HBar::Update() {
     }
     const float factor = std::clamp(2.0f * Engine::Time::GetDeltaTime(), 0.0f, 1.0f);
     currX = glm::mix(currX, targetX, factor);
-    bar->size.x = currX;
+    bar->size = MCorvelUtils::ExtensionMethods::VectorExtensionMethods::SetX(bar->size, currX);
 }
 
 void HBar::AddWallPieces(General::WallDataR wallDataR) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/registry/CheckReport.h"
+#include "extensions/ComponentExtensionMethods.h"
 #include "framework/utils/HapticHandler.h"
 #include "game/general/ReparableObject.h"
 #include "game/system/data/WeaponCreate.h"
@@ -17,13 +18,16 @@
 namespace Project::Scripts::Weapon {
 namespace {
 
+using MUtils::ExtensionMethods::ComponentExtensionMethods;
+
 constexpr float kExplosionLifetime = 5.0f;
 
 }  // namespace
 
 void Weapon::OnContactBegin(const Engine::Contact& contact) {
-    Engine::GameObject* other = contact.other.Get();
-    if (other == nullptr || other->GetComponent<General::ReparableObject>() == nullptr) {
+    const Engine::Component* collider = contact.collider.Get();
+    if (collider == nullptr ||
+        !ComponentExtensionMethods::HasComponent<General::ReparableObject>(*collider)) {
         return;
     }
     Blast();
@@ -48,13 +52,9 @@ void Weapon::Blast() {
         if (collider == nullptr || &collider->GetGameObject() == &GetGameObject()) {
             continue;
         }
-        Engine::GameObject& object = collider->GetGameObject();
-        auto* piece = object.GetComponent<General::ReparableObject>();
-        if (piece == nullptr) {
-            // Anything the blast reaches becomes a piece; under a wall it then breaks like one.
-            piece = &object.AddComponent<General::ReparableObject>();
-        }
-        piece->AddDamage(Damage);
+        // Anything the blast reaches becomes a piece; under a wall it then breaks like one.
+        ComponentExtensionMethods::GetOrAddComponent<General::ReparableObject>(*collider).AddDamage(
+            Damage);
     }
     GetGameObject().SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "extensions/VectorExtensionMethods.h"
 #include "framework/runtime_utils/WaitSystem.h"
 #include "framework/state_machine/StMachine.h"
 #include "framework/utils/Hammer.h"
@@ -40,8 +41,8 @@ void BotBuilding::PlaceFragments() {
             pointYaw = point->GetTransform().GetEulerAngles().y;
         }
     }
-    const glm::vec3 own = fragments.GetEulerAngles();
-    fragments.SetEulerAngles(glm::vec3(own.x, pointYaw, own.z) +
+    using MCorvelUtils::ExtensionMethods::VectorExtensionMethods;
+    fragments.SetEulerAngles(VectorExtensionMethods::SetY(fragments.GetEulerAngles(), pointYaw) +
                              glm::vec3(0.0f, kHeadingOffsetDegrees, 0.0f));
     data.FragmentsPrefab->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "extensions/VectorExtensionMethods.h"
 #include "framework/state_machine/StMachine.h"
 #include "game/bot_managers/BotData.h"
 #include "game/bot_managers/BotStateTrace.h"
@@ -49,7 +50,9 @@ void BotState::TurnTowards(glm::vec3 direction, float offsetDegrees, bool keepTi
     Engine::Transform& self = GetTransform();
     const glm::vec3 own = self.GetEulerAngles();
     const float yaw = glm::degrees(std::atan2(direction.x, direction.z)) + offsetDegrees;
-    const glm::vec3 wanted = keepTilt ? glm::vec3(own.x, yaw, own.z) : glm::vec3(0.0f, yaw, 0.0f);
+    const glm::vec3 wanted =
+        keepTilt ? MCorvelUtils::ExtensionMethods::VectorExtensionMethods::SetY(own, yaw)
+                 : glm::vec3(0.0f, yaw, 0.0f);
     const float share = std::clamp(Engine::Time::GetDeltaTime() * kTurnRate, 0.0f, 1.0f);
     self.SetRotation(
         glm::slerp(self.GetRotation(), Engine::Transform::FromEulerAngles(wanted), share));
