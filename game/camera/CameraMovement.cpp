@@ -1,7 +1,6 @@
 #include "game/camera/CameraMovement.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -10,40 +9,6 @@
 namespace Project::Scripts {
 
 namespace {
-
-// Rig placement reads and writes Euler angles in the order yaw, then pitch, then roll, each in
-// 0..360, so that the tilt limits below compare against a pitch that never wraps through -180.
-[[nodiscard]] float Wrap360(float degrees) noexcept {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f) {
-        wrapped += 360.0f;
-    }
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
-[[nodiscard]] glm::vec3 ToEuler(const glm::quat& rotation) noexcept {
-    const glm::quat q = glm::normalize(rotation);
-    const glm::vec3 forward = q * glm::vec3(0, 0, 1);
-    const glm::vec3 right = q * glm::vec3(1, 0, 0);
-    const glm::vec3 up = q * glm::vec3(0, 1, 0);
-    const float sinPitch = std::clamp(-forward.y, -1.0f, 1.0f);
-    const float pitch = std::asin(sinPitch);
-    float yaw = 0.0f;
-    float roll = 0.0f;
-    if (std::abs(sinPitch) < 0.99999f) {
-        yaw = std::atan2(forward.x, forward.z);
-        roll = std::atan2(right.y, up.y);
-    } else {
-        yaw = std::atan2(-right.z, right.x);
-    }
-    return {Wrap360(glm::degrees(pitch)), Wrap360(glm::degrees(yaw)), Wrap360(glm::degrees(roll))};
-}
-
-[[nodiscard]] glm::quat FromEuler(const glm::vec3& degrees) noexcept {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
 
 [[nodiscard]] glm::vec2 Ease(glm::vec2 from, glm::vec2 to, float factor) noexcept {
     return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
@@ -182,18 +147,20 @@ void CameraMovement::CameraMainMove() {
 
 void CameraMovement::TurnRig() {
     Engine::Transform& rig = GetTransform();
-    const glm::vec3 euler = ToEuler(rig.GetRotation());
+    // Euler angles in 0..360, so that the tilt limits compare against a pitch that never wraps
+    // through -180; a pitch a hair short of 360 reads as 0, level.
+    const glm::vec3 euler = rig.GetEulerAngles();
     const float a = euler.x;
     const float m = moves_final.y;
     // Keeps the downward tilt between about 5 and 50 degrees; a rig looking upward always tilts.
     const bool tilt =
         a <= 180.0f ? (m > 0.0f && a > kMinTilt) || (m <= 0.0f && a < kMaxTilt) : true;
     if (tilt) {
-        rig.SetRotation(FromEuler({a - m, euler.y, euler.z}));
+        rig.SetEulerAngles({a - m, euler.y, euler.z});
     }
-    glm::vec3 local = ToEuler(rig.GetLocalRotation());
+    glm::vec3 local = rig.GetLocalEulerAngles();
     local.y += moves_final.x * 2.0f;
-    rig.SetLocalRotation(FromEuler(local));
+    rig.SetLocalEulerAngles(local);
 }
 
 void CameraMovement::EaseRigToTarget() {
@@ -204,10 +171,10 @@ void CameraMovement::EaseRigToTarget() {
         rig.SetRotation(
             glm::slerp(glm::normalize(rig.GetRotation()), glm::normalize(flat), kTransitionEase));
     }
-    const float targetTilt =
-        glm::dot(target_rot_temp, target_rot_temp) > 0.0f ? ToEuler(target_rot_temp).x : 0.0f;
-    rig.SetRotation(FromEuler(
-        {std::clamp(targetTilt, kMinTilt, kMaxTilt), ToEuler(rig.GetRotation()).y, 0.0f}));
+    const float targetTilt = glm::dot(target_rot_temp, target_rot_temp) > 0.0f
+                                 ? Engine::Transform::ToEulerAngles(target_rot_temp).x
+                                 : 0.0f;
+    rig.SetEulerAngles({std::clamp(targetTilt, kMinTilt, kMaxTilt), rig.GetEulerAngles().y, 0.0f});
 }
 
 void CameraMovement::PlaceCamera() {

@@ -220,6 +220,53 @@ TEST_F(CameraRig, ASelectedPartTiltsTheViewOnAPhoneWithinItsLimits) {
     EXPECT_NEAR(GetHeading(), 0.0f, 1e-3f);
 }
 
+TEST_F(CameraRig, TheTiltLimitsReadAPitchAHairShortOfAFullTurnAsLevel) {
+    struct Case {
+        const char* name;
+        float pitch;  // downward, in degrees
+        float tiltUp;
+        float tilt;  // after one frame, in which the tilt eases from tiltUp to 0.9 × tiltUp
+    };
+    const Case cases[] = {
+        {"down, tilting up", 20.0f, 1.0f, 19.1f},
+        {"below the least tilt, tilting up", 4.0f, 1.0f, 4.0f},
+        {"below the least tilt, tilting down", 4.0f, -1.0f, 4.9f},
+        {"beyond the most tilt, tilting down", 50.5f, -1.0f, 50.5f},
+        {"looking up, tilting up", -10.0f, 1.0f, -10.9f},
+        {"looking up, tilting down", -10.0f, -1.0f, -9.1f},
+        {"level, tilting up", 0.0f, 1.0f, 0.0f},
+        {"a full turn down, tilting up", 360.0f, 1.0f, 0.0f},
+        {"a hair up, tilting up", -0.0002f, 1.0f, 0.0f},
+        {"a hair up, tilting down", -0.0002f, -1.0f, 0.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.GetTransform().SetRotation(Pitch(c.pitch));
+        camera.moves_final = {0.0f, c.tiltUp};
+        Step();
+        EXPECT_NEAR(GetTilt(), c.tilt, 1e-3f);
+        EXPECT_NEAR(GetHeading(), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(CameraRig, ATransitionTakesTheTargetsTiltWithinItsLimitsAcrossTheFullTurn) {
+    camera.rotation_transition = true;
+    struct Case {
+        float targetPitch;
+        float tilt;
+    };
+    // Pitches of the target read 0 up to 360: one that looks up lies above the limit of 50,
+    // while one a hair short of 360 reads as level and so lies below the limit of 5.
+    const Case cases[] = {{20.0f, 20.0f},  {70.0f, 50.0f},   {0.0f, 5.0f},
+                          {-10.0f, 50.0f}, {-0.0002f, 5.0f}, {360.0f, 5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetPitch);
+        camera.target_rot_temp = Pitch(c.targetPitch);
+        Step();
+        EXPECT_NEAR(GetTilt(), c.tilt, 1e-3f);
+    }
+}
+
 TEST_F(CameraRig, TwoFingersPinchTheZoomWithinItsRangeAndNeverTurn) {
     Engine::Platform::SetKind(Engine::PlatformKind::Phone);
     struct Case {
