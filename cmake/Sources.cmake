@@ -20,16 +20,17 @@ endfunction()
 
 # A library of one layer or engine area: every .cpp matching SOURCES (globs relative to the
 # repository root; with RECURSE, in subfolders too), exporting ROOTS (its own folders or headers)
-# and linking DEPS. Without a source it is header-only.
+# and linking DEPS. Without a source (or without SOURCES) it is header-only.
 function(wallsmash_library name)
     cmake_parse_arguments(L "RECURSE" "" "SOURCES;EXCLUDE;ROOTS;DEPS" ${ARGN})
     set(patterns)
     foreach(glob ${L_SOURCES})
         list(APPEND patterns ${CMAKE_SOURCE_DIR}/${glob})
     endforeach()
-    if(L_RECURSE)
+    set(srcs)
+    if(patterns AND L_RECURSE)
         file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${patterns})
-    else()
+    elseif(patterns)
         file(GLOB srcs CONFIGURE_DEPENDS ${patterns})
     endif()
     foreach(x ${L_EXCLUDE})
