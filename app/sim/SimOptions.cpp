@@ -44,8 +44,11 @@ std::optional<int> SimOptions::Parse(const std::vector<std::string>& args, std::
               "preference store, save files and event logs\n"
               "(default: a new temporary folder, removed at exit)",
               dataDir);
-    line.Value("--scene", "N", "start at build index N instead of 0", "a build index, 0 or more",
-               [this](const std::string& text) {
+    line.Value("--scene", "N",
+               "start at build index N instead of 0, as level N: a data folder\n"
+               "without progress starts with level N's (CurrentScene and\n"
+               "TotalFinishedScenes N)",
+               "a build index, 0 or more", [this](const std::string& text) {
                    const auto n = OptionValues::ToWhole(text, 0, std::numeric_limits<int>::max());
                    scene = n.value_or(0);
                    return n.has_value();

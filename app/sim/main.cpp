@@ -27,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PreferenceStore.h"
+#include "framework/levels/SceneProgression.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,21 @@ std::optional<fs::path> OpenDataFolder(const Wallsmash::SimOptions& o,
         return std::nullopt;
     }
     return fs::path(o.dataDir);
+}
+
+// A run that starts at level scene N starts as level N: progress that the data folder does not
+// hold yet is that of a player due to play it. Progress it holds is kept.
+void StartProgressAt(Engine::PreferenceStore& prefs, int scene) {
+    using Template::Scripts::Levels::SceneProgression;
+    if (scene < 1) {
+        return;
+    }
+    for (const std::string_view key :
+         {SceneProgression::CurrentSceneKey, SceneProgression::TotalFinishedScenesKey}) {
+        if (!prefs.HasKey(key)) {
+            prefs.SetInt(key, scene);
+        }
+    }
 }
 
 // What plays: the script, the built-in player or nobody; recorded when asked.
@@ -125,6 +141,7 @@ int Simulate(const Wallsmash::SimOptions& o) {
     if (!prefs.GetOpenError().empty()) {
         return kErrors.Fail(ExitCode::BadInput, prefs.GetOpenError());
     }
+    StartProgressAt(prefs, o.scene);
     Wallsmash::AddGameSubsystems(runtime,
                                  MakeInput(o, std::move(script), runtime, reader, recordFile));
     runtime.SetBuildList(std::move(*buildList));
