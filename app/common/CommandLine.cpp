@@ -122,9 +122,10 @@ std::optional<std::string> CommandLine::Check(const std::vector<std::string>& ar
     } catch (const CLI::ParseError& error) {
         return std::string(error.what());
     }
-    for (const std::string& extra : _app->remaining()) {
-        return extra.size() > 1 && extra[0] == '-' ? "unknown option '" + extra + "'"
-                                                   : "unexpected argument '" + extra + "'";
+    if (const std::vector<std::string> extras = _app->remaining(); !extras.empty()) {
+        const std::string& first = extras.front();
+        return first.size() > 1 && first[0] == '-' ? "unknown option '" + first + "'"
+                                                   : "unexpected argument '" + first + "'";
     }
     for (const Entry& entry : _entries) {
         const std::vector<std::string>& results = entry.option->results();
