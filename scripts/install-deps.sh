@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
+    libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
     libbullet-dev librecast-dev libtweeny-dev libstb-dev
     libsdl2-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core
     libclang-rt-14-dev

@@ -1,5 +1,6 @@
 #include "game/system/Saves.h"
 
+#include "engine/core/Scene.h"
 #include "engine/platform/Prefs.h"
 #include "framework/levels/SceneProgression.h"
 
@@ -15,6 +16,12 @@ int Saves::TotalFinishedScenes() const {
 }
 
 bool Saves::IsFirstLevelOne() const {
+    // Progress alone would make any level the lesson when edited progress, or a level opened
+    // directly, still reads as the first: on a later level its two cells and no supply would
+    // never let the wall fall. A scene made outside the build list goes by progress alone.
+    if (GetScene().GetBuildIndex() > LessonBuildIndex) {
+        return false;
+    }
     return Engine::Prefs::GetInt(FirstLevelOneKey, 0) == 0 && TotalFinishedScenes() == 1;
 }
 

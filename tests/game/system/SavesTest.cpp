@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/platform/Prefs.h"
 #include "framework/di/MonoDI.h"
@@ -57,5 +60,34 @@ TEST_F(SavesTest, LaterLevelsAreNoTutorialsWhateverTheFlagsHold) {
         Saves& saves = Open(total);
         EXPECT_FALSE(saves.IsFirstLevelOne()) << total;
         EXPECT_FALSE(saves.IsFirstLevelTwo()) << total;
+    }
+}
+
+TEST_F(SavesTest, TheLessonRunsOnlyOnTheFirstLevelSceneWhateverTheProgressReads) {
+    // The progress of a lesson never done: edited by hand, or left by a level opened directly.
+    std::vector<Engine::SceneEntry> buildList;
+    for (int i = 0; i <= 10; ++i) {
+        buildList.push_back({"Scene" + std::to_string(i), [](Engine::Scene& scene) {
+                                 Engine::GameObject& system = scene.CreateObject("System");
+                                 system.AddComponent<Template::Scripts::DI::MonoDI>();
+                                 system.AddComponent<SceneProgression>();
+                                 system.AddComponent<Saves>();
+                             }});
+    }
+    rt.SetBuildList(std::move(buildList));
+    struct Case {
+        int buildIndex;
+        bool lesson;
+    };
+    const Case cases[] = {{1, true}, {2, false}, {10, false}};
+    for (const Case& c : cases) {
+        Engine::Prefs::SetInt(SceneProgression::CurrentSceneKey, 10);
+        Engine::Prefs::SetInt(SceneProgression::TotalFinishedScenesKey, 1);
+        rt.OpenScene(c.buildIndex);
+        rt.Step(1.0f / 60.0f);
+        const Saves* saves = rt.GetActiveScene().FindObjectOfType<Saves>();
+        ASSERT_NE(saves, nullptr);
+        EXPECT_EQ(saves->IsFirstLevelOne(), c.lesson) << "scene " << c.buildIndex;
+        EXPECT_FALSE(saves->IsFirstLevelTwo()) << "scene " << c.buildIndex;
     }
 }
