@@ -142,10 +142,11 @@ FontAtlas FontAtlas::Bake(std::span<const std::uint8_t> font, const std::string&
                                   Reason(error) + ")");
     }
     // The reader may round the size to whole pixels per em; the outlines keep the exact scale so
-    // that they match the metrics.
-    if (const FT_Fixed actual = face->size->metrics.y_scale; actual > 0) {
-        const auto correction =
-            static_cast<FT_Fixed>(std::lround(scale * 64.0 * 65536.0 * 65536.0 / actual));
+    // that they match the metrics. (A 16.16 scale: units to 26.6 pixels.)
+    const auto actual = static_cast<double>(face->size->metrics.y_scale);
+    if (const double ratio = actual > 0.0 ? scale * 64.0 * 65536.0 / actual : 0.0;
+        ratio > 0.5 && ratio < 2.0) {
+        const auto correction = static_cast<FT_Fixed>(std::lround(ratio * 65536.0));
         FT_Matrix matrix{correction, 0, 0, correction};
         FT_Set_Transform(face.get(), &matrix, nullptr);
     }
