@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
     libbullet-dev librecast-dev libtweeny-dev libstb-dev
+    libfreetype-dev libpng-dev
     libsdl2-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core
     libclang-rt-14-dev
 )

@@ -13,10 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/visuals/CharacterModel.h"
-#include "engine/visuals/DirectionalLight.h"
-#include "engine/visuals/SkyRenderer.h"
-#include "engine/visuals/SpriteRenderer.h"
 #include "engine/gles/MeshFactory.h"
 #include "engine/gles/Shaders.h"
 #include "engine/gles/UiPainter.h"
@@ -26,6 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/CharacterModel.h"
+#include "engine/visuals/DirectionalLight.h"
+#include "engine/visuals/SkyRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 
 namespace Engine {
 namespace {
@@ -121,6 +121,11 @@ QuadVertex WorldVertex(glm::vec3 p, glm::vec2 uv, glm::vec4 color, float mode) {
     return {p, uv, color, mode};
 }
 
+template <class T>
+bool IsA(const Component& component) noexcept {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& font)
@@ -148,27 +153,24 @@ Renderer::Kind Renderer::KindOf(const Component& component) {
             return kind;
         }
     }
-    // The dynamic type decides, so one look per type is enough.
-    Kind kind = Kind::Other;
-    if (dynamic_cast<const MeshRenderer*>(&component) != nullptr) {
-        kind = Kind::Mesh;
-    } else if (dynamic_cast<const SpriteRenderer*>(&component) != nullptr) {
-        kind = Kind::Sprite;
-    } else if (dynamic_cast<const ParticleEffect*>(&component) != nullptr) {
-        kind = Kind::Particles;
-    } else if (dynamic_cast<const CharacterModel*>(&component) != nullptr) {
-        kind = Kind::Character;
-    } else if (dynamic_cast<const Camera*>(&component) != nullptr) {
-        kind = Kind::Camera;
-    } else if (dynamic_cast<const SkyRenderer*>(&component) != nullptr) {
-        kind = Kind::Sky;
-    } else if (dynamic_cast<const DirectionalLight*>(&component) != nullptr) {
-        kind = Kind::Light;
-    } else if (dynamic_cast<const Canvas*>(&component) != nullptr) {
-        kind = Kind::Canvas;
-    } else if (dynamic_cast<const Graphic*>(&component) != nullptr) {
-        kind = Kind::Graphic;
-    }
+    // Each drawn type and its kind. The dynamic type decides, so one look per type is enough;
+    // the first row the component is, or derives from, wins, so derived types come first.
+    static constexpr std::pair<bool (*)(const Component&) noexcept, Kind> kKinds[] = {
+        {&IsA<MeshRenderer>, Kind::Mesh},
+        {&IsA<SpriteRenderer>, Kind::Sprite},
+        {&IsA<ParticleEffect>, Kind::Particles},
+        {&IsA<CharacterModel>, Kind::Character},
+        {&IsA<Camera>, Kind::Camera},
+        {&IsA<SkyRenderer>, Kind::Sky},
+        {&IsA<DirectionalLight>, Kind::Light},
+        {&IsA<Canvas>, Kind::Canvas},
+        {&IsA<Image>, Kind::Image},
+        {&IsA<Text>, Kind::Text},
+        {&IsA<Graphic>, Kind::Graphic},
+    };
+    const auto* row = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                   [&](const auto& entry) { return entry.first(component); });
+    const Kind kind = row != std::end(kKinds) ? row->second : Kind::Other;
     _kinds.emplace_back(type, kind);
     return kind;
 }
@@ -209,7 +211,8 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
         if (!c.IsAlive()) {
             continue;
         }
-        switch (KindOf(c)) {
+        const Kind kind = KindOf(c);
+        switch (kind) {
             case Kind::Mesh: {
                 const auto& r = static_cast<const MeshRenderer&>(c);
                 const Material* material = r.sharedMaterial.get();
@@ -262,8 +265,10 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
             case Kind::Canvas:
                 _canvases.push_back(static_cast<const Canvas*>(&c));
                 break;
+            case Kind::Image:
+            case Kind::Text:
             case Kind::Graphic:
-                _graphics.push_back(static_cast<const Graphic*>(&c));
+                _graphics.push_back({static_cast<const Graphic*>(&c), kind});
                 break;
             case Kind::Other:
                 break;
@@ -488,19 +493,21 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
 void Renderer::DrawUi() {
     struct Item {
         const Graphic* graphic;
+        Kind kind;
         const Canvas* canvas;
         std::size_t canvasIndex;
         std::size_t graphicIndex;
     };
     std::vector<Item> items;
     for (std::size_t i = 0; i < _graphics.size(); ++i) {
-        const Graphic* graphic = _graphics[i];
+        const Graphic* graphic = _graphics[i].graphic;
         const Canvas* canvas = graphic->GetCanvas();
         if (canvas == nullptr || graphic->GetRectTransform() == nullptr || !graphic->IsShown()) {
             continue;
         }
         const auto at = std::find(_canvases.begin(), _canvases.end(), canvas);
-        items.push_back({graphic, canvas, static_cast<std::size_t>(at - _canvases.begin()), i});
+        items.push_back({graphic, _graphics[i].kind, canvas,
+                         static_cast<std::size_t>(at - _canvases.begin()), i});
     }
     if (items.empty()) {
         return;
@@ -522,13 +529,15 @@ void Renderer::DrawUi() {
             button != nullptr && !button->IsClickable()) {
             color = glm::vec4(glm::vec3(color) * 0.6f, color.a);
         }
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            const GLuint texture = image->picture ? _textures.Get(image->picture) : 0;
-            painter.DrawImage(texture, rect, color, image->fillMethod, image->fillOrigin,
-                              image->fillClockwise, image->GetFillAmount());
-        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            painter.DrawText(text->text, rect, text->fontSize * item.canvas->GetScaleFactor(),
-                             text->alignment, color);
+        if (item.kind == Kind::Image) {
+            const auto& image = static_cast<const Image&>(*item.graphic);
+            const GLuint texture = image.picture ? _textures.Get(image.picture) : 0;
+            painter.DrawImage(texture, rect, color, image.fillMethod, image.fillOrigin,
+                              image.fillClockwise, image.GetFillAmount());
+        } else if (item.kind == Kind::Text) {
+            const auto& text = static_cast<const Text&>(*item.graphic);
+            painter.DrawText(text.text, rect, text.fontSize * item.canvas->GetScaleFactor(),
+                             text.alignment, color);
         }
         ++_stats.uiElements;
     }
