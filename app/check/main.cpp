@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/data/DataLoader.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "game/GameRegistration.h"
 
 #ifndef WALLSMASH_ASSETS_DIR
@@ -49,8 +52,10 @@ int main(int argc, char** argv) {
     }
     try {
         Engine::Log::SetConsoleEnabled(false);
-        Project::Scripts::RegisterGame();
-        Engine::DataLoader loader(folder);
+        Engine::RuntimeServices services;
+        Project::Scripts::RegisterGame(services);
+        Engine::DataLoader loader(folder, services.Get<Engine::ComponentRegistry>(),
+                                  services.Get<Engine::ConfigRegistry>());
         const auto result = loader.LoadBuildList();
         for (const Engine::DataProblem& problem : result.problems) {
             std::cout << problem.ToString() << '\n';

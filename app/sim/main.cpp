@@ -31,7 +31,6 @@
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Prefs.h"
 #include "engine/registry/CheckReport.h"
 #include "framework/signal/SignalObserver.h"
 #include "game/bot_managers/BotStateTrace.h"
@@ -220,9 +219,9 @@ int main(int argc, char** argv) {
                   {"object", Engine::CheckReport::PathOf(bot)},
                   {"state", std::string(state)}});
         });
-    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
+    runtime.GetServices().Get<Engine::AnalyticsSdk>().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("analytics", c)); });
-    Engine::AttributionSdk::GetInstance().GetLog().SetListener(
+    runtime.GetServices().Get<Engine::AttributionSdk>().GetLog().SetListener(
         [&](const Engine::SdkCall& c) { emit(SdkLine("attribution", c)); });
     Wallsmash::PlayStateReader reader;
     runtime.onSceneLoaded = [&](const Engine::Scene& s) {
@@ -232,7 +231,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Engine::InputBackend> input;
     if (script) {
-        input = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script));
+        input = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script), runtime);
     } else if (o.autoplay) {
         input = std::make_unique<Wallsmash::AutoPlayer>(
             [&] { return reader.Read(runtime.GetActiveScene()); }, o.seed, o.GetPace());
@@ -279,7 +278,7 @@ int main(int argc, char** argv) {
     // The keys come in order and once each: appended as they come, not looked up one by one.
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
     auto& members = prefs.get_ref<nlohmann::ordered_json::object_t&>();
-    const auto all = Engine::Prefs::GetAll();
+    const auto& all = runtime.GetServices().Get<Engine::PreferenceStore>().GetAll();
     members.reserve(all.size());
     for (const auto& [key, value] : all) {
         members.emplace_back(key, value);
@@ -293,8 +292,8 @@ int main(int argc, char** argv) {
     // What the run does while it ends is not printed: the printer lets go of it first.
     Template::Scripts::Signal::SignalObserver::Set(nullptr);
     Project::Scripts::BotManagers::BotStateTrace::Set(nullptr);
-    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
-    Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
+    runtime.GetServices().Get<Engine::AnalyticsSdk>().GetLog().SetListener(nullptr);
+    runtime.GetServices().Get<Engine::AttributionSdk>().GetLog().SetListener(nullptr);
     runtime.onSceneLoaded = nullptr;
     return 0;
 }

@@ -121,7 +121,7 @@ int Run(const Wallsmash::GameOptions& options) {
     std::unique_ptr<Engine::InputBackend> backend;
     Engine::SdlInputBackend* live = nullptr;
     if (script) {
-        backend = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script));
+        backend = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script), runtime);
     } else {
         auto sdl = std::make_unique<Engine::SdlInputBackend>();
         live = sdl.get();

@@ -50,7 +50,7 @@ void BotState::TurnTowards(glm::vec3 direction, float offsetDegrees, bool keepTi
     const glm::vec3 own = self.GetEulerAngles();
     const float yaw = glm::degrees(std::atan2(direction.x, direction.z)) + offsetDegrees;
     const glm::vec3 wanted = keepTilt ? glm::vec3(own.x, yaw, own.z) : glm::vec3(0.0f, yaw, 0.0f);
-    const float share = std::clamp(Engine::Time::GetDeltaTime() * kTurnRate, 0.0f, 1.0f);
+    const float share = std::clamp(GetServices().GetClock().GetDeltaTime() * kTurnRate, 0.0f, 1.0f);
     self.SetRotation(
         glm::slerp(self.GetRotation(), Engine::Transform::FromEulerAngles(wanted), share));
 }

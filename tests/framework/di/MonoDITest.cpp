@@ -270,6 +270,7 @@ private:
 TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled) {
     Engine::Runtime rt;
     Strings journal;
+    Engine::ObjectRegistry::Scope ids(rt.GetServices().GetObjects());
     Engine::Object keeper;
     int loads = 0;
     rt.SetBuildList({{"Level", [&](Scene& s) {
@@ -283,7 +284,7 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
     rt.Step(kDt);
     const Engine::Handle<SignalBus> firstBus =
         rt.GetActiveScene().FindObjectOfType<Listener>()->GetBus();
-    const Engine::Handle<MonoDI> firstContainer = &MonoDI::Instance();
+    const Engine::Handle<MonoDI> firstContainer = &MonoDI::Instance(rt.GetActiveScene());
     firstBus->Fire(Ping{});
     EXPECT_EQ(journal, (Strings{"scene 1", "scene 1 via keeper"}));
 
@@ -297,7 +298,7 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
     EXPECT_EQ(journal, (Strings{"scene 2", "scene 2 via keeper"}));
     EXPECT_TRUE(firstBus.IsNone());
     EXPECT_TRUE(firstContainer.IsNone());
-    EXPECT_EQ(&MonoDI::Instance().GetScene(), &rt.GetActiveScene());
+    EXPECT_EQ(&MonoDI::Instance(rt.GetActiveScene()).GetScene(), &rt.GetActiveScene());
 }
 
 TEST_F(DiScene, FindReturnsActiveComponentsUnderTheRootsInHierarchyOrder) {
@@ -314,7 +315,7 @@ TEST_F(DiScene, FindReturnsActiveComponentsUnderTheRootsInHierarchyOrder) {
     last.AddComponent<DerivedService>(5);
 
     std::vector<int> found;
-    for (Service* s : Template::Scripts::DI::Utils::Find<Service>()) {
+    for (Service* s : Template::Scripts::DI::Utils::Find<Service>(scene)) {
         found.push_back(s->id);
     }
     EXPECT_EQ(found, (std::vector<int>{1, 2, 5}));
