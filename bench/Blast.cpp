@@ -135,13 +135,14 @@ struct BlastFixture {
         for (int i = 0; i < 40; ++i) {
             const float mid = (low + high) / 2;
             // One of the colliders found is the projectile's own.
-            if (Engine::Physics::OverlapSphere(at, mid).size() - 1 < count) {
+            if (rt.GetSubsystem<Engine::PhysicsWorld>()->OverlapSphere(at, mid).size() - 1 <
+                count) {
                 low = mid;
             } else {
                 high = mid;
             }
         }
-        if (Engine::Physics::OverlapSphere(at, high).size() - 1 != count) {
+        if (rt.GetSubsystem<Engine::PhysicsWorld>()->OverlapSphere(at, high).size() - 1 != count) {
             Engine::Log::Error("no blast radius reaches exactly the pieces asked for");
             std::abort();
         }
@@ -163,7 +164,7 @@ struct BlastFixture {
         weapon->GetGameObject().SetActive(true);
         rt.Step(0.001f);
         // Rebuilt pieces enter the physics world now, not inside the next blast.
-        (void)Engine::Physics::OverlapSphere({0, -100, 0}, 0.1f);
+        (void)rt.GetSubsystem<Engine::PhysicsWorld>()->OverlapSphere({0, -100, 0}, 0.1f);
     }
 
     Engine::Runtime rt;
