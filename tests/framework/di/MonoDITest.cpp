@@ -320,3 +320,29 @@ TEST_F(DiScene, FindReturnsActiveComponentsUnderTheRootsInHierarchyOrder) {
     }
     EXPECT_EQ(found, (std::vector<int>{1, 2, 5}));
 }
+
+TEST(MonoDI, TwoRunsKeepTheirOwnContainerWhenTheirComponentsWakeInTurn) {
+    Strings journal;
+    Engine::Runtime a;
+    Engine::Runtime b;
+    Engine::ObjectRegistry::Scope ids(a.GetServices().GetObjects());
+    Engine::Object keeper;
+    const auto build = [&](Engine::Runtime& rt, const std::string& name) -> Listener& {
+        Scene& s = rt.OpenEmptyScene(name);
+        s.CreateObject("System").AddComponent<MonoDI>();
+        return s.CreateObject("Listener").AddComponent<Listener>(journal, name, keeper);
+    };
+    Listener& inA = build(a, "a");
+    a.Step(kDt);
+    const Engine::Handle<SignalBus> busOfA = inA.GetBus();
+    build(b, "b");
+    b.Step(kDt);
+
+    // A component that wakes in run a later on joins a's container as it is.
+    Listener& late =
+        a.GetActiveScene().CreateObject("Late").AddComponent<Listener>(journal, "late", keeper);
+    EXPECT_FALSE(busOfA.IsNone()) << "a's container was not gathered again";
+    EXPECT_TRUE(late.GetBus() == busOfA);
+    busOfA->Fire(Ping{});
+    EXPECT_EQ(journal, (Strings{"a", "a via keeper", "late", "late via keeper"}));
+}
