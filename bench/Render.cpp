@@ -30,7 +30,7 @@ struct WallFixture {
         window = std::make_unique<Engine::RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
         const glm::ivec2 size = window->GetDrawableSize();
-        Engine::Screen::SetSize(size.x, size.y);
+        runtime.GetServices().GetScreen().SetSize(size.x, size.y);
         Wallsmash::SampleSceneOptions wall;
         wall.columns = 100;
         wall.rows = 100;

@@ -9,7 +9,10 @@
 #include "app/common/CommandLine.h"
 #include "app/common/ExitCode.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/data/DataLoader.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "game/GameRegistration.h"
 
 #ifndef WALLSMASH_ASSETS_DIR
@@ -34,8 +37,10 @@ const Wallsmash::ExitMeanings kExits = {"a problem was found in the data",
 
 int Check(const std::string& folder) {
     Engine::Log::SetConsoleEnabled(false);
-    Project::Scripts::RegisterGame();
-    Engine::DataLoader loader(folder);
+    Engine::RuntimeServices services;
+    Project::Scripts::RegisterGame(services);
+    Engine::DataLoader loader(folder, services.Get<Engine::ComponentRegistry>(),
+                              services.Get<Engine::ConfigRegistry>());
     const auto result = loader.LoadBuildList();
     for (const Engine::DataProblem& problem : result.problems) {
         std::cout << problem.ToString() << '\n';

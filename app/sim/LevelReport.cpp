@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/signal/SignalObserver.h"
 #include "game/bot_managers/BotController.h"
 #include "game/system/Configs.h"
@@ -79,17 +79,16 @@ Play PlayLevel(const SimOptions& options, int level, const AutoPlayer::Pace& pac
                              .screenWidth = options.screenWidth,
                              .screenHeight = options.screenHeight,
                              .platform = options.platform});
-    Engine::Runtime::CurrentScope scope(runtime);
     GameData data = LoadGameData(runtime, options.assets);
     if (!data.problems.empty() || level < 1 || level >= static_cast<int>(data.buildList.size())) {
         return play;
     }
     // The progress of a player who has finished the levels before this one: the first level's
     // lesson is done, the second level is still the second tutorial level.
-    Engine::Prefs::SetInt("CurrentScene", level);
-    Engine::Prefs::SetInt("TotalFinishedScenes", level);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("CurrentScene", level);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("TotalFinishedScenes", level);
     if (level > 1) {
-        Engine::Prefs::SetInt("FirstLevelOne", 1);
+        runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("FirstLevelOne", 1);
     }
     PlayStateReader reader;
     runtime.onSceneLoaded = [&](const Engine::Scene&) { reader.OnSceneLoaded(); };

@@ -128,13 +128,14 @@ PlayState PlayStateReader::Read(const Engine::Scene& scene) {
     state.wallBroken = _broken;
     state.bots = static_cast<int>(
         scene.FindObjectsOfType<Project::Scripts::BotManagers::BotController>().size());
-    if (const Engine::Camera* camera = Engine::Camera::GetMain()) {
+    if (const Engine::Camera* camera = Engine::Camera::GetMain(scene)) {
         const Engine::Transform& t = camera->GetTransform();
-        state.view = PlayState::View{t.GetPosition(),
-                                     t.GetRotation(),
-                                     camera->fieldOfView,
-                                     {static_cast<float>(Engine::Screen::GetWidth()),
-                                      static_cast<float>(Engine::Screen::GetHeight())}};
+        state.view =
+            PlayState::View{t.GetPosition(),
+                            t.GetRotation(),
+                            camera->fieldOfView,
+                            {static_cast<float>(scene.GetServices().GetScreen().GetWidth()),
+                             static_cast<float>(scene.GetServices().GetScreen().GetHeight())}};
     }
     if (const auto* launcher =
             scene.FindObjectOfType<Project::Scripts::Weapon::WeaponsController>()) {

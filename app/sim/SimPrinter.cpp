@@ -11,7 +11,7 @@
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/registry/CheckReport.h"
 #include "framework/signal/SignalObserver.h"
 #include "game/bot_managers/BotStateTrace.h"
@@ -84,9 +84,9 @@ SimPrinter::SimPrinter(Engine::Runtime& runtime, std::ostream& out,
                {"object", Engine::CheckReport::PathOf(bot)},
                {"state", std::string(state)}});
     });
-    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(
+    _runtime.GetServices().Get<Engine::AnalyticsSdk>().GetLog().SetListener(
         [this](const Engine::SdkCall& c) { Write(SdkLine("analytics", c)); });
-    Engine::AttributionSdk::GetInstance().GetLog().SetListener(
+    _runtime.GetServices().Get<Engine::AttributionSdk>().GetLog().SetListener(
         [this](const Engine::SdkCall& c) { Write(SdkLine("attribution", c)); });
     _runtime.onSceneLoaded = [this, hook = std::move(onSceneLoaded)](const Engine::Scene& s) {
         if (hook) {
@@ -99,8 +99,8 @@ SimPrinter::SimPrinter(Engine::Runtime& runtime, std::ostream& out,
 SimPrinter::~SimPrinter() {
     SignalObserver::Set(nullptr);
     BotStateTrace::Set(nullptr);
-    Engine::AnalyticsSdk::GetInstance().GetLog().SetListener(nullptr);
-    Engine::AttributionSdk::GetInstance().GetLog().SetListener(nullptr);
+    _runtime.GetServices().Get<Engine::AnalyticsSdk>().GetLog().SetListener(nullptr);
+    _runtime.GetServices().Get<Engine::AttributionSdk>().GetLog().SetListener(nullptr);
     _runtime.onSceneLoaded = nullptr;
     Engine::Log::RemoveSink(_logSink);
 }
@@ -131,7 +131,7 @@ void SimPrinter::WriteSummary(std::uint64_t frames) {
     // The keys come in order and once each: appended as they come, not looked up one by one.
     nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
     auto& members = prefs.get_ref<nlohmann::ordered_json::object_t&>();
-    const auto all = Engine::Prefs::GetAll();
+    const auto& all = _runtime.GetServices().Get<Engine::PreferenceStore>().GetAll();
     members.reserve(all.size());
     for (const auto& [key, value] : all) {
         members.emplace_back(key, value);

@@ -80,7 +80,7 @@ std::unique_ptr<Engine::InputBackend> MakeInput(const Wallsmash::SimOptions& o,
                                                 std::ofstream& recordFile) {
     std::unique_ptr<Engine::InputBackend> input;
     if (script) {
-        input = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script));
+        input = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script), runtime);
     } else if (o.autoplay) {
         input = std::make_unique<Wallsmash::AutoPlayer>(
             [&runtime, &reader] { return reader.Read(runtime.GetActiveScene()); }, o.seed,

@@ -75,10 +75,11 @@ struct GameInput {
     Engine::SdlInputBackend* live = nullptr;
 };
 
-GameInput ChooseInput(std::optional<Wallsmash::InputScript> script) {
+GameInput ChooseInput(std::optional<Wallsmash::InputScript> script, Engine::Runtime& runtime) {
     GameInput input;
     if (script) {
-        input.backend = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script));
+        input.backend =
+            std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script), runtime);
     } else {
         auto sdl = std::make_unique<Engine::SdlInputBackend>();
         input.live = sdl.get();
@@ -179,7 +180,7 @@ int Run(const Wallsmash::GameOptions& options) {
         return ToStatus(ExitCode::BadInput);
     }
 
-    GameInput input = ChooseInput(std::move(script));
+    GameInput input = ChooseInput(std::move(script), runtime);
     Wallsmash::AddGameSubsystems(runtime, std::move(input.backend));
     runtime.AddSubsystem<Engine::RenderSubsystem>(renderer,
                                                   [&] { return window.GetDrawableSize(); });

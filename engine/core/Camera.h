@@ -20,11 +20,11 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
 
-    // The first active camera tagged "MainCamera" in the open scene, or nullptr.
-    [[nodiscard]] static Camera* GetMain();
+    // The first active camera tagged "MainCamera" in the scene, or nullptr.
+    [[nodiscard]] static Camera* GetMain(const Scene& scene);
 
-    // Width over height of the screen; 1 while the screen has no size.
-    [[nodiscard]] static float GetAspect() noexcept;
+    // Width over height of its run's screen.
+    [[nodiscard]] float GetAspect() const noexcept;
     // World to camera space: the camera at the origin looking along +Z. Scale is ignored.
     [[nodiscard]] glm::mat4 GetWorldToCameraMatrix() const noexcept;
     // Camera space to clip space, depth mapped to -1..1 as OpenGL expects.
@@ -41,10 +41,12 @@ public:
     [[nodiscard]] glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const noexcept;
     [[nodiscard]] glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const noexcept;
 
-    [[nodiscard]] static glm::vec3 ScreenToViewportPoint(glm::vec3 screen) noexcept;
-    [[nodiscard]] static glm::vec3 ViewportToScreenPoint(glm::vec3 viewport) noexcept;
+    [[nodiscard]] glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const noexcept;
+    [[nodiscard]] glm::vec3 ViewportToScreenPoint(glm::vec3 viewport) const noexcept;
 
 private:
+    // The size of its run's screen, in pixels.
+    [[nodiscard]] glm::vec2 GetScreenSize() const noexcept;
     // The direction in camera space, with z = 1, through a viewport point.
     [[nodiscard]] glm::vec3 ViewportToCameraDirection(glm::vec2 viewport) const noexcept;
 };

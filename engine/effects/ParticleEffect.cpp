@@ -70,7 +70,7 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::Update() {
-    Simulate(Time::GetDeltaTime());
+    Simulate(GetServices().GetClock().GetDeltaTime());
 }
 
 void ParticleEffect::Simulate(float deltaTime) {

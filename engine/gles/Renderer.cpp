@@ -304,6 +304,10 @@ void Renderer::AddCharacters() {
 
 void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     _stats = {};
+    // The stand-ins it makes (a default sky) belong to the run it draws.
+    ObjectRegistry::Scope ids(scene.GetServices().GetObjects());
+    const ScreenState& screen = scene.GetServices().GetScreen();
+    _screenSize = {static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight())};
     _layouts.Prune();
     Collect(scene);
     AddCharacters();
@@ -546,8 +550,7 @@ void Renderer::DrawUi() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
-                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, _screenSize.x, 0.0f, _screenSize.y, -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
 }
 
@@ -572,8 +575,7 @@ void Renderer::DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
-                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, _screenSize.x, 0.0f, _screenSize.y, -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
     _stats.textLayouts = _layouts.GetMadeCount();
 }

@@ -88,6 +88,7 @@ private:
     void DrawWorldQuads(const Camera& camera, const glm::mat4& viewProjection);
     void DrawUi();
 
+    glm::vec2 _screenSize{1.0f};  // of the scene last drawn, in pixels
     ShaderProgram _meshProgram;
     ShaderProgram _skyProgram;
     ShaderProgram _quadProgram;

@@ -14,7 +14,6 @@
 #include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeServices.h"
-#include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
@@ -38,8 +37,8 @@ struct SdkLogFolder {
     std::filesystem::path path;
 };
 
-std::filesystem::path& GetOpenFolder() {
-    return RuntimeServices::GetCurrent().Get<SdkLogFolder>().path;
+std::filesystem::path& GetOpenFolder(RuntimeServices& services) {
+    return services.Get<SdkLogFolder>().path;
 }
 
 nlohmann::json ToJsonValue(const SdkValue& value) {
@@ -104,29 +103,30 @@ bool AppendLine(const std::filesystem::path& path, const std::string& line, std:
 
 }  // namespace
 
-SdkEventLog::SdkEventLog(std::string sdk, std::string fileName)
-    : _sdk(std::move(sdk)), _fileName(std::move(fileName)) {}
+SdkEventLog::SdkEventLog(RuntimeServices& services, std::string sdk, std::string fileName)
+    : _services(&services), _sdk(std::move(sdk)), _fileName(std::move(fileName)) {}
 
-void SdkEventLog::Open(const std::filesystem::path& folder) {
+void SdkEventLog::Open(RuntimeServices& services, const std::filesystem::path& folder) {
     MakeFolder(folder);
-    GetOpenFolder() = folder;
+    GetOpenFolder(services) = folder;
 }
 
-void SdkEventLog::Close() noexcept {
-    GetOpenFolder().clear();
+void SdkEventLog::Close(RuntimeServices& services) noexcept {
+    GetOpenFolder(services).clear();
 }
 
-std::filesystem::path SdkEventLog::GetFolder() {
-    return GetOpenFolder();
+std::filesystem::path SdkEventLog::GetFolder(RuntimeServices& services) {
+    return GetOpenFolder(services);
 }
 
 std::filesystem::path SdkEventLog::GetFilePath() const {
-    const std::filesystem::path& folder = GetOpenFolder();
+    const std::filesystem::path& folder = GetOpenFolder(*_services);
     return folder.empty() ? std::filesystem::path() : folder / _fileName;
 }
 
 nlohmann::json SdkEventLog::ToJson(const SdkCall& call) const {
-    nlohmann::json line = {{"sdk", _sdk}, {"frame", Time::GetFrameCount()}, {"call", call.call}};
+    nlohmann::json line = {
+        {"sdk", _sdk}, {"frame", _services->GetClock().GetFrameCount()}, {"call", call.call}};
     if (!call.name.empty()) {
         line["name"] = call.name;
     }

@@ -10,21 +10,26 @@
 #include "engine/platform/SdkCall.h"
 
 namespace Engine {
+class RuntimeServices;
+}
+
+namespace Engine {
 
 // What one SDK layer received, in memory and as JSON lines in a file of the data folder; nothing
 // is sent anywhere. A line: {"sdk", "frame", "call", "name" (if any), "value" (if any),
 // "parameters"}. Main thread only.
 class SdkEventLog {
 public:
-    // `sdk` names the layer in every line; `fileName` is the log's file in the data folder.
-    SdkEventLog(std::string sdk, std::string fileName);
+    // `sdk` names the layer in every line; `fileName` is the log's file in the data folder of the
+    // run whose services are given.
+    SdkEventLog(RuntimeServices& services, std::string sdk, std::string fileName);
 
-    // Every SDK log of the current run writes into this folder (created if missing) from now on;
-    // until then they write into the run's data folder, or keep their calls in memory only when
-    // it has none.
-    static void Open(const std::filesystem::path& folder);
-    static void Close() noexcept;
-    [[nodiscard]] static std::filesystem::path GetFolder();
+    // Every SDK log of the run writes into this folder (created if missing) from now on; until
+    // then they write into the run's data folder, or keep their calls in memory only when it has
+    // none.
+    static void Open(RuntimeServices& services, const std::filesystem::path& folder);
+    static void Close(RuntimeServices& services) noexcept;
+    [[nodiscard]] static std::filesystem::path GetFolder(RuntimeServices& services);
 
     [[nodiscard]] const std::string& GetSdk() const noexcept { return _sdk; }
     // Empty while no folder is open.
@@ -45,6 +50,7 @@ public:
     void Clear() noexcept;
 
 private:
+    RuntimeServices* _services;
     std::string _sdk;
     std::string _fileName;
     std::vector<SdkCall> _calls;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/RuntimeServices.h"
 
 namespace Engine {
 
@@ -47,10 +46,6 @@ std::size_t WorkerPool::GetThreadCount() const {
 std::size_t WorkerPool::GetBusyCount() const {
     std::lock_guard lock(_mutex);
     return _busy;
-}
-
-WorkerPool& WorkerPool::GetShared() {
-    return RuntimeServices::GetCurrent().Get<WorkerPool>();
 }
 
 void WorkerPool::WorkerLoop() {

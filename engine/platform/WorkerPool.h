@@ -41,11 +41,6 @@ public:
     // Workers running a piece of work right now.
     [[nodiscard]] std::size_t GetBusyCount() const;
 
-    // The pool of the current run, made when first asked for and joined when the run ends. Outside
-    // any runtime, the process's own, which is never destroyed, so work still running at exit
-    // does not hold the exit up.
-    static WorkerPool& GetShared();
-
 private:
     void WorkerLoop();
 

@@ -22,7 +22,7 @@ public:
     // The file interface, the container and the pool must outlive this object. The pool runs the
     // saving loop; the interval between its passes is 100 ms unless a test asks otherwise.
     SavableThread(SavableContext context, IFileInterface& file, ISavableContainer& container,
-                  Engine::IWorkerPool& pool = Engine::WorkerPool::GetShared(),
+                  Engine::IWorkerPool& pool,
                   std::chrono::milliseconds pollInterval = kPollInterval);
     // Stops the loop and waits for it to leave; makes no write (Dispose does).
     virtual ~SavableThread();

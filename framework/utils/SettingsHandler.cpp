@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/utils/UiHelper.h"
 
 namespace Template::Scripts::Utils::SettingsTemplate {
@@ -54,12 +54,12 @@ void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-bool SettingsHandler::IsHaptic() {
-    return Engine::Prefs::GetInt(HapticId, kHapticOn) != kHapticOff;
+bool SettingsHandler::IsHaptic(Engine::RuntimeServices& services) {
+    return services.Get<Engine::PreferenceStore>().GetInt(HapticId, kHapticOn) != kHapticOff;
 }
 
-void SettingsHandler::SetIsHaptic(bool value) {
-    Engine::Prefs::SetInt(HapticId, value ? kHapticOn : kHapticOff);
+void SettingsHandler::SetIsHaptic(Engine::RuntimeServices& services, bool value) {
+    services.Get<Engine::PreferenceStore>().SetInt(HapticId, value ? kHapticOn : kHapticOff);
 }
 
 void SettingsHandler::Awake() {
@@ -82,18 +82,18 @@ void SettingsHandler::CloseView() {
 }
 
 void SettingsHandler::UpdateView() {
-    const bool haptic = IsHaptic();
+    const bool haptic = IsHaptic(GetServices());
     SetShown(_hapticOn, !haptic);
     SetShown(_hapticOff, haptic);
 }
 
 void SettingsHandler::OnEnableHaptic() {
-    SetIsHaptic(true);
+    SetIsHaptic(GetServices(), true);
     UpdateView();
 }
 
 void SettingsHandler::OnDisableHaptic() {
-    SetIsHaptic(false);
+    SetIsHaptic(GetServices(), false);
     UpdateView();
 }
 
@@ -130,10 +130,10 @@ void SettingsHandler::OpenPrivacyPolicy() {
 }
 
 void SettingsHandler::LateUpdate() {
-    if (!_isOpen || !Engine::Input::GetMouseButtonUp(0)) {
+    if (!_isOpen || !GetServices().Get<Engine::InputState>().GetMouseButtonUp(0)) {
         return;
     }
-    if (!UiHelper::IsOnUi()) {
+    if (!UiHelper::IsOnUi(GetScene())) {
         CloseView();
     }
     UpdateView();

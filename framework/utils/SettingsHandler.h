@@ -26,8 +26,8 @@ public:
     void SetHapticOff(Engine::Handle<Engine::GameObject> control) noexcept { _hapticOff = control; }
 
     // Read from the store on every call, so it holds across scenes and restarts.
-    [[nodiscard]] static bool IsHaptic();
-    static void SetIsHaptic(bool value);
+    [[nodiscard]] static bool IsHaptic(Engine::RuntimeServices& services);
+    static void SetIsHaptic(Engine::RuntimeServices& services, bool value);
 
     // A toggle, for the settings button.
     void OpenView();

@@ -46,9 +46,9 @@ void PlayerInput::Update() {
     if (disabled) {
         return;
     }
-    if (Engine::Input::GetMouseButtonDown(0)) {
+    if (GetServices().Get<Engine::InputState>().GetMouseButtonDown(0)) {
         Press();
-    } else if (Engine::Input::GetMouseButtonUp(0) && gridCell) {
+    } else if (GetServices().Get<Engine::InputState>().GetMouseButtonUp(0) && gridCell) {
         Release();
     }
 }
@@ -83,7 +83,8 @@ void PlayerInput::Release() {
         cell->Reset();
     } else {
         const std::string name = cell->GetName();
-        _signalBus->Fire(General::OnFireData{Engine::Input::GetMousePosition(), name});
+        _signalBus->Fire(
+            General::OnFireData{GetServices().Get<Engine::InputState>().GetMousePosition(), name});
         _signalBus->Fire(OnFire{name});
         cell->Clear();
     }
@@ -138,8 +139,8 @@ void PlayerInput::SetCameraControl(bool on) const {
     }
 }
 
-GridCell* PlayerInput::GridWeapon() {
-    for (const auto& hit : UiHelper::RaycastMouse()) {
+GridCell* PlayerInput::GridWeapon() const {
+    for (const auto& hit : UiHelper::RaycastMouse(GetScene())) {
         if (hit.tag == kWeaponTag) {
             const Engine::GameObject* object = hit.gameObject.Get();
             return object != nullptr ? object->GetComponent<GridCell>() : nullptr;
@@ -148,8 +149,8 @@ GridCell* PlayerInput::GridWeapon() {
     return nullptr;
 }
 
-bool PlayerInput::DetectGrid() {
-    for (const auto& hit : UiHelper::RaycastMouse()) {
+bool PlayerInput::DetectGrid() const {
+    for (const auto& hit : UiHelper::RaycastMouse(GetScene())) {
         if (hit.tag == kGridTag) {
             return true;
         }

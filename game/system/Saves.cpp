@@ -1,7 +1,7 @@
 #include "game/system/Saves.h"
 
 #include "engine/core/Scene.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/levels/SceneProgression.h"
 
 namespace Project::Scripts::System {
@@ -11,7 +11,7 @@ int Saves::TotalFinishedScenes() const {
         return progression->TotalFinishedScenes();
     }
     // Without a progression component the count is still the stored one.
-    return Engine::Prefs::GetInt(
+    return GetServices().Get<Engine::PreferenceStore>().GetInt(
         Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, 1);
 }
 
@@ -22,19 +22,21 @@ bool Saves::IsFirstLevelOne() const {
     if (GetScene().GetBuildIndex() > LessonBuildIndex) {
         return false;
     }
-    return Engine::Prefs::GetInt(FirstLevelOneKey, 0) == 0 && TotalFinishedScenes() == 1;
+    return GetServices().Get<Engine::PreferenceStore>().GetInt(FirstLevelOneKey, 0) == 0 &&
+           TotalFinishedScenes() == 1;
 }
 
 bool Saves::IsFirstLevelTwo() const {
-    return Engine::Prefs::GetInt(FirstLevelTwoKey, 0) == 0 && TotalFinishedScenes() == 2;
+    return GetServices().Get<Engine::PreferenceStore>().GetInt(FirstLevelTwoKey, 0) == 0 &&
+           TotalFinishedScenes() == 2;
 }
 
 void Saves::FirstLevelOneFinished() {
-    Engine::Prefs::SetInt(FirstLevelOneKey, 1);
+    GetServices().Get<Engine::PreferenceStore>().SetInt(FirstLevelOneKey, 1);
 }
 
 void Saves::FirstLevelTwoFinished() {
-    Engine::Prefs::SetInt(FirstLevelTwoKey, 1);
+    GetServices().Get<Engine::PreferenceStore>().SetInt(FirstLevelTwoKey, 1);
 }
 
 }  // namespace Project::Scripts::System

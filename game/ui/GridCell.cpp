@@ -115,7 +115,7 @@ Engine::Routine GridCell::EnableAfterTime(bool first) {
     }
     float remaining = WeaponInterval();
     while (remaining > 0.0f) {
-        remaining -= Engine::Time::GetDeltaTime();
+        remaining -= GetServices().GetClock().GetDeltaTime();
         SetFills(1.0f - remaining / WeaponInterval());
         co_await Engine::NextFrame{};
     }

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/registry/CheckReport.h"
 #include "extensions/ComponentExtensionMethods.h"
 #include "framework/utils/HapticHandler.h"
@@ -39,13 +40,15 @@ void Weapon::Blast() {
     if (Explosion) {
         Engine::GameObject& effect =
             scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        HapticHandler::Explosion();
+        HapticHandler::Explosion(GetServices());
         scene.Destroy(effect, kExplosionLifetime);
     }
     // Handles, because a break may set off the end of the level and whatever that does.
     std::vector<Engine::Handle<Engine::Collider>> found;
-    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(position, Radius)) {
-        found.emplace_back(collider);
+    if (auto* world = GetRuntime().GetSubsystem<Engine::PhysicsWorld>()) {
+        for (Engine::Collider* collider : world->OverlapSphere(position, Radius)) {
+            found.emplace_back(collider);
+        }
     }
     for (const Engine::Handle<Engine::Collider>& handle : found) {
         Engine::Collider* collider = handle.Get();

@@ -66,7 +66,9 @@ int CountNear(const Picture& shot, glm::vec4 color, int tolerance = 40) {
 // Asks for a label in every frame's immediate-mode UI pass.
 class LabelAsker : public Behaviour {
 public:
-    void OnGui() override { Gui::Label({20.0f, 150.0f, 160.0f, 40.0f}, "SCORE 42"); }
+    void OnGui() override {
+        GetServices().Get<Engine::Gui>().Label({20.0f, 150.0f, 160.0f, 40.0f}, "SCORE 42");
+    }
 };
 
 // Draws small scenes offscreen, as a phone-shaped window would show them.
@@ -83,7 +85,7 @@ protected:
         window = std::make_unique<RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
         PinLoadedLibraries();
-        Screen::SetSize(kSize.x, kSize.y);
+        runtime.GetServices().GetScreen().SetSize(kSize.x, kSize.y);
         scene = &runtime.OpenEmptyScene("Drawing");
 
         GameObject& camera = scene->CreateObject("Main Camera");

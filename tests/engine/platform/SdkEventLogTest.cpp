@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 
 namespace fs = std::filesystem;
 
@@ -24,11 +25,11 @@ protected:
                  ("wallsmash-eventlog-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
-        Engine::SdkEventLog::Open(folder);
+        Engine::SdkEventLog::Open(services, folder);
         Engine::Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
-        Engine::SdkEventLog::Close();
+        Engine::SdkEventLog::Close(services);
         fs::remove_all(folder);
     }
     [[nodiscard]] std::string Text() const {
@@ -40,7 +41,8 @@ protected:
     }
 
     fs::path folder;
-    Engine::SdkEventLog log{"analytics", "events.jsonl"};
+    Engine::RuntimeServices services;
+    Engine::SdkEventLog log{services, "analytics", "events.jsonl"};
 };
 
 // Files may grow only this far while it lives: a write past the limit falls short, as on a

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 
 using namespace std::chrono_literals;
 
@@ -76,6 +77,7 @@ TEST(WorkerPool, AFailureInsideWorkIsAnErrorLineAndThePoolGoesOn) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "boom"));
 }
 
-TEST(WorkerPool, SharedIsOnePool) {
-    EXPECT_EQ(&Engine::WorkerPool::GetShared(), &Engine::WorkerPool::GetShared());
+TEST(WorkerPool, ARunHasOnePool) {
+    Engine::RuntimeServices services;
+    EXPECT_EQ(&services.Get<Engine::WorkerPool>(), &services.Get<Engine::WorkerPool>());
 }

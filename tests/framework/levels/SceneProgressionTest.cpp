@@ -10,7 +10,7 @@
 
 #include "LevelFlowFixture.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 
 using Strings = std::vector<std::string>;
 
@@ -22,7 +22,8 @@ protected:
     void Play(int levels, int buildIndex, std::optional<int> stored) {
         UseBuildList(levels);
         if (stored) {
-            Engine::Prefs::SetInt(SceneProgression::CurrentSceneKey, *stored);
+            rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+                SceneProgression::CurrentSceneKey, *stored);
         }
         rt.OpenScene(buildIndex);
         rt.Step(kFrame);
@@ -37,8 +38,8 @@ protected:
         GetProgression().ReloadScene();
         rt.RunFrames(2, kFrame);
     }
-    [[nodiscard]] static int Stored(std::string_view key) {
-        return Engine::Prefs::GetInt(key, -99);
+    [[nodiscard]] int Stored(std::string_view key) const {
+        return rt.GetServices().Get<Engine::PreferenceStore>().GetInt(key, -99);
     }
 };
 
@@ -106,8 +107,8 @@ TEST_F(SceneProgressionTest, TheNextLevelActionNeverMovesTheStoredIndexBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Prefs::Close();
-        Engine::AnalyticsSdk::GetInstance().Reset();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().Get<Engine::AnalyticsSdk>().Reset();
         Play(c.levels, c.open, c.stored);
         Next(c.isFinalRandom);
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));
@@ -138,13 +139,14 @@ TEST_F(SceneProgressionTest, ReplayReportsTheStoredIndexThenLoadsTheCurrentLevel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Prefs::Close();
-        Engine::AnalyticsSdk::GetInstance().Reset();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().Get<Engine::AnalyticsSdk>().Reset();
         Play(3, c.open, c.stored);
         Replay();
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));
         EXPECT_EQ(Stored(SceneProgression::CurrentSceneKey), c.storedAfter);
-        EXPECT_FALSE(Engine::Prefs::HasKey(SceneProgression::TotalFinishedScenesKey));
+        EXPECT_FALSE(rt.GetServices().Get<Engine::PreferenceStore>().HasKey(
+            SceneProgression::TotalFinishedScenesKey));
         EXPECT_EQ(GetProgression().TotalFinishedScenes(), 1);
         const std::string before = std::to_string(c.stored);
         EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + before, "level_restart " + before,

@@ -81,7 +81,8 @@ TEST_F(SavableThreadTest, ReadFileReadsTheContextsFile) {
     d.CountDouble = 1, d.DoubleIds = {4}, d.Doubles = {2.5};
     file.Put(kContext.SourceFilePath, SaveFileFormat::Encode(d));
     file.Put("other.bin", SaveFileFormat::Encode(DataSource{}));
-    SavableThread thread(kContext, file, container);
+    Engine::WorkerPool pool;
+    SavableThread thread(kContext, file, container, pool);
     EXPECT_EQ(thread.ReadFile(DataSource{}), d);
 }
 

@@ -39,6 +39,7 @@ struct Listener : Engine::Behaviour {
 
 struct SignalBusTest : ::testing::Test {
     Engine::Runtime rt;
+    Engine::ObjectRegistry::Scope ids{rt.GetServices().GetObjects()};  // for the bus made here
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::LogCapture log;
     SignalBus bus;

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataLoader.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/ConfigRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -30,11 +30,11 @@ namespace {
 class SettingsPanel : public PointerFixture {
 protected:
     SettingsPanel() {
-        Engine::Prefs::DeleteAll();
+        runtime.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         Engine::Application::SetUrlOpener(nullptr);
     }
     ~SettingsPanel() override {
-        Engine::Prefs::DeleteAll();
+        runtime.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         Engine::Application::SetUrlOpener(nullptr);
     }
 
@@ -100,12 +100,12 @@ TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or(-100));
-        Engine::Prefs::DeleteAll();
+        runtime.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         if (c.stored) {
-            Engine::Prefs::SetInt("Haptic", *c.stored);
+            runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("Haptic", *c.stored);
         }
         MakeSettings();
-        EXPECT_EQ(SettingsHandler::IsHaptic(), c.haptic);
+        EXPECT_EQ(SettingsHandler::IsHaptic(runtime.GetServices()), c.haptic);
         EXPECT_FALSE(view->IsActiveSelf());
         EXPECT_EQ(GetShownControl(), c.shown);
     }
@@ -114,13 +114,13 @@ TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
 TEST_F(SettingsPanel, TheSwitchIsStoredAtOnceAndShownByTheOtherControl) {
     SettingsHandler& settings = MakeSettings();
     settings.OnDisableHaptic();
-    EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 1);
-    EXPECT_FALSE(SettingsHandler::IsHaptic());
+    EXPECT_EQ(runtime.GetServices().Get<Engine::PreferenceStore>().GetInt("Haptic", -1), 1);
+    EXPECT_FALSE(SettingsHandler::IsHaptic(runtime.GetServices()));
     EXPECT_EQ(GetShownControl(), "on");
 
     settings.OnEnableHaptic();
-    EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 0);
-    EXPECT_TRUE(SettingsHandler::IsHaptic());
+    EXPECT_EQ(runtime.GetServices().Get<Engine::PreferenceStore>().GetInt("Haptic", -1), 0);
+    EXPECT_TRUE(SettingsHandler::IsHaptic(runtime.GetServices()));
     EXPECT_EQ(GetShownControl(), "off");
 }
 
@@ -169,12 +169,12 @@ TEST_F(SettingsPanel, AReleaseOutsideEveryUiElementClosesThePanel) {
 TEST_F(SettingsPanel, AReleaseRefreshesTheControlsWhileThePanelIsOpen) {
     SettingsHandler& settings = MakeSettings();
     settings.OpenView();
-    Engine::Prefs::SetInt("Haptic", 1);  // changed elsewhere
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("Haptic", 1);  // changed elsewhere
     TapAt({800, 1200});
     EXPECT_EQ(GetShownControl(), "on");
 
     settings.CloseView();
-    Engine::Prefs::SetInt("Haptic", 0);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("Haptic", 0);
     TapAt({800, 1200});
     EXPECT_EQ(GetShownControl(), "on") << "a closed panel is left alone";
 }

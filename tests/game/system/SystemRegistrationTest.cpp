@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/data/DataLoader.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "game/GameRegistration.h"
 
 namespace {
@@ -23,7 +26,7 @@ std::vector<std::string> Lines(const std::vector<Engine::DataProblem>& problems)
 
 class SystemRegistrationTest : public ::testing::Test {
 protected:
-    SystemRegistrationTest() { Project::Scripts::RegisterGame(); }
+    SystemRegistrationTest() { Project::Scripts::RegisterGame(services); }
 
     std::vector<std::string> SceneProblems(const std::string& name) {
         return Lines(loader.LoadScene(name).problems);
@@ -32,7 +35,10 @@ protected:
         return Lines(loader.LoadConfig(name).problems);
     }
 
-    Engine::DataLoader loader{WALLSMASH_TEST_DIR "/fixtures/rules"};
+    Engine::RuntimeServices services;
+    Engine::DataLoader loader{WALLSMASH_TEST_DIR "/fixtures/rules",
+                              services.Get<Engine::ComponentRegistry>(),
+                              services.Get<Engine::ConfigRegistry>()};
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(Blast, TheFirstContactWithAPieceDamagesEveryPieceInTheSphereAndEndsThePro
     EXPECT_FALSE(GetProjectiles().front()->GetGameObject().IsActiveSelf())
         << "deactivated, left in place";
     EXPECT_EQ(GetCopyCount("Boom"), 1);
-    EXPECT_EQ(Engine::Haptics::GetShared().GetPlayedTypes(),
+    EXPECT_EQ(rt.GetServices().Get<Engine::Haptics>().GetPlayedTypes(),
               std::vector<Engine::HapticType>{Engine::HapticType::HeavyImpact});
     RunFor(5.1);
     EXPECT_EQ(GetCopyCount("Boom"), 0) << "the blast effect is removed after 5 seconds";
@@ -68,7 +68,7 @@ TEST_F(Blast, ABlastWithoutEffectStillDamagesAndPlaysNoHaptic) {
     FlyUntilTheBlast();
     EXPECT_EQ(GetHealth(), (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(signals->GetCount("Destroy"), 3);
-    EXPECT_TRUE(Engine::Haptics::GetShared().GetPlayed().empty());
+    EXPECT_TRUE(rt.GetServices().Get<Engine::Haptics>().GetPlayed().empty());
 }
 
 TEST_F(Blast, AContactWithAnythingButAPieceLetsTheProjectileFlyOn) {
