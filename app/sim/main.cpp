@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -25,6 +24,7 @@
 #include "app/sim/SimOutput.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AnalyticsSdk.h"
@@ -150,11 +150,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::ofstream recordFile;
+    // Written as every file the programs write: a link in its place is refused, not followed.
+    std::optional<Engine::OutputFile> recordFile;
     if (!o.record.empty()) {
-        recordFile.open(o.record);
-        if (!recordFile) {
-            return Fail("cannot write the input script " + o.record);
+        recordFile.emplace(o.record, Engine::OutputFile::Mode::Replace);
+        if (!recordFile->IsOpen()) {
+            return Fail("cannot write the input script " + o.record + ": " +
+                        recordFile->GetError());
         }
     }
 
@@ -237,8 +239,9 @@ int main(int argc, char** argv) {
         input = std::make_unique<Wallsmash::AutoPlayer>(
             [&] { return reader.Read(runtime.GetActiveScene()); }, o.seed, o.GetPace());
     }
-    if (recordFile.is_open() && input) {
-        input = std::make_unique<Wallsmash::InputRecorder>(std::move(input), recordFile);
+    if (recordFile && input) {
+        input =
+            std::make_unique<Wallsmash::InputRecorder>(std::move(input), recordFile->GetStream());
     }
     Wallsmash::AddGameSubsystems(runtime, std::move(input));
     runtime.SetBuildList(std::move(data.buildList));

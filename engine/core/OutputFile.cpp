@@ -72,6 +72,17 @@ bool OutputFile::Write(std::string_view data) {
     return true;
 }
 
+bool OutputFile::Close() {
+    if (!IsOpen()) {
+        return false;
+    }
+    if (_file.Close() != 0) {
+        _error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 OutputFile::Buffer::int_type OutputFile::Buffer::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof())) {
         return traits_type::not_eof(c);

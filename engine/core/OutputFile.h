@@ -31,6 +31,8 @@ public:
 
     // Writes all of `data`, or says why not.
     [[nodiscard]] bool Write(std::string_view data);
+    // Closes now; false (with the error) when the last writes did not reach the file.
+    [[nodiscard]] bool Close();
     // A stream onto the file, for writers that take one; it fails once a write fails.
     [[nodiscard]] std::ostream& GetStream() noexcept { return _stream; }
 
