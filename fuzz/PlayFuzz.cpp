@@ -8,7 +8,7 @@
 //   after the level's end, and every launch throws exactly one projectile;
 // - each wall's broken count equals its pieces that are down, and the level's count their sum;
 // - a finished level stays finished, with the result it had;
-// - the money and the finished-level count never go down, and the count rises by one a level.
+// - the money and the finished-level count never go down, and the count rises one at a time.
 // A "level" on the script's first line (the script's reader ignores it) starts the game at that
 // level with the progress of a player who has finished the ones before; without it the game starts
 // as a fresh install does.
@@ -100,11 +100,9 @@ private:
     fs::path _path;
 };
 
-PlayFolder* folder = nullptr;
-
-void RemoveFolder() {
-    delete folder;
-    folder = nullptr;
+const PlayFolder& Folder() {
+    static const PlayFolder folder;
+    return folder;
 }
 
 // The "level" of the script's first line that holds anything, if it has one.
@@ -407,8 +405,6 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::Log::SetConsoleEnabled(false);
-    folder = new PlayFolder();
-    std::atexit(RemoveFolder);
     return 0;
 }
 
@@ -423,7 +419,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Engine::Random::InitState(kSeed);
     const int requested = RequestedLevel(text);
-    Engine::Runtime runtime({.dataFolder = folder->Empty()});
+    Engine::Runtime runtime({.dataFolder = Folder().Empty()});
     Wallsmash::GameData game = Wallsmash::LoadGameData(runtime, WALLSMASH_SOURCE_DIR "/assets");
     if (!game.problems.empty() || game.buildList.empty()) {
         Broken("the shipped levels do not load", 0.0);
