@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "app/sim/SimPrinter.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PreferenceStore.h"
@@ -77,7 +77,7 @@ std::unique_ptr<Engine::InputBackend> MakeInput(const Wallsmash::SimOptions& o,
                                                 std::optional<Wallsmash::InputScript> script,
                                                 Engine::Runtime& runtime,
                                                 Wallsmash::PlayStateReader& reader,
-                                                std::ofstream& recordFile) {
+                                                std::optional<Engine::OutputFile>& recordFile) {
     std::unique_ptr<Engine::InputBackend> input;
     if (script) {
         input = std::make_unique<Wallsmash::InputScriptBackend>(std::move(*script), runtime);
@@ -86,8 +86,9 @@ std::unique_ptr<Engine::InputBackend> MakeInput(const Wallsmash::SimOptions& o,
             [&runtime, &reader] { return reader.Read(runtime.GetActiveScene()); }, o.seed,
             o.GetPace());
     }
-    if (recordFile.is_open() && input) {
-        input = std::make_unique<Wallsmash::InputRecorder>(std::move(input), recordFile);
+    if (recordFile && input) {
+        input =
+            std::make_unique<Wallsmash::InputRecorder>(std::move(input), recordFile->GetStream());
     }
     return input;
 }
@@ -107,11 +108,14 @@ int Simulate(const Wallsmash::SimOptions& o) {
             return ToStatus(ExitCode::BadInput);
         }
     }
-    std::ofstream recordFile;
+
+    // Written as every file the programs write: a link in its place is refused, not followed.
+    std::optional<Engine::OutputFile> recordFile;
     if (!o.record.empty()) {
-        recordFile.open(o.record);
-        if (!recordFile) {
-            return kErrors.Fail(ExitCode::BadInput, "cannot write the input script " + o.record);
+        recordFile.emplace(o.record, Engine::OutputFile::Mode::Replace);
+        if (!recordFile->IsOpen()) {
+            return kErrors.Fail(ExitCode::BadInput, "cannot write the input script " + o.record +
+                                                        ": " + recordFile->GetError());
         }
     }
 

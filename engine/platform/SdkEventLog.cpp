@@ -11,8 +11,8 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
 #include "engine/core/RuntimeServices.h"
 
 namespace Engine {
@@ -71,31 +71,36 @@ off_t WholeLinesSize(int fd, off_t size) {
 // where it was when the write falls short (a full disk), so that a run never leaves half a line
 // for the next one to write after.
 bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error) {
-    FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    // As every written file is opened: a link in the data folder is refused, not followed.
+    OutputFile file(path, OutputFile::Mode::Append);
     struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
+    if (!file.IsOpen()) {
+        error = file.GetError();
+        return false;
+    }
+    if (::fstat(file.GetDescriptor(), &status) != 0) {
         error = std::strerror(errno);
         return false;
     }
     off_t size = status.st_size;
     if (size > 0) {
         char last = '\n';
-        if (::pread(file.Get(), &last, 1, size - 1) == 1 && last != '\n') {
-            const off_t whole = WholeLinesSize(file.Get(), size);
-            if (::ftruncate(file.Get(), whole) == 0) {
+        if (::pread(file.GetDescriptor(), &last, 1, size - 1) == 1 && last != '\n') {
+            const off_t whole = WholeLinesSize(file.GetDescriptor(), size);
+            if (::ftruncate(file.GetDescriptor(), whole) == 0) {
                 size = whole;
             }
         }
     }
     ssize_t written = -1;
     do {
-        written = ::write(file.Get(), line.data(), line.size());
+        written = ::write(file.GetDescriptor(), line.data(), line.size());
     } while (written < 0 && errno == EINTR);
     if (written == static_cast<ssize_t>(line.size())) {
         return true;
     }
     error = written < 0 ? std::strerror(errno) : "the line was cut short";
-    if (written > 0 && ::ftruncate(file.Get(), size) != 0) {
+    if (written > 0 && ::ftruncate(file.GetDescriptor(), size) != 0) {
         error += "; half a line is left";
     }
     return false;

@@ -1,5 +1,7 @@
 #include "framework/levels/SceneProgression.h"
 
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PreferenceStore.h"
@@ -45,7 +47,11 @@ void SceneProgression::LoadNextSceneFromFirstScene() {
 }
 
 void SceneProgression::LoadNextScene(bool isFinalRandom) {
-    SetTotalFinishedScenes(TotalFinishedScenes() + 1);
+    // Saturates as the money does: a count at the top of the range stays there.
+    const int finished = TotalFinishedScenes();
+    if (finished < std::numeric_limits<int>::max()) {
+        SetTotalFinishedScenes(finished + 1);
+    }
     _analytics->LevelFinish(CurrentScene());
 
     // Never moves back: a stored index already beyond the open scene stays.

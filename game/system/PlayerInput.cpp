@@ -1,5 +1,6 @@
 #include "game/system/PlayerInput.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "framework/signal/SignalBus.h"
 #include "framework/utils/UiHelper.h"
@@ -80,6 +81,12 @@ void PlayerInput::Release() {
         // The cell it came from, a filling cell or an empty one.
         cell->Reset();
     } else if (DetectGrid()) {
+        cell->Reset();
+    } else if (!_signalBus->HasReceivers<General::OnFireData>()) {
+        // A throw that nothing launches would vanish: the weapon stays.
+        Engine::Log::Error("PlayerInput: \"" + cell->GetName() +
+                           "\" cannot be launched: the level has no launcher "
+                           "(WeaponsController); it goes back to its cell");
         cell->Reset();
     } else {
         const std::string name = cell->GetName();

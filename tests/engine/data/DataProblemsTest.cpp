@@ -37,7 +37,7 @@ const std::vector<Case> kCases = {
     {"WrongType",
      {R"(scenes/WrongType.json: object "cam", field "Camera.fieldOfView": expected a number, found "wide")"}},
     {"TooLarge",
-     {R"(scenes/TooLarge.json: object "cam", field "Camera.fieldOfView": expected a number, found 1e+300)"}},
+     {R"(scenes/TooLarge.json: object "cam", field "Camera.fieldOfView": out of range for a 32-bit float: 1e+300)"}},
     {"WrongEnum",
      {R"(scenes/WrongEnum.json: object "cube", field "MeshRenderer.mesh": expected one of Box, Sphere, Capsule, Cylinder, Plane, found "Cube")"}},
     {"WrongListItem",

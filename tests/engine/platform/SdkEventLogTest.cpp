@@ -103,3 +103,32 @@ TEST_F(SdkEventLogTest, ABrokenLastLineIsSkippedByReadersAndCutOffByTheNextAppen
     EXPECT_EQ(Text().find("\"fr{"), std::string::npos) << "nothing glued onto the broken line";
     EXPECT_EQ(Text().back(), '\n');
 }
+
+TEST_F(SdkEventLogTest, ALinkWhereTheLogShouldBeIsRefusedNotFollowedAndTheCallIsKept) {
+    const fs::path victim = folder / "elsewhere.txt";
+    std::ofstream(victim) << "mine\n";
+    struct Case {
+        const char* name;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"a link to a file", victim},
+        {"a dangling link", folder / "missing.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder / "events.jsonl");
+        fs::create_symlink(c.target, folder / "events.jsonl");
+        const std::size_t before = log.GetCalls().size();
+        Engine::LogCapture errors;
+        log.Append(Call("linked"));
+        EXPECT_TRUE(errors.Contains(Engine::LogLevel::Error,
+                                    "cannot write the SDK event log " +
+                                        (folder / "events.jsonl").string() + ": a symbolic link"));
+        EXPECT_EQ(log.GetCalls().size(), before + 1) << "the call is kept in memory all the same";
+        EXPECT_TRUE(fs::is_symlink(folder / "events.jsonl"));
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "mine\n");
+    EXPECT_FALSE(fs::exists(folder / "missing.txt")) << "a dangling link makes no file";
+}

@@ -1,5 +1,6 @@
 #include "framework/levels/SceneProgression.h"
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -118,6 +119,25 @@ TEST_F(SceneProgressionTest, TheNextLevelActionNeverMovesTheStoredIndexBack) {
         EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + storedStart,
                                              "level_finish " + std::to_string(c.finishReported),
                                              "level_start " + std::to_string(c.storedAfter)}));
+    }
+}
+
+TEST_F(SceneProgressionTest, TheFinishedLevelCountStopsAtTheTopOfItsRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int stored;
+        int after;
+    };
+    for (const Case c : {Case{kMax - 1, kMax}, Case{kMax, kMax}}) {
+        SCOPED_TRACE(c.stored);
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        Play(3, 1, std::nullopt);
+        rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            SceneProgression::TotalFinishedScenesKey, c.stored);
+        Next();
+        EXPECT_EQ(Stored(SceneProgression::TotalFinishedScenesKey), c.after);
+        Next();
+        EXPECT_EQ(Stored(SceneProgression::TotalFinishedScenesKey), kMax);
     }
 }
 

@@ -94,6 +94,25 @@ TEST_F(SignalBusTest, SkipsCallbacksWhoseReceiverIsDestroyedOrAbsent) {
     EXPECT_TRUE(log.GetLines().empty());
 }
 
+TEST_F(SignalBusTest, HasReceiversOnlyWhileAFireWouldReachALiveOne) {
+    EXPECT_FALSE(bus.HasReceivers<Hit>()) << "a type never subscribed to";
+    Listener& gone = MakeListener("gone");
+    Listener& kept = MakeListener("kept");
+    bus.Sub<Hit>(nullptr, Record("no receiver"));
+    EXPECT_FALSE(bus.HasReceivers<Hit>());
+    bus.Sub(gone, &Listener::OnHit);
+    bus.Sub<Note>(kept, [](const Note&) {});
+    EXPECT_TRUE(bus.HasReceivers<Hit>());
+    scene.Destroy(gone.GetGameObject());
+    rt.Step(0.02f);
+    EXPECT_FALSE(bus.HasReceivers<Hit>()) << "its only receiver is gone";
+    EXPECT_TRUE(bus.HasReceivers<Note>());
+    bus.Sub(kept, &Listener::OnHit);
+    EXPECT_TRUE(bus.HasReceivers<Hit>());
+    bus.UnSub(kept, &Listener::OnHit);
+    EXPECT_FALSE(bus.HasReceivers<Hit>()) << "taken out again";
+}
+
 TEST_F(SignalBusTest, NestedFireOfTheSameTypeCompletesBeforeTheOuterDeliveryGoesOn) {
     Listener& a = MakeListener("a");
     Listener& b = MakeListener("b");

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SystemRegistrationTest, AConsistentConfigurationLoads) {
     EXPECT_EQ(SceneProblems("Good"), std::vector<std::string>{});
-    for (const char* name : {"A", "B", "Chain", "Level"}) {
+    for (const char* name : {"A", "B", "Chain", "Level", "SlowestLevel"}) {
         EXPECT_EQ(ConfigProblems(name), std::vector<std::string>{}) << name;
     }
 }
@@ -68,6 +68,13 @@ TEST_F(SystemRegistrationTest, EachBrokenAssetIsRefusedNamingItsField) {
         {"NegativeDestroy", R"(configs/NegativeDestroy.json: field "destroyTime": must be above 0)"},
         {"NoWeaponLevel",
          R"(configs/NoWeaponLevel.json: field "weaponToAdd": must name the weapon the level supplies)"},
+        // A fill that takes decades never moves at all: a second is lost on 1e9 in a float.
+        {"HugeInterval",
+         R"(configs/HugeInterval.json: field "weaponInterval": must be at most 60 s, found 1e+09 s)"},
+        {"HugeDestroy",
+         R"(configs/HugeDestroy.json: field "destroyTime": must be at most 300 s, found 86400 s)"},
+        {"HugeRepair",
+         R"(configs/HugeRepair.json: field "RepairTime": must be at most 60 s, found 3600 s)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ConfigProblems(c.asset), std::vector<std::string>{c.problem}) << c.asset;
