@@ -21,6 +21,18 @@ constexpr float kExplosionLifetime = 5.0f;
 
 }  // namespace
 
+void Weapon::Start() {
+    _launchedFrom = GetTransform().GetPosition();
+}
+
+void Weapon::FixedUpdate() {
+    // Past the aim's reach nothing is left to strike: a throw into the sky or off the ground's
+    // edge would otherwise fall for ever.
+    if (glm::length(GetTransform().GetPosition() - _launchedFrom) > kReach) {
+        GetScene().Destroy(GetGameObject());
+    }
+}
+
 void Weapon::OnContactBegin(const Engine::Contact& contact) {
     Engine::GameObject* other = contact.other.Get();
     if (other == nullptr || other->GetComponent<General::ReparableObject>() == nullptr) {
@@ -56,7 +68,8 @@ void Weapon::Blast() {
         }
         piece->AddDamage(Damage);
     }
-    GetGameObject().SetActive(false);
+    // Spent: nothing of it is seen or touched again, and a long level must not pile them up.
+    GetScene().Destroy(GetGameObject());
 }
 
 void CheckProjectileTemplate(const Data::WeaponCreate& weapon, Engine::CheckReport& report) {
