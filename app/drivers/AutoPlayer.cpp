@@ -94,6 +94,10 @@ void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::In
         }
         return;
     }
+    // Looking costs as much as the wall is large: only when a move may be due.
+    if (now + 1e-9 < _nextMove) {
+        return;
+    }
     const PlayState state = _look();
     if (state.scene != _scene) {
         _scene = state.scene;
@@ -102,11 +106,9 @@ void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::In
         _brokenAt = -1.0;
         _wholeSince = -1.0;
         _nextMove = now + _pace.startTap + Draw(_pace.thinkSpread);
-    }
-    const PlayerPlan plan = Judge(state, now, clock.deltaTime);
-    if (now + 1e-9 < _nextMove) {
         return;
     }
+    const PlayerPlan plan = Judge(state, now, clock.deltaTime);
     if (state.finishButton) {
         if (_finishSeen < 0.0) {
             _finishSeen = now;
