@@ -94,8 +94,9 @@ void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::In
         }
         return;
     }
-    // Looking costs as much as the wall is large: only when a move may be due.
-    if (now + 1e-9 < _nextMove) {
+    // Looking costs as much as the wall is large: while a level is in play, only when a move may
+    // be due. Around a tap the scene may change, and a new scene is seen at once.
+    if (!_watching && now + 1e-9 < _nextMove) {
         return;
     }
     const PlayState state = _look();
@@ -106,9 +107,12 @@ void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::In
         _brokenAt = -1.0;
         _wholeSince = -1.0;
         _nextMove = now + _pace.startTap + Draw(_pace.thinkSpread);
+    }
+    _watching = state.waitingForTap || state.finishButton || state.cells.empty();
+    const PlayerPlan plan = Judge(state, now, clock.deltaTime);
+    if (now + 1e-9 < _nextMove) {
         return;
     }
-    const PlayerPlan plan = Judge(state, now, clock.deltaTime);
     if (state.finishButton) {
         if (_finishSeen < 0.0) {
             _finishSeen = now;
@@ -124,6 +128,7 @@ void AutoPlayer::Collect(const Engine::FrameClock& clock, std::vector<Engine::In
         return;
     }
     Plan(move, now);
+    _watching = _watching || move.kind == PlayerMove::Kind::Tap;
     if (onMove) {
         onMove(move);
     }

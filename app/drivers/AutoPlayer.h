@@ -55,6 +55,7 @@ private:
     double _nextMove = 0.0;
     double _brokenAt = -1.0;    // when the wall was first seen broken in this level
     double _wholeSince = -1.0;  // since when the rebuilt wall has been seen whole
+    bool _watching = true;      // looks every frame: no level is in play, or a tap may end one
     std::deque<Step> _steps;
 };
 
