@@ -14,6 +14,7 @@
 #include "game/general/ReparableObject.h"
 #include "game/system/Configs.h"
 #include "game/system/WeaponName.h"
+#include "game/system/data/Configs.h"
 #include "game/system/data/WeaponCreate.h"
 #include "game/system/data/WeaponsList.h"
 #include "game/ui/GameUi.h"
@@ -79,6 +80,9 @@ void ReadGrid(const Engine::Scene& scene, PlayState& state) {
 
 void ReadWeapons(const Engine::Scene& scene, PlayState& state) {
     const auto* configs = scene.FindObjectOfType<Project::Scripts::System::Configs>();
+    if (configs != nullptr && configs->levelConfig) {
+        state.destroyTime = configs->levelConfig->destroyTime;
+    }
     if (configs == nullptr || !configs->configList) {
         return;
     }

@@ -156,6 +156,10 @@ void SdkEventLog::Append(SdkCall call) {
             Log::Error("cannot write the SDK event log " + path.string() + ": " + error);
         }
     }
+    if (_calls.size() >= 2 * kKeptCalls) {
+        // Dropped a half at a time, so that each call costs the same on the whole.
+        _calls.erase(_calls.begin(), _calls.end() - static_cast<std::ptrdiff_t>(kKeptCalls));
+    }
     _calls.push_back(call);
     // A listener may make further calls, which would move the stored ones.
     if (_listener) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -39,7 +40,10 @@ public:
     // whole or not at all (with an error line); a broken line that an older run left at the end
     // of the file is cut off first.
     void Append(SdkCall call);
+    // The latest calls, oldest first: at least the last kKeptCalls, at most twice as many. The
+    // file keeps them all; memory keeps what observers look back on, however long a run goes.
     [[nodiscard]] const std::vector<SdkCall>& GetCalls() const noexcept { return _calls; }
+    static constexpr std::size_t kKeptCalls = 512;
     // The whole lines of the file as written so far; empty while no folder is open.
     [[nodiscard]] std::vector<nlohmann::json> ReadFile() const;
     // The line that Append writes for this call.

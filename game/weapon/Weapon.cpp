@@ -25,6 +25,18 @@ constexpr float kExplosionLifetime = 5.0f;
 
 }  // namespace
 
+void Weapon::Start() {
+    _launchedFrom = GetTransform().GetPosition();
+}
+
+void Weapon::FixedUpdate() {
+    // Past the aim's reach nothing is left to strike: a throw into the sky or off the ground's
+    // edge would otherwise fall for ever.
+    if (glm::length(GetTransform().GetPosition() - _launchedFrom) > kReach) {
+        GetScene().Destroy(GetGameObject());
+    }
+}
+
 void Weapon::OnContactBegin(const Engine::Contact& contact) {
     const Engine::Component* collider = contact.collider.Get();
     if (collider == nullptr ||
@@ -59,7 +71,8 @@ void Weapon::Blast() {
         ComponentExtensionMethods::GetOrAddComponent<General::ReparableObject>(*collider).AddDamage(
             Damage);
     }
-    GetGameObject().SetActive(false);
+    // Spent: nothing of it is seen or touched again, and a long level must not pile them up.
+    GetScene().Destroy(GetGameObject());
 }
 
 void CheckProjectileTemplate(const Data::WeaponCreate& weapon, Engine::CheckReport& report) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Template.h"
 
@@ -15,7 +17,8 @@ class WeaponCreate;
 namespace Project::Scripts::Weapon {
 
 // A launched projectile: on its first contact with a wall piece it spawns its blast, damages every
-// piece within its blast sphere and leaves the game.
+// piece within its blast sphere and is removed. One that flies out of reach is removed too, so
+// that a level of any length holds only the projectiles still in play.
 class Weapon : public Engine::Behaviour {
 public:
     // Spawned where the projectile strikes; none for a blast without effect or vibration.
@@ -25,10 +28,17 @@ public:
     // Dealt in full to every piece in the blast sphere, whatever its distance.
     float Damage = 0.0f;
 
+    // How far from its launch point a projectile may go before it has left the level.
+    static constexpr float kReach = 1000.0f;
+
+    void Start() override;
+    void FixedUpdate() override;
     void OnContactBegin(const Engine::Contact& contact) override;
 
 private:
     void Blast();
+
+    glm::vec3 _launchedFrom{0.0f};
 };
 
 // The rule every weapon's projectile template keeps: its root carries a Weapon, a physics body and

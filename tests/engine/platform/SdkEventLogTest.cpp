@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,24 @@ TEST_F(SdkEventLogTest, ALineIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(lines[0]["name"], "first");
     EXPECT_EQ(lines[1]["name"], "after");
     EXPECT_EQ(log.GetCalls().size(), 3u) << "the call is kept in memory all the same";
+}
+
+TEST_F(SdkEventLogTest, ALongRunKeepsEveryCallInTheFileAndOnlyTheLatestInMemory) {
+    const std::size_t total = 5 * Engine::SdkEventLog::kKeptCalls + 3;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+        log.Append(Call("call_" + std::to_string(i)));
+        most = std::max(most, log.GetCalls().capacity());
+    }
+    const auto lines = log.ReadFile();
+    ASSERT_EQ(lines.size(), total);
+    EXPECT_EQ(lines.front()["name"], "call_0");
+    const auto& kept = log.GetCalls();
+    ASSERT_GE(kept.size(), Engine::SdkEventLog::kKeptCalls);
+    EXPECT_LE(most, 4 * Engine::SdkEventLog::kKeptCalls) << "memory does not grow with the run";
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(kept[k].name, "call_" + std::to_string(total - kept.size() + k));
+    }
 }
 
 TEST_F(SdkEventLogTest, ABrokenLastLineIsSkippedByReadersAndCutOffByTheNextAppend) {
