@@ -212,7 +212,7 @@ TEST(LevelReport, TheQuickPlayerWinsEveryLevelAtEveryFrameDuration) {
     // From a fast display's frames to the longest the simulator runs (the engine runs at most a
     // third of a second a frame): long frames make every drag and every pause longer, while the
     // bots rebuild as fast as ever.
-    for (const char* dt : {"0.005", "0.05", "0.25", "0.3333", "1"}) {
+    for (const char* dt : {"0.005", "0.05", "0.25", "0.3333"}) {
         SCOPED_TRACE(dt);
         SimRun run = RunSim(std::string("--level-report --dt ") + dt);
         EXPECT_EQ(run.exitCode, 0) << run.text;
