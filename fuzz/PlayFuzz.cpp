@@ -450,7 +450,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     runtime.onSceneLoaded = [&](const Engine::Scene&) { signals.sceneLoaded = true; };
     Wallsmash::AddGameSubsystems(
-        runtime, std::make_unique<Wallsmash::InputScriptBackend>(std::move(script)));
+        runtime, std::make_unique<Wallsmash::InputScriptBackend>(std::move(script), runtime));
     runtime.SetBuildList(std::move(game.buildList));
     runtime.OpenScene(0);
     while (runtime.GetClock().gameTime < seconds) {
