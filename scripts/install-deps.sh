@@ -10,6 +10,7 @@ packages=(
     libfreetype-dev libpng-dev
     libsdl2-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core
     libclang-rt-14-dev
+    emscripten nodejs dpkg-dev xz-utils
 )
 
 missing=()
