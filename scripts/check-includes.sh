@@ -20,7 +20,7 @@ fi
 engine_order="core decoders registry platform input physics navigation ui effects visuals tween data engine gles window"
 # The folders of app/: drivers and the shared code first; each program may include those two.
 app_order="drivers common"
-app_programs="sim check window"
+app_programs="sim check window web"
 
 awk -v engine_order="$engine_order" -v app_order="$app_order" -v app_programs="$app_programs" '
 BEGIN {
@@ -57,7 +57,7 @@ FNR == 1 { from = place(FILENAME); split(from, f, " ") }
         if (erank[t[2]] > erank[f[2]]) fail("engine/" f[2] " stands below engine/" t[2])
         next
     }
-    if (f[1] == "app" && t[1] == "engine" && (t[2] == "gles" || t[2] == "window") && f[2] != "window") {
+    if (f[1] == "app" && t[1] == "engine" && (t[2] == "gles" || t[2] == "window") && f[2] != "window" && f[2] != "web") {
         fail("app/" f[2] " runs headless and never draws"); next
     }
     if (f[1] == "app" && t[1] == "app" && f[2] != t[2]) {

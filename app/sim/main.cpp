@@ -19,7 +19,7 @@
 #include "app/drivers/InputScript.h"
 #include "app/drivers/SignalJson.h"
 #include "app/sim/LevelReport.h"
-#include "app/sim/PlayStateReader.h"
+#include "app/common/PlayStateReader.h"
 #include "app/sim/ResidentMemory.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
