@@ -9,6 +9,8 @@ packages=(
     libbullet-dev librecast-dev libtweeny-dev libstb-dev
     libsdl2-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core
     libclang-rt-14-dev
+    # The web page: its toolchain, and the browser and node (with npm) that its tests drive.
+    emscripten nodejs chromium
 )
 
 missing=()
@@ -17,6 +19,10 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+# Debian's nodejs comes without npm, which its own package brings; other builds of node bundle it.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gles/RenderSubsystem.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -137,6 +138,7 @@ std::string WebGame::DescribeState() {
         }
     }
     state["texts"] = std::move(texts);
+    state["prefs"] = _runtime.GetServices().Get<Engine::PreferenceStore>().GetAll();
     const glm::ivec2 pixels = _canvas.GetPixelSize();
     state["screen"] = {{"width", pixels.x}, {"height", pixels.y}};
     return state.dump();

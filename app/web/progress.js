@@ -56,6 +56,17 @@ Module.preRun.push(function () {
   };
 
   FS.mkdir(folder);
+  // emscripten stops the whole program on a browser without IndexedDB: ask first.
+  var database = null;
+  try {
+    database = window.indexedDB;
+  } catch (error) {
+    database = null;  // some browsers throw when storage is off
+  }
+  if (!database) {
+    refused('this browser has no IndexedDB');
+    return;
+  }
   FS.mount(IDBFS, {}, folder);
   addRunDependency('progress');
   var done = false;

@@ -166,7 +166,7 @@ describe('the page on a phone', () => {
     await page.goto(url, { waitUntil: 'load' });
     await waitFor(page, () => {
       const s = window.wallsmash.started && window.wallsmash.state();
-      return s && s.buildIndex >= 1 && s.wall && s.cells.filter((c) => c.weapon).length >= 2;
+      return s && s.buildIndex >= 1 && s.wall && s.cells.length >= 2;
     });
     await frames(page, 10);
     const s = await state(page);
@@ -231,13 +231,25 @@ describe('the page on a phone', () => {
 
   test("the success view's button loads level 2", async () => {
     const { page, errors } = phone;
+    // The button answers once the view has come in and stands still.
+    await waitFor(page, () => window.wallsmash.state().finishButton);
+    let next = null;
+    for (;;) {
+      const now = await page.evaluate(() => window.wallsmash.rect('Canvas/Finish/Success/View/Card/Next'));
+      if (next && JSON.stringify(now) === JSON.stringify(next)) break;
+      next = now;
+      await frames(page, 10);
+    }
     const s = await state(page);
-    const next = await page.evaluate(() => window.wallsmash.rect('Canvas/Finish/Success/View/Card/Next'));
+    next = await page.evaluate(() => window.wallsmash.rect('Canvas/Finish/Success/View/Card/Next'));
     assert.ok(next && next.active, 'the success view shows its button');
     await tap(page, centre(next));
     await waitFor(page, (from) => window.wallsmash.state().buildIndex > from, s.buildIndex);
-    await waitFor(page, () => window.wallsmash.state().cells.some((c) => c.weapon));
-    assert.equal((await state(page)).buildIndex, s.buildIndex + 1);
+    await waitFor(page, () => window.wallsmash.state().waitingForTap);
+    const level2 = await state(page);
+    assert.equal(level2.buildIndex, s.buildIndex + 1);
+    assert.ok(level2.texts.includes('LEVEL 2'), `the level's label: ${JSON.stringify(level2.texts)}`);
+    assert.equal(level2.prefs.PlayerMoney, 20, 'the win is paid');
     assert.deepEqual(errors, []);
   });
 
@@ -251,12 +263,13 @@ describe('the page on a phone', () => {
     await page.reload({ waitUntil: 'load' });
     await waitFor(page, () => {
       const s = window.wallsmash.started && window.wallsmash.state();
-      return s && s.buildIndex >= 1 && s.cells.some((c) => c.weapon);
+      return s && s.buildIndex >= 1 && s.waitingForTap;
     });
     await frames(page, 10);
     const s = await state(page);
     assert.equal(s.buildIndex, level, 'the level reached before the reload');
-    assert.ok(s.texts.some((t) => t.includes('20')), `the money is shown: ${JSON.stringify(s.texts)}`);
+    assert.ok(s.texts.includes('LEVEL 2'), `the level's label: ${JSON.stringify(s.texts)}`);
+    assert.equal(s.prefs.PlayerMoney, 20, 'the money earned before the reload');
     await page.screenshot({ path: path.join(shots, 'level2-reloaded.png') });
     assert.deepEqual(errors, []);
   });

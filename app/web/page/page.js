@@ -140,9 +140,11 @@
     canvas: canvas,
     arguments: api.phone ? ['--phone'] : [],
     print: function (text) { console.log(text); },
-    // The game's log lines: errors as errors, the rest as warnings.
+    // The game's log lines at their own levels.
     printErr: function (text) {
-      if (/^\[error\]/.test(text)) console.error(text); else console.warn(text);
+      if (/^\[error\]/.test(text)) console.error(text);
+      else if (/^\[info\]/.test(text)) console.log(text);
+      else console.warn(text);
     },
     setStatus: function () {},
     showProblem: showProblem,
