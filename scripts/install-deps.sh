@@ -9,8 +9,9 @@ packages=(
     libbullet-dev librecast-dev libtweeny-dev libstb-dev
     libsdl2-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core
     libclang-rt-14-dev
-    # The web page: its toolchain, and the browser and node (with npm) that its tests drive.
-    emscripten nodejs chromium
+    emscripten nodejs dpkg-dev xz-utils
+    # The web page's browser tests: the browser they drive (node's npm is checked below).
+    chromium
 )
 
 missing=()

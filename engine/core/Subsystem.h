@@ -15,6 +15,7 @@ enum class SubsystemPhase {
     Navigation,   // moves the agents, after the late updates
     Tweens,       // advances the tweens, after the agents moved
     Draw,         // draws the frame
+    Background,   // the worker pool's work where there are no threads, at the end of the frame
 };
 
 class Subsystem {

@@ -11,6 +11,12 @@
 namespace Engine {
 
 WorkerPool::~WorkerPool() {
+    if (_mode == Mode::MainLoop) {
+        RunPending();
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -26,6 +32,10 @@ void WorkerPool::Run(std::function<void()> work) {
     if (_stopping) {
         throw std::logic_error("WorkerPool::Run on a pool that is being destroyed");
     }
+    if (_mode == Mode::MainLoop) {
+        _queue.push_back(std::move(work));
+        return;
+    }
     if (_idle > 0) {
         --_idle;
         _queue.push_back(std::move(work));
@@ -37,6 +47,33 @@ void WorkerPool::Run(std::function<void()> work) {
     // queued.
     _threads.emplace_back([this] { WorkerLoop(); });
     _queue.push_back(std::move(work));
+}
+
+void WorkerPool::RunPending() {
+    if (_mode != Mode::MainLoop) {
+        return;
+    }
+    std::deque<std::function<void()>> due;
+    {
+        std::lock_guard lock(_mutex);
+        due.swap(_queue);
+    }
+    while (!due.empty()) {
+        std::function<void()> work = std::move(due.front());
+        due.pop_front();
+        RunGuarded(work);
+    }
+}
+
+void WorkerPool::RunGuarded(std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Worker thread: work failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Worker thread: work failed with an unknown exception");
+    }
+    work = nullptr;  // its captures are released before the next piece of work
 }
 
 std::size_t WorkerPool::GetThreadCount() const {
@@ -64,14 +101,7 @@ void WorkerPool::WorkerLoop() {
         _queue.pop_front();
         ++_busy;
         lock.unlock();
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Worker thread: work failed: ") + e.what());
-        } catch (...) {
-            Log::Error("Worker thread: work failed with an unknown exception");
-        }
-        work = nullptr;  // its captures are released outside the lock
+        RunGuarded(work);  // its captures are released outside the lock
         lock.lock();
         --_busy;
         ++_idle;

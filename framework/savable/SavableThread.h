@@ -55,6 +55,11 @@ private:
     };
 
     void AutoSave();
+    // On a pool that runs on the main loop: one pass of the loop when it is due, then hands itself
+    // over again for the next frame, so that the same passes run without a thread.
+    void QueuePass(std::chrono::steady_clock::time_point due);
+    // Writes the file when the container's counter moved past the last write.
+    void SavePass();
     void WriteFile();
     void Stop();
 
