@@ -10,8 +10,9 @@ packages=(
     libsdl2-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core
     libclang-rt-14-dev
     emscripten nodejs dpkg-dev xz-utils
-    # The web page's browser tests: the browser they drive (node's npm is checked below).
-    chromium
+    # The web page's browser tests: the browser they drive (node's npm is checked below); the
+    # one-file page's font is cut down with fonttools.
+    chromium fonttools
 )
 
 missing=()

@@ -36,7 +36,7 @@ def main():
     html = html.replace('<link rel="stylesheet" href="page.css">', "<style>" + read("page.css") + "</style>")
     html = html.replace('"icon-192.png"', '"' + icon + '"')
     inlined = script("window.wallsmashInline = true;") + script(read("page.js")) + script(game_js)
-    html = html.replace('<script src="page.js"></script>', lambda _: inlined)
+    html = html.replace('<script src="page.js"></script>', inlined)
     if "page.js" in html or "page.css" in html:
         sys.exit("make_single_page: the page still refers to a file of its folder")
     with open(output, "w", encoding="utf-8") as f:

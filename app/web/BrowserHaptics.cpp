@@ -5,7 +5,12 @@
 namespace Wallsmash {
 
 void BrowserHaptics::Play(Engine::HapticType type) {
-    EM_ASM({ if (Module.vibrate) Module.vibrate($0); }, static_cast<int>(type));
+    EM_ASM(
+        {
+            if (Module.vibrate)
+                Module.vibrate($0);
+        },
+        static_cast<int>(type));
 }
 
 }  // namespace Wallsmash

@@ -21,7 +21,8 @@ void WebCanvas::Follow() {
     viewHeight = std::max(viewHeight, 1.0);
     // Narrower than the game's shape (a phone held upright): all of it; wider: full height.
     const double width = std::min(viewWidth, viewHeight * kPortraitAspect);
-    const glm::ivec2 css{static_cast<int>(std::floor(width)), static_cast<int>(std::floor(viewHeight))};
+    const glm::ivec2 css{static_cast<int>(std::floor(width)),
+                         static_cast<int>(std::floor(viewHeight))};
     const double ratio = std::max(emscripten_get_device_pixel_ratio(), 1.0);
     const glm::ivec2 pixels{static_cast<int>(std::lround(css.x * ratio)),
                             static_cast<int>(std::lround(css.y * ratio))};

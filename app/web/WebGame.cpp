@@ -43,8 +43,8 @@ WebGame::WebGame(const Settings& settings)
     : _window(WindowOptions()),
       _canvas(_window.GetHandle()),
       _runtime({.dataFolder = settings.dataFolder,
-                .platform = settings.phone ? Engine::PlatformKind::Phone
-                                           : Engine::PlatformKind::Desktop}) {
+                .platform =
+                    settings.phone ? Engine::PlatformKind::Phone : Engine::PlatformKind::Desktop}) {
     _canvas.Follow();
     const glm::ivec2 pixels = _canvas.GetPixelSize();
     _runtime.GetServices().GetScreen().SetSize(pixels.x, pixels.y);
@@ -147,8 +147,7 @@ std::string WebGame::DescribeState() {
 std::string WebGame::DescribeRect(const std::string& path) const {
     const Engine::Scene* scene = _runtime.TryGetActiveScene();
     const Engine::GameObject* object = scene != nullptr ? scene->FindByPath(path) : nullptr;
-    const auto* rect =
-        object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
+    const auto* rect = object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
     if (rect == nullptr) {
         return "null";
     }

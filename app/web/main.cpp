@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include "app/common/FrameWork.h"
 
 #include "app/web/WebGame.h"
 
@@ -19,7 +22,12 @@ bool drawn = false;
 // The page's panel in place of the game, with the reason.
 void ShowProblem(const std::string& reason) {
     std::fprintf(stderr, "[error] wallsmash: %s\n", reason.c_str());
-    EM_ASM({ if (Module.showProblem) Module.showProblem(UTF8ToString($0)); }, reason.c_str());
+    EM_ASM(
+        {
+            if (Module.showProblem)
+                Module.showProblem(UTF8ToString($0));
+        },
+        reason.c_str());
 }
 
 void Frame() {
@@ -30,9 +38,15 @@ void Frame() {
         game->Frame();
         if (!drawn) {
             drawn = true;
-            EM_ASM({ if (Module.firstFrameDrawn) Module.firstFrameDrawn(); });
+            EM_ASM({
+                if (Module.firstFrameDrawn)
+                    Module.firstFrameDrawn();
+            });
         }
-        EM_ASM({ if (Module.afterFrame) Module.afterFrame(); });
+        EM_ASM({
+            if (Module.afterFrame)
+                Module.afterFrame();
+        });
     } catch (const std::exception& error) {
         emscripten_cancel_main_loop();
         ShowProblem(error.what());
@@ -56,6 +70,16 @@ EMSCRIPTEN_KEEPALIVE const char* wallsmash_rect(const char* path) {
     return answer.c_str();
 }
 
+// The game's own work per frame on a level, without drawing, as JSON: see MeasureFrameWork.
+EMSCRIPTEN_KEEPALIVE const char* wallsmash_measure_frames(int buildIndex, int frames) {
+    const Wallsmash::FrameWork work = Wallsmash::MeasureFrameWork("/assets", buildIndex, frames);
+    nlohmann::json out = {{"frames", work.frames}, {"seconds", work.seconds}};
+    if (!work.problem.empty()) {
+        out["problem"] = work.problem;
+    }
+    answer = out.dump();
+    return answer.c_str();
+}
 }
 
 int main(int argc, char** argv) {
@@ -84,6 +108,9 @@ int main(int argc, char** argv) {
         ShowProblem(all);
         return 1;
     }
-    EM_ASM({ if (Module.gameStarted) Module.gameStarted(); });
+    EM_ASM({
+        if (Module.gameStarted)
+            Module.gameStarted();
+    });
     return 0;
 }

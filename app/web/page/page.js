@@ -29,6 +29,11 @@
       if (s.wall) s.wall = toPageArea(s.wall);
       return s;
     },
+    // The game's own work per frame on a level, without drawing: {frames, seconds}.
+    measureFrames: function (buildIndex, count) {
+      if (!api.started) return null;
+      return JSON.parse(Module.UTF8ToString(Module._wallsmash_measure_frames(buildIndex, count)));
+    },
     rect: function (path) {
       if (!api.started) return null;
       var r = JSON.parse(Module.UTF8ToString(
