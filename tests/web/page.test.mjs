@@ -207,6 +207,9 @@ describe('the page on a phone', () => {
     await waitFor(page, () => window.wallsmash.state().cells.filter((c) => c.weapon).length === 1);
     const merged = (await state(page)).cells.filter((c) => c.weapon);
     assert.notEqual(merged[0].weapon, before[0].weapon, 'the merge makes the next weapon');
+    // At two pixels a point: the size the README shows.
+    await frames(page, 10);
+    await page.screenshot({ path: path.join(shots, 'level1-merged.png'), clip: { x: 0, y: 0, width: 390, height: 844, scale: 2 / 3 } });
     assert.deepEqual(errors, []);
   });
 
@@ -272,6 +275,42 @@ describe('the page on a phone', () => {
     assert.equal(s.prefs.PlayerMoney, 20, 'the money earned before the reload');
     await page.screenshot({ path: path.join(shots, 'level2-reloaded.png') });
     assert.deepEqual(errors, []);
+  });
+});
+
+describe('the page in a desktop window', () => {
+  test('shows the portrait game centred between bars, follows a resize, and plays by mouse', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.setViewport({ width: 1280, height: 720 });
+    await page.goto(url, { waitUntil: 'load' });
+    await waitFor(page, () => {
+      const s = window.wallsmash.started && window.wallsmash.state();
+      return s && s.buildIndex >= 1 && s.waitingForTap;
+    });
+    const box = async () => page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+    let b = await box();
+    assert.equal(b.height, 720);
+    assert.ok(Math.abs(b.width - (720 * 9) / 16) <= 1, `portrait width, not ${b.width}`);
+    assert.ok(Math.abs(b.x + b.width / 2 - 640) <= 1, 'centred');
+    assert.equal(await page.evaluate(() => window.wallsmash.phone), false);
+    await page.setViewport({ width: 600, height: 900 });
+    await waitFor(page, () => document.getElementById('canvas').getBoundingClientRect().height === 900);
+    await frames(page, 3);
+    b = await box();
+    assert.ok(Math.abs(b.width - (900 * 9) / 16) <= 1, `the resize followed: ${b.width}`);
+    assert.deepEqual((await state(page)).screen, { width: Math.floor((900 * 9) / 16), height: 900 });
+    const overlay = centre(await page.evaluate(() => window.wallsmash.rect('Canvas/StartOverlay')));
+    await page.mouse.move(overlay.x, overlay.y);
+    await page.mouse.down();
+    await frames(page, 3);
+    await page.mouse.up();
+    await waitFor(page, () => !window.wallsmash.state().waitingForTap);
+    assert.deepEqual(errors, []);
+    await context.close();
   });
 });
 
