@@ -13,6 +13,7 @@
 #include "app/web/BrowserHaptics.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/gles/RenderSubsystem.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
@@ -91,7 +92,10 @@ void WebGame::Frame() {
 }
 
 std::string WebGame::DescribeState() {
-    nlohmann::json state = {{"frame", _frames}};
+    nlohmann::json state = {
+        {"frame", _frames},
+        {"platform",
+         Engine::Platform::GetKind() == Engine::PlatformKind::Phone ? "phone" : "desktop"}};
     Engine::Scene* scene = _runtime.TryGetActiveScene();
     if (scene == nullptr) {
         return state.dump();

@@ -155,7 +155,16 @@ const inside = (p, a) => p.x >= a.x && p.x <= a.x + a.width && p.y >= a.y && p.y
 describe('the page on a phone', () => {
   let phone;
   before(async () => {
-    phone = await openPhone();
+    // The phone's vibrations, recorded where the browser would play them.
+    phone = await openPhone({
+      setup: () => {
+        window.vibrations = [];
+        navigator.vibrate = (pattern) => {
+          window.vibrations.push(pattern);
+          return true;
+        };
+      },
+    });
   });
   after(async () => {
     await phone.context.close();
@@ -173,6 +182,7 @@ describe('the page on a phone', () => {
     assert.equal(s.screen.width, 390 * 3, 'the canvas fills the width at the pixel ratio');
     assert.equal(s.screen.height, 844 * 3, 'the canvas fills the height at the pixel ratio');
     assert.equal(s.waitingForTap, true, 'the level waits for the tap that starts it');
+    assert.equal(s.platform, 'phone', 'a touch device runs the phone build');
     const shot = await pixels(page, path.join(shots, 'level1.png'));
     const sky = meanColour(shot, { x: 0, y: 0, width: 390, height: 40 }, 3);
     assert.ok(sky[2] > sky[0] + 30, `the top of the screen is sky blue, not ${sky}`);
@@ -229,6 +239,7 @@ describe('the page on a phone', () => {
     });
     await frames(page, 20);
     await page.screenshot({ path: path.join(shots, 'level1-won.png') });
+    assert.ok((await page.evaluate(() => window.vibrations.length)) > 0, 'the phone vibrated');
     assert.deepEqual(errors, []);
   });
 
@@ -296,7 +307,7 @@ describe('the page in a desktop window', () => {
     assert.equal(b.height, 720);
     assert.ok(Math.abs(b.width - (720 * 9) / 16) <= 1, `portrait width, not ${b.width}`);
     assert.ok(Math.abs(b.x + b.width / 2 - 640) <= 1, 'centred');
-    assert.equal(await page.evaluate(() => window.wallsmash.phone), false);
+    assert.equal((await state(page)).platform, 'desktop');
     await page.setViewport({ width: 600, height: 900 });
     await waitFor(page, () => document.getElementById('canvas').getBoundingClientRect().height === 900);
     await frames(page, 3);
