@@ -1,6 +1,6 @@
 // The game's own work per frame on level 10, without drawing: the built-in player plays the same
-// 600 frames at 1/60 s that the web page times in the browser (wallsmash.measureFrames), so the
-// two figures compare the same work.
+// 3600 frames (a minute) at 1/60 s that the web page times in the browser
+// (wallsmash.measureFrames), so the two figures compare the same work.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kLevel = 10;
-constexpr int kFrames = 600;
+constexpr int kFrames = 3600;
 
 void BM_Level10Frames(benchmark::State& state) {
     for (auto _ : state) {

@@ -33,7 +33,7 @@ try {
   loads.sort((a, b) => a - b);
   console.log(`navigation to the first drawn frame: median ${loads[2].toFixed(0)} ms of ${loads.map((l) => l.toFixed(0)).join(', ')}`);
   const runs = [];
-  for (let i = 0; i < 5; ++i) runs.push(await page.evaluate(() => window.wallsmash.measureFrames(10, 600)));
+  for (let i = 0; i < 5; ++i) runs.push(await page.evaluate(() => window.wallsmash.measureFrames(10, 3600)));
   if (runs[0].problem) throw new Error(runs[0].problem);
   const perFrame = runs.map((r) => (r.seconds * 1000) / r.frames).sort((a, b) => a - b);
   console.log(`level 10, ${runs[0].frames} frames without drawing: median ${perFrame[2].toFixed(3)} ms per frame of ${perFrame.map((p) => p.toFixed(3)).join(', ')}`);
