@@ -9,7 +9,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 font=build/web/single/DejaVuSans-Bold.ttf
 mkdir -p build/web/single
 pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --unicodes='U+0020-00FF,U+2013,U+2014,U+2018-201D,U+2022,U+2026,U+20AC' \
-    --layout-features='*' --output-file="$font"
+    --layout-features='*' --drop-tables+=FFTM --output-file="$font"
 cmake --preset web -DWALLSMASH_SINGLE_FONT="$PWD/$font" >/dev/null
 cmake --build --preset web --target wallsmash-single -j "${WALLSMASH_JOBS:-3}"
 out=build/web/single/wallsmash.html

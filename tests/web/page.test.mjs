@@ -3,6 +3,7 @@
 // from fixed pixels. Every case fails on an error in the browser's console.
 //
 //   WALLSMASH_URL=http://127.0.0.1:PORT/ node --test tests/web/page.test.mjs
+// WALLSMASH_SINGLE names the one-file page (scripts/web-single.sh), played from its file address.
 // CHROMIUM names the browser; else chromium (or chromium-browser) is looked up on PATH.
 
 import assert from 'node:assert/strict';
@@ -320,6 +321,25 @@ describe('the page in a desktop window', () => {
     await frames(page, 3);
     await page.mouse.up();
     await waitFor(page, () => !window.wallsmash.state().waitingForTap);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('the page as one file', { skip: !process.env.WALLSMASH_SINGLE && 'WALLSMASH_SINGLE names no one-file page' }, () => {
+  test('plays from a file address and loads nothing else', async () => {
+    const single = new URL(`file://${path.resolve(process.env.WALLSMASH_SINGLE)}`).href;
+    const { context, page, errors } = await openPhone();
+    const loads = [];
+    page.on('request', (r) => !r.url().startsWith('data:') && r.url() !== single && loads.push(r.url()));
+    await page.goto(single, { waitUntil: 'load' });
+    await waitFor(page, () => {
+      const s = window.wallsmash.started && window.wallsmash.state();
+      return s && s.buildIndex >= 1 && s.waitingForTap && s.wall;
+    });
+    await tap(page, centre(await page.evaluate(() => window.wallsmash.rect('Canvas/StartOverlay'))));
+    await waitFor(page, () => window.wallsmash.state().cells.filter((c) => c.weapon).length === 2);
+    assert.deepEqual(loads, []);
     assert.deepEqual(errors, []);
     await context.close();
   });

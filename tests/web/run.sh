@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests of the web page: serves the built page (build/web/site, or the folder given)
-# on 127.0.0.1 at a free port, plays it in headless Chromium by touch, and stops the server.
+# on 127.0.0.1 at a free port, plays it in headless Chromium by touch, and stops the server; the
+# one-file page (build/web/single/wallsmash.html) is played too when it has been made.
 #   tests/web/run.sh [site folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -24,4 +25,9 @@ for _ in $(seq 100); do
 done
 [ -n "$address" ] || { echo "the page's server did not start" >&2; exit 1; }
 echo "serving $site at $address"
+# The one-file page too, where it has been made.
+single="$root/build/web/single/wallsmash.html"
+if [ -f "$single" ]; then
+    export WALLSMASH_SINGLE="$single"
+fi
 WALLSMASH_URL="$address" node --test --test-concurrency=1 "$here/page.test.mjs"
