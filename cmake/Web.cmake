@@ -20,14 +20,20 @@ list(PREPEND CMAKE_FIND_ROOT_PATH ${web_prefix})
 list(PREPEND CMAKE_PREFIX_PATH ${web_prefix})
 set(SDL2_DIR ${web_prefix}/lib/cmake/SDL2 CACHE PATH "SDL2 built for WebAssembly" FORCE)
 
+# FreeType's static library needs libpng and zlib after it, which CMake's FindFreetype leaves out.
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(Freetype REQUIRED)
+set_property(TARGET Freetype::Freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES PNG::PNG ZLIB::ZLIB)
+
 # Only the header folders of the header-only packages, not the whole of /usr/include, whose C
 # library headers are the host's.
 set(native_headers ${CMAKE_BINARY_DIR}/native-headers)
-foreach(folder glm nlohmann spdlog fmt tweeny stb)
+file(MAKE_DIRECTORY ${native_headers})
+foreach(folder glm nlohmann spdlog fmt tweeny)
     if(NOT EXISTS /usr/include/${folder})
         message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/install-deps.sh")
     endif()
-    file(MAKE_DIRECTORY ${native_headers})
     file(CREATE_LINK /usr/include/${folder} ${native_headers}/${folder} SYMBOLIC)
 endforeach()
 
@@ -45,10 +51,13 @@ set_target_properties(spdlog::spdlog PROPERTIES INTERFACE_COMPILE_DEFINITIONS SP
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 # stb's implementations, which natively come compiled in Debian's libstb.
-add_library(wallsmash_web_stb STATIC ${CMAKE_SOURCE_DIR}/cmake/web/StbImplementations.cpp)
-target_include_directories(wallsmash_web_stb SYSTEM PRIVATE ${native_headers})
-target_compile_options(wallsmash_web_stb PRIVATE -w)
-set(STB_LIB wallsmash_web_stb)
+if(EXISTS /usr/include/stb)
+    file(CREATE_LINK /usr/include/stb ${native_headers}/stb SYMBOLIC)
+    add_library(wallsmash_web_stb STATIC ${CMAKE_SOURCE_DIR}/cmake/web/StbImplementations.cpp)
+    target_include_directories(wallsmash_web_stb SYSTEM PRIVATE ${native_headers})
+    target_compile_options(wallsmash_web_stb PRIVATE -w)
+    set(STB_LIB wallsmash_web_stb)
+endif()
 
 # OpenGL ES 3.0 is WebGL2 in the browser.
 add_library(wallsmash_webgl2 INTERFACE)

@@ -40,6 +40,13 @@ if [ -f "$dir/complete" ]; then
     exit 0
 fi
 mkdir -p "$dir/src" "$prefix"
+# One build at a time per cache; a second waits, then finds the libraries built.
+exec 9>"$dir/lock"
+flock 9
+if [ -f "$dir/complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
 printf '%s' "$versions" >"$dir/versions"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
@@ -158,7 +165,7 @@ build_bullet() {
     build_cmake bullet -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
         -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
         -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
-        -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=ON
+        -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=ON
 }
 build_recastnavigation() {
     build_cmake recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \

@@ -12,9 +12,7 @@ namespace Engine {
 
 WorkerPool::~WorkerPool() {
     if (_mode == Mode::MainLoop) {
-        RunPending();
-        std::lock_guard lock(_mutex);
-        _stopping = true;
+        RunPending();  // what this hands over goes with the pool
         return;
     }
     {
