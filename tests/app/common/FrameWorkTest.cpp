@@ -24,7 +24,7 @@ TEST(FrameWork, SaysWhyNothingWasTimed) {
     const Case cases[] = {
         {kAssets, 99, "no scene 99"},
         {kAssets, -1, "no scene -1"},
-        {WALLSMASH_SOURCE_DIR "/no-such-folder", 1, "no-such-folder"},
+        {WALLSMASH_SOURCE_DIR "/no-such-folder", 1, "build.json"},
     };
     for (const Case& c : cases) {
         const Wallsmash::FrameWork work = Wallsmash::MeasureFrameWork(c.assets, c.buildIndex, 10);
