@@ -194,6 +194,22 @@ describe('the page on a phone', () => {
     const grid = s.gridAreas[0];
     const gridColour = meanColour(shot, grid, 3);
     assert.ok(distance(gridColour, sky) > 60, `the grid (${gridColour}) stands out of the sky (${sky})`);
+    // The page itself stays still under the fingers.
+    const stillness = await page.evaluate(() => {
+      const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      document.getElementById('canvas').dispatchEvent(menu);
+      const root = document.documentElement;
+      return {
+        fits: root.scrollHeight <= innerHeight && root.scrollWidth <= innerWidth,
+        touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
+        overscroll: getComputedStyle(document.body).overscrollBehaviorY,
+        viewport: document.querySelector('meta[name=viewport]').content,
+        menuRefused: menu.defaultPrevented,
+      };
+    });
+    assert.deepEqual(
+      { ...stillness, viewport: /user-scalable=no/.test(stillness.viewport) },
+      { fits: true, touchAction: 'none', overscroll: 'none', viewport: true, menuRefused: true });
     const navigation = await page.evaluate(() => window.wallsmash.firstFrameMs);
     console.log(`# navigation to the first drawn frame: ${navigation.toFixed(0)} ms`);
     assert.deepEqual(errors, []);
