@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The headless simulator built for WebAssembly, run with node, against the native one: the level
 # report must win the same levels, and the JSON lines of the same runs (the built-in player with
-# a seed, a recorded input script replayed, a scripted session) and the files each run leaves in
-# its data folder must be the same, byte for byte.
+# a seed, a recorded input script replayed, a scripted session), the files each run leaves in its
+# data folder and the input script each records must be the same, byte for byte.
 # Environment: WALLSMASH_SIM   the native simulator (default: the release build's, built first)
 #              JOBS            build jobs (default: all processors)
 set -euo pipefail
@@ -61,6 +61,18 @@ compare autoplay-phone --autoplay --seconds 300 --seed 4 --platform phone --scre
 compare scripted-session --input docs/screenshots/game.jsonl
 "$native" --autoplay --seconds 240 --seed 7 --record "$scratch/recorded.jsonl" >/dev/null
 compare recorded-replay --input "$scratch/recorded.jsonl" --seconds 240
+
+# The input script each writes of the same run: times and positions printed alike.
+"$native" --autoplay --seconds 300 --seed 5 --record "$scratch/record.native" >/dev/null
+"${web[@]}" --autoplay --seconds 300 --seed 5 --record "$scratch/record.web" >/dev/null
+if cmp -s "$scratch/record.native" "$scratch/record.web"; then
+    echo "node-sim: recording: same ($(wc -l <"$scratch/record.native") lines)"
+    passed=$((passed + 1))
+else
+    echo "node-sim: recording: DIFFERENT"
+    diff "$scratch/record.native" "$scratch/record.web" | head -10 || true
+    failed=$((failed + 1))
+fi
 
 echo "node-sim: $passed passed, $failed failed"
 [[ "$failed" -eq 0 ]]

@@ -101,9 +101,10 @@ TEST(WorkerPoolOnTheMainLoop, RunsQueuedWorkInOrderOnTheCallingThreadAtItsTurn) 
 }
 
 TEST(WorkerPoolOnTheMainLoop, WorkHandedOverDuringATurnWaitsForTheNext) {
-    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
     int passes = 0;
-    std::function<void()> pass = [&] {
+    std::function<void()> pass;  // outlives the pool, whose destruction runs the last one
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+    pass = [&] {
         ++passes;
         pool.Run(pass);
     };
