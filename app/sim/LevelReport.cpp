@@ -8,7 +8,7 @@
 #include "app/common/GameRuntime.h"
 #include "app/drivers/AutoPlayer.h"
 #include "app/drivers/SignalJson.h"
-#include "app/sim/PlayStateReader.h"
+#include "app/common/PlayStateReader.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -17,7 +17,7 @@
 #include "app/drivers/InputRecorder.h"
 #include "app/drivers/InputScript.h"
 #include "app/sim/LevelReport.h"
-#include "app/sim/PlayStateReader.h"
+#include "app/common/PlayStateReader.h"
 #include "app/sim/SimLoop.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimPrinter.h"

@@ -1,4 +1,4 @@
-#include "app/sim/PlayStateReader.h"
+#include "app/common/PlayStateReader.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
