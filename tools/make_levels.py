@@ -263,7 +263,9 @@ def make_level(number, design):
         {"id": "cameraRig", "template": "CameraRig", "overrides": {
             "position": vec(0, height, WALL_Z),
             "components": {"CameraMovement": {"targetZoom": r(zoom, 4), "zoom": r(zoom, 4)}},
-            "children": {"camera": {"position": vec(0, 0, -distance)}}}},
+            # The camera frames the wall in the part of the screen the game panel leaves free.
+            "children": {"camera": {"position": vec(0, 0, -distance), "components": {
+                "CameraFraming": {"panel": "Canvas/GamePanel"}}}}}},
         {"id": "environment", "template": "Environment", "overrides": {
             "components": {"SkyRenderer": {"top": colour(design["sky"][0]),
                                            "bottom": colour(design["sky"][1])}},

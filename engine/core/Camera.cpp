@@ -36,14 +36,25 @@ glm::mat4 Camera::GetWorldToCameraMatrix() const noexcept {
 }
 
 glm::mat4 Camera::GetProjectionMatrix() const noexcept {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), GetAspect(), nearClipPlane,
-                                 farClipPlane);
+    const glm::mat4 projection =
+        glm::perspectiveLH_NO(glm::radians(fieldOfView), GetAspect(), nearClipPlane, farClipPlane);
+    if (lensZoom == 1.0f && lensShift == glm::vec2(0.0f)) {
+        return projection;
+    }
+    glm::mat4 lens(1.0f);
+    lens[0][0] = lensZoom;
+    lens[1][1] = lensZoom;
+    lens[3][0] = lensShift.x;
+    lens[3][1] = lensShift.y;
+    return lens * projection;
 }
 
 glm::vec3 Camera::ViewportToCameraDirection(glm::vec2 viewport) const noexcept {
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
     const float halfWidth = halfHeight * GetAspect();
-    return {(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, 1.0f};
+    const float zoom = lensZoom > 0.0f ? lensZoom : 1.0f;
+    return {(viewport.x * 2.0f - 1.0f - lensShift.x) / zoom * halfWidth,
+            (viewport.y * 2.0f - 1.0f - lensShift.y) / zoom * halfHeight, 1.0f};
 }
 
 Ray Camera::ViewportPointToRay(glm::vec2 viewport) const noexcept {
@@ -64,8 +75,8 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const noexcept {
     const float halfWidth = halfHeight * GetAspect();
     // A point in the camera's own plane has no projection; keep it finite.
     const float depth = std::abs(local.z) > 1e-20f ? local.z : 1e-20f;
-    return {(local.x / (depth * halfWidth) + 1.0f) * 0.5f,
-            (local.y / (depth * halfHeight) + 1.0f) * 0.5f, local.z};
+    return {(local.x / (depth * halfWidth) * lensZoom + lensShift.x + 1.0f) * 0.5f,
+            (local.y / (depth * halfHeight) * lensZoom + lensShift.y + 1.0f) * 0.5f, local.z};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const noexcept {

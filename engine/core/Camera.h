@@ -19,6 +19,11 @@ public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Where the picture sits on the screen: after the projection, normalized device coordinates
+    // are scaled by lensZoom and moved by lensShift, so a layout can frame the view without moving
+    // the camera. Rays and projected points follow it.
+    float lensZoom = 1.0f;
+    glm::vec2 lensShift{0.0f, 0.0f};
 
     // The first active camera tagged "MainCamera" in the scene, or nullptr.
     [[nodiscard]] static Camera* GetMain(const Scene& scene);

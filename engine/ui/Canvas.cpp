@@ -19,6 +19,9 @@ float Canvas::GetScaleFactor() const noexcept {
         std::log2(static_cast<float>(GetServices().GetScreen().GetWidth()) / referenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(GetServices().GetScreen().GetHeight()) /
                                       referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        return std::exp2(std::min(logWidth, logHeight));
+    }
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }

@@ -29,6 +29,11 @@ public:
     ScaleMode scaleMode = ScaleMode::ConstantPixelSize;
     float constantScaleFactor = 1.0f;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    enum class ScreenMatchMode {
+        MatchWidthOrHeight,  // blend the width's and the height's scale by matchWidthOrHeight
+        Expand,              // the smaller of the two: the reference resolution always fits
+    };
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     // 0 scales by the width, 1 by the height, values between blend the two logarithmically.
     float matchWidthOrHeight = 0.0f;
     // A disabled canvas shows nothing and is not hit, while its object stays active.

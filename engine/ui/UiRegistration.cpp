@@ -6,6 +6,7 @@
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/FieldRange.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraFraming.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Enum("scaleMode", &Canvas::scaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"})
         .Field("constantScaleFactor", &Canvas::constantScaleFactor)
         .Field("referenceResolution", &Canvas::referenceResolution)
+        .Enum("screenMatchMode", &Canvas::screenMatchMode, {"MatchWidthOrHeight", "Expand"})
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("enabled", &Canvas::enabled);
     registry.Register<RectTransform>("RectTransform")
@@ -39,6 +41,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("pivot", &RectTransform::pivot)
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
         .Field("sizeDelta", &RectTransform::sizeDelta);
+    registry.Register<CameraFraming>("CameraFraming").Field("panel", &CameraFraming::panel);
     registry.Register<Image>("Image")
         .Also<Graphic>()
         .Colour("color", &Image::color)
