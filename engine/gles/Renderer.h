@@ -70,7 +70,7 @@ private:
         const Component* component;
         glm::mat4 world;
     };
-    static constexpr std::size_t kMeshKinds = 5;
+    static constexpr std::size_t kMeshKinds = 7;
 
     [[nodiscard]] Kind KindOf(const Component& component);
     void Collect(const Scene& scene);

@@ -18,7 +18,7 @@ constexpr FieldRange kCharacterHeight{0.0, 100.0};
 
 void RegisterGraphicsComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
-        .Enum("mesh", &MeshRenderer::mesh, {"Box", "Sphere", "Capsule", "Cylinder", "Plane"})
+        .Enum("mesh", &MeshRenderer::mesh, {"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Cone", "Torus"})
         .ColourProperty("color", [](MeshRenderer& r, glm::vec4 c) { r.GetMaterial().color = c; })
         .Property<std::string>("shader",
                                [](MeshRenderer& r, std::string s) { r.GetMaterial().shader = s; })

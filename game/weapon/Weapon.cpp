@@ -41,6 +41,7 @@ void Weapon::Blast() {
             scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         HapticHandler::Explosion();
         scene.Destroy(effect, kExplosionLifetime);
+        _blastEffect = Engine::Handle<Engine::GameObject>(&effect);
     }
     // Handles, because a break may set off the end of the level and whatever that does.
     std::vector<Engine::Handle<Engine::Collider>> found;
@@ -53,8 +54,13 @@ void Weapon::Blast() {
             continue;
         }
         // Anything the blast reaches becomes a piece; under a wall it then breaks like one.
+        Engine::GameObject& piece = collider->GetGameObject();
+        const bool whole = piece.IsActiveSelf();
         ComponentExtensionMethods::GetOrAddComponent<General::ReparableObject>(*collider).AddDamage(
             Damage);
+        if (whole && !piece.IsActiveSelf()) {
+            _brokenPieces.emplace_back(&piece);
+        }
     }
     GetGameObject().SetActive(false);
 }

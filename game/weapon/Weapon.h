@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 
 namespace Engine {
@@ -27,8 +29,21 @@ public:
 
     void OnContactBegin(const Engine::Contact& contact) override;
 
+    // What the blast left, for its drawing: the copy of Explosion (none without one) and the
+    // pieces it broke, in the order they broke.
+    [[nodiscard]] const Engine::Handle<Engine::GameObject>& GetBlastEffect() const noexcept {
+        return _blastEffect;
+    }
+    [[nodiscard]] const std::vector<Engine::Handle<Engine::GameObject>>& GetBrokenPieces()
+        const noexcept {
+        return _brokenPieces;
+    }
+
 private:
     void Blast();
+
+    Engine::Handle<Engine::GameObject> _blastEffect;
+    std::vector<Engine::Handle<Engine::GameObject>> _brokenPieces;
 };
 
 // The rule every weapon's projectile template keeps: its root carries a Weapon, a physics body and
