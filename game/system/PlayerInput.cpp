@@ -79,8 +79,10 @@ void PlayerInput::Release() {
         }
         // The cell it came from, a filling cell or an empty one.
         cell->Reset();
+        cell->SlideHomeFrom(Engine::Input::GetMousePosition());
     } else if (DetectGrid()) {
         cell->Reset();
+        cell->SlideHomeFrom(Engine::Input::GetMousePosition());
     } else {
         const std::string name = cell->GetName();
         _signalBus->Fire(General::OnFireData{Engine::Input::GetMousePosition(), name});
@@ -106,9 +108,11 @@ void PlayerInput::WeaponsMerging(Engine::Handle<GridCell> upCell) {
         up->Clear();
         ClearDragImage();
         up->SetWeapon(merged, false);
+        up->Punch();
         _signalBus->Fire(OnMerge{merged});
     } else {
         dragged->Reset();
+        dragged->SlideHomeFrom(Engine::Input::GetMousePosition());
         ClearDragImage();
         gridCell.Reset();
     }

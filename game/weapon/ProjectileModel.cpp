@@ -19,6 +19,8 @@ namespace Project::Scripts::Weapon {
 namespace {
 
 constexpr int kTopTier = 11;
+constexpr float kLaunchScale = 0.3f;
+constexpr float kGrowShare = 0.4f;  // of the flight
 
 Engine::GameObject* ParentObject(const Engine::Transform& t) {
     Engine::Transform* parent = t.GetParent();
@@ -54,6 +56,7 @@ void ProjectileModel::Start() {
     Engine::GameObject* projectile = ParentObject(GetTransform());
     _weapon = projectile != nullptr ? projectile->GetComponent<Weapon>() : nullptr;
     _from = GetTransform().GetPosition();
+    _scale = GetTransform().GetLossyScale();
     _target = projectile != nullptr ? projectile->GetTransform().GetPosition() : _from;
     // Off the projectile, so that the model flies on after the projectile has left the game.
     GetTransform().SetParent(nullptr, true);
@@ -83,6 +86,10 @@ void ProjectileModel::Update() {
     const glm::vec3 before = t.GetPosition();
     const glm::vec3 now = ArcPoint(_from, _target, arcHeight, progress);
     t.SetPosition(now);
+    // Small as it leaves the launcher, right under the camera, where at full size it would
+    // cover the view; full size for the rest of the way.
+    const float grown = std::clamp(progress / kGrowShare, 0.0f, 1.0f);
+    t.SetLocalScale(_scale * (kLaunchScale + (1.0f - kLaunchScale) * grown * grown * (3.0f - 2.0f * grown)));
     if (glm::length(now - before) > 1e-4f) {
         // Nose first along the arc.
         t.LookAt(now + (now - before));

@@ -57,6 +57,7 @@ private:
     std::vector<int> _standIns;
     glm::vec3 _from{0.0f};
     glm::vec3 _target{0.0f};
+    glm::vec3 _scale{1.0f};
     float _time = 0.0f;
     bool _started = false;
     bool _struck = false;
