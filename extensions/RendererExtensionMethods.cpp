@@ -7,8 +7,8 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
-#include "engine/visuals/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/visuals/MeshRenderer.h"
 
 namespace MCorvelUtils::ExtensionMethods {
 namespace {

@@ -34,7 +34,8 @@ void RegisterEffectsComponents(ComponentRegistry& registry) {
         .Require<float>(kSize, kSize.GetRule())
         .ColourProperty("startColor", Setting(&ParticleSettings::startColor))
         .Property<float>("gravityModifier", Setting(&ParticleSettings::gravityModifier))
-        .EnumProperty<EmitterShape>("shape", {"Sphere", "Cone", "Ring"}, Setting(&ParticleSettings::shape))
+        .EnumProperty<EmitterShape>("shape", {"Sphere", "Cone", "Ring"},
+                                    Setting(&ParticleSettings::shape))
         .Property<float>("radius", Setting(&ParticleSettings::radius))
         .Require<float>(kSize, kSize.GetRule())
         .Property<float>("coneAngle", Setting(&ParticleSettings::coneAngle))

@@ -56,8 +56,8 @@ SpawnPoint SampleCone(float radius, float angleDegrees) {
 }
 
 SpawnPoint SampleRing(float radius, int index, int count) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(index) /
-                        static_cast<float>(std::max(count, 1));
+    const float angle =
+        glm::two_pi<float>() * static_cast<float>(index) / static_cast<float>(std::max(count, 1));
     const glm::vec3 direction{std::cos(angle), std::sin(angle), 0.0f};
     return {direction * radius, direction};
 }

@@ -171,7 +171,8 @@ MeshData Torus(int segments, int sides) {
     // Laid out as a sphere's rings, the tube's angle for the latitude, so that the faces wind
     // the same way.
     for (int i = 0; i <= sides; ++i) {
-        const float lat = -kPi / 2.0f + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        const float lat =
+            -kPi / 2.0f + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
         for (int s = 0; s <= segments; ++s) {
             const float lon = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             const glm::vec3 n(std::cos(lat) * std::sin(lon), std::sin(lat),

@@ -4,8 +4,8 @@
 // XZ facing +Y, a cone 2 tall and 1 across along Y with its tip up, a torus 1 across and 0.3 thick
 // lying in XZ. All are centred on the origin.
 
-#include "engine/visuals/MeshRenderer.h"
 #include "engine/gles/MeshData.h"
+#include "engine/visuals/MeshRenderer.h"
 
 namespace Engine::MeshFactory {
 

@@ -13,10 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/visuals/CharacterModel.h"
-#include "engine/visuals/DirectionalLight.h"
-#include "engine/visuals/SkyRenderer.h"
-#include "engine/visuals/SpriteRenderer.h"
 #include "engine/gles/MeshFactory.h"
 #include "engine/gles/Shaders.h"
 #include "engine/gles/UiPainter.h"
@@ -26,6 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/CharacterModel.h"
+#include "engine/visuals/DirectionalLight.h"
+#include "engine/visuals/SkyRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 
 namespace Engine {
 namespace {
@@ -477,9 +477,9 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
             // touches (the ground under a blast): drawn at the near side of its ball it is not.
             const glm::vec3 toEye = eye - p.position;
             const float distance = glm::length(toEye);
-            const glm::vec3 c =
-                distance > 1e-4f ? p.position + toEye * (std::min(h, distance * 0.5f) / distance)
-                                 : p.position;
+            const glm::vec3 c = distance > 1e-4f
+                                    ? p.position + toEye * (std::min(h, distance * 0.5f) / distance)
+                                    : p.position;
             _quads.Quad(_particleTexture.GetId(), WorldVertex(c - r - u, {0, 0}, color, 0),
                         WorldVertex(c + r - u, {1, 0}, color, 0),
                         WorldVertex(c + r + u, {1, 1}, color, 0),

@@ -10,8 +10,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/visuals/MeshRenderer.h"
-#include "engine/visuals/SkyGradient.h"
 #include "engine/gles/CharacterPose.h"
 #include "engine/gles/Font.h"
 #include "engine/gles/GpuMesh.h"
@@ -22,6 +20,8 @@
 #include "engine/gles/TextLayoutCache.h"
 #include "engine/gles/TextureCache.h"
 #include "engine/ui/GuiLabel.h"
+#include "engine/visuals/MeshRenderer.h"
+#include "engine/visuals/SkyGradient.h"
 
 namespace Engine {
 

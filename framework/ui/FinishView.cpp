@@ -22,10 +22,11 @@ void AnimateIn(Engine::GameObject& view) {
     if (view.GetScene().GetRuntime().GetSubsystem<Engine::TweenManager>() == nullptr) {
         return;
     }
+    // A show in the middle of the last one's animation starts from where that one ends.
+    Engine::Tween::Kill(view, true);
     if (auto* backdrop = view.GetComponent<Engine::Image>()) {
         const Engine::Handle<Engine::Image> image(backdrop);
         const float alpha = backdrop->color.a;
-        Engine::Tween::Kill(view, true);
         backdrop->color.a = 0.0f;
         Engine::Tween::Fade(
             Engine::Handle<Engine::Object>(&view), [image] { return image->color.a; },

@@ -42,10 +42,10 @@ void CameraShake::LateUpdate() {
     // unrelated rates read as noise and draw nothing from the game's random numbers.
     const float reach = kAmplitude * _strength * _strength;
     const float t = _time;
-    camera->drawOffset = reach * glm::vec3(std::sin(t * 47.0f) * 0.6f + std::sin(t * 29.0f) * 0.4f,
-                                           std::sin(t * 53.0f + 1.3f) * 0.6f +
-                                               std::sin(t * 31.0f + 0.7f) * 0.4f,
-                                           0.0f);
+    camera->drawOffset =
+        reach * glm::vec3(std::sin(t * 47.0f) * 0.6f + std::sin(t * 29.0f) * 0.4f,
+                          std::sin(t * 53.0f + 1.3f) * 0.6f + std::sin(t * 31.0f + 0.7f) * 0.4f,
+                          0.0f);
 }
 
 }  // namespace Project::Scripts

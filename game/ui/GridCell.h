@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/decoders/Picture.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/decoders/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -151,8 +151,8 @@ void ChunkPool::Launch(Chunk& chunk, glm::vec3 position, glm::quat rotation, glm
     const float length = glm::length(away);
     away = length > 1e-4f ? away / length : glm::vec3(0.0f, 1.0f, 0.0f);
     chunk.velocity = away * Range(3.0f, 6.5f) + glm::vec3(0.0f, Range(2.0f, 4.5f), 0.0f);
-    chunk.spinAxis = glm::normalize(glm::vec3(Range(-1.0f, 1.0f), Range(0.2f, 1.0f),
-                                              Range(-1.0f, 1.0f)));
+    chunk.spinAxis =
+        glm::normalize(glm::vec3(Range(-1.0f, 1.0f), Range(0.2f, 1.0f), Range(-1.0f, 1.0f)));
     chunk.spin = Range(4.0f, 12.0f);
     chunk.age = 0.0f;
     chunk.alpha = 1.0f;

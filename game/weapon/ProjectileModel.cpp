@@ -89,7 +89,8 @@ void ProjectileModel::Update() {
     // Small as it leaves the launcher, right under the camera, where at full size it would
     // cover the view; full size for the rest of the way.
     const float grown = std::clamp(progress / kGrowShare, 0.0f, 1.0f);
-    t.SetLocalScale(_scale * (kLaunchScale + (1.0f - kLaunchScale) * grown * grown * (3.0f - 2.0f * grown)));
+    t.SetLocalScale(_scale *
+                    (kLaunchScale + (1.0f - kLaunchScale) * grown * grown * (3.0f - 2.0f * grown)));
     if (glm::length(now - before) > 1e-4f) {
         // Nose first along the arc.
         t.LookAt(now + (now - before));
@@ -131,7 +132,8 @@ void ProjectileModel::Arrive() {
     if (Engine::Camera* camera = Engine::Camera::GetMain()) {
         CameraShake::Shake(*camera, ShakeStrength(tier));
     }
-    for (Engine::MeshRenderer* look : GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+    for (Engine::MeshRenderer* look :
+         GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
         look->enabled = false;
     }
     for (Engine::ParticleEffect* trail :

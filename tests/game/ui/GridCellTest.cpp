@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponGridScene.h"
+#include "game/ui/CellBurst.h"
 
 namespace {
 
@@ -182,4 +183,55 @@ TEST_F(GridCellTest, ANameTheConfigurationDoesNotKnowClearsTheCellWithAnErrorLin
     ExpectLook(LookOf(0), false, false, false, false);
     Step(kIntervalFrames);
     EXPECT_FALSE(cells[0]->IsReady());
+}
+
+TEST_F(GridCellTest, AWeaponArrivingPopsInAndAMergePunchesOutBothEndingAtScaleOne) {
+    struct Case {
+        const char* what;
+        bool merge;
+        float firstScale;  // of the picture in the frame of the call
+    };
+    for (const Case c : {Case{"a weapon arriving", false, 0.35f}, Case{"a merge", true, 1.35f}}) {
+        cells[0]->Clear();
+        cells[0]->SetWeapon("A", false);
+        if (c.merge) {
+            cells[0]->Punch();
+        }
+        const Engine::Transform& picture = pictures[0]->GetTransform();
+        EXPECT_NEAR(picture.GetLocalScale().x, c.firstScale, 0.05f) << c.what;
+        EXPECT_TRUE(cells[0]->IsReady()) << c.what << ": the new weapon is there at once";
+        EXPECT_EQ(pictures[0]->picture, a->Sprite) << c.what;
+        Step(40);
+        EXPECT_EQ(picture.GetLocalScale(), glm::vec3(1.0f)) << c.what;
+        EXPECT_EQ(backgrounds[0]->GetTransform().GetLocalScale(), glm::vec3(1.0f)) << c.what;
+    }
+}
+
+TEST_F(GridCellTest, AMergeBurstsAGlowThatHidesAgain) {
+    Engine::GameObject& glow = scene.CreateObject("Burst", &cells[0]->GetTransform());
+    glow.AddComponent<Engine::RectTransform>();
+    auto& image = glow.AddComponent<Engine::Image>();
+    image.enabled = false;
+    glow.AddComponent<Project::Scripts::UI::CellBurst>();
+    cells[0]->SetWeapon("B", false);
+    cells[0]->Punch();
+    EXPECT_TRUE(image.enabled);
+    Step(5);
+    EXPECT_GT(glow.GetTransform().GetLocalScale().x, Project::Scripts::UI::CellBurst::kFrom);
+    Step(40);
+    EXPECT_FALSE(image.enabled);
+    EXPECT_EQ(image.color.a, 0.0f);
+}
+
+TEST_F(GridCellTest, AWeaponDroppedBackGlidesHomeFromWhereItWasLetGo) {
+    cells[0]->SetWeapon("A", false);
+    const glm::vec2 home = CenterOf(*pictures[0]);
+    (void)cells[0]->GetWeapon();
+    cells[0]->Reset();
+    cells[0]->SlideHomeFrom(home + glm::vec2(300.0f, 500.0f));
+    Step();
+    const glm::vec2 early = CenterOf(*pictures[0]);
+    EXPECT_GT(glm::distance(early, home), 100.0f) << "it starts where it was let go";
+    Step(30);
+    EXPECT_NEAR(glm::distance(CenterOf(*pictures[0]), home), 0.0f, 1e-3f);
 }
