@@ -119,7 +119,7 @@ void GridCell::Punch() {
             UI::ScalePop::Punch(*object);
         }
     }
-    if (auto* burst = GetGameObject().GetComponentInChildren<UI::CellBurst>(true)) {
+    for (auto* burst : GetGameObject().GetComponentsInChildren<UI::CellBurst>(true)) {
         burst->Play();
     }
 }

@@ -40,7 +40,8 @@ public:
     // Empties the cell, whatever it held.
     void Clear();
 
-    // Shows a merge made in the cell: its weapon punches out and a glow bursts behind it.
+    // Shows a merge made in the cell: its weapon punches out and its bursts (a glow behind it, a
+    // ring over it) play.
     void Punch();
     // Shows a weapon dropped back: its picture glides from the screen point home.
     void SlideHomeFrom(glm::vec2 screenPoint);

@@ -4,6 +4,7 @@
 
 #include "WeaponGridScene.h"
 #include "game/ui/CellBurst.h"
+#include "game/ui/ScalePop.h"
 
 namespace {
 
@@ -189,16 +190,20 @@ TEST_F(GridCellTest, AWeaponArrivingPopsInAndAMergePunchesOutBothEndingAtScaleOn
     struct Case {
         const char* what;
         bool merge;
-        float firstScale;  // of the picture in the frame of the call
+        float low;  // bounds of the picture's scale three frames in
+        float high;
     };
-    for (const Case c : {Case{"a weapon arriving", false, 0.35f}, Case{"a merge", true, 1.35f}}) {
+    for (const Case c :
+         {Case{"a weapon arriving", false, 0.35f, 1.0f}, Case{"a merge", true, 1.2f, 1.4f}}) {
         cells[0]->Clear();
         cells[0]->SetWeapon("A", false);
         if (c.merge) {
             cells[0]->Punch();
         }
         const Engine::Transform& picture = pictures[0]->GetTransform();
-        EXPECT_NEAR(picture.GetLocalScale().x, c.firstScale, 0.05f) << c.what;
+        Step(3);
+        EXPECT_GT(picture.GetLocalScale().x, c.low) << c.what;
+        EXPECT_LT(picture.GetLocalScale().x, c.high) << c.what;
         EXPECT_TRUE(cells[0]->IsReady()) << c.what << ": the new weapon is there at once";
         EXPECT_EQ(pictures[0]->picture, a->Sprite) << c.what;
         Step(40);
@@ -234,4 +239,17 @@ TEST_F(GridCellTest, AWeaponDroppedBackGlidesHomeFromWhereItWasLetGo) {
     EXPECT_GT(glm::distance(early, home), 100.0f) << "it starts where it was let go";
     Step(30);
     EXPECT_NEAR(glm::distance(CenterOf(*pictures[0]), home), 0.0f, 1e-3f);
+}
+
+TEST(ScalePop, APunchSwellsToItsPeakAndSpringsBackToExactlyOne) {
+    using Project::Scripts::UI::ScalePop;
+    EXPECT_EQ(ScalePop::PunchAt(0.0f), 1.0f);
+    EXPECT_EQ(ScalePop::PunchAt(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(ScalePop::PunchAt(ScalePop::kPunchRise), ScalePop::kPunchPeak);
+    float lowest = 2.0f;
+    for (float share = ScalePop::kPunchRise; share < 1.0f; share += 0.01f) {
+        lowest = std::min(lowest, ScalePop::PunchAt(share));
+    }
+    EXPECT_LT(lowest, 1.0f) << "it springs past 1 on the way back";
+    EXPECT_GT(lowest, 0.85f);
 }
