@@ -9,8 +9,8 @@ class GameObject;
 namespace Project::Scripts::UI {
 
 // Eased scale animations of UI elements: a pop in from small, and a punch that swells quickly and
-// springs back, both ending at a scale of exactly 1 (the depth kept). Where the run has no tweens the element is put at 1
-// at once.
+// springs back, both ending at a scale of exactly 1 (the depth kept). Where the run has no tweens
+// the element is put at 1 at once.
 class ScalePop {
 public:
     ScalePop() = delete;
