@@ -19,6 +19,9 @@ public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Moves what is drawn, in camera space (x right, y up), and nothing else: rays, screen points
+    // and the camera's transform ignore it, so that a shake never changes where a throw goes.
+    glm::vec3 drawOffset{0.0f};
 
     // The first active camera tagged "MainCamera" in the scene, or nullptr.
     [[nodiscard]] static Camera* GetMain(const Scene& scene);
@@ -27,6 +30,8 @@ public:
     [[nodiscard]] float GetAspect() const noexcept;
     // World to camera space: the camera at the origin looking along +Z. Scale is ignored.
     [[nodiscard]] glm::mat4 GetWorldToCameraMatrix() const noexcept;
+    // The same, moved by drawOffset: the view the renderer draws with.
+    [[nodiscard]] glm::mat4 GetDrawWorldToCameraMatrix() const noexcept;
     // Camera space to clip space, depth mapped to -1..1 as OpenGL expects.
     [[nodiscard]] glm::mat4 GetProjectionMatrix() const noexcept;
 
