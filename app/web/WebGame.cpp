@@ -94,8 +94,7 @@ void WebGame::Frame() {
 std::string WebGame::DescribeState() {
     nlohmann::json state = {
         {"frame", _frames},
-        {"platform",
-         Engine::Platform::GetKind() == Engine::PlatformKind::Phone ? "phone" : "desktop"}};
+        {"platform", _runtime.GetServices().GetScreen().IsPhone() ? "phone" : "desktop"}};
     Engine::Scene* scene = _runtime.TryGetActiveScene();
     if (scene == nullptr) {
         return state.dump();
@@ -120,7 +119,8 @@ std::string WebGame::DescribeState() {
     state["wallPieces"] = play.wallPieces;
     state["standingPieces"] = play.pieces.size();
     // The standing wall's box on screen, from the corners of its pieces' boxes.
-    if (const Engine::Camera* camera = Engine::Camera::GetMain(); camera && !play.pieces.empty()) {
+    if (const Engine::Camera* camera = Engine::Camera::GetMain(*scene);
+        camera && !play.pieces.empty()) {
         glm::vec2 lo(std::numeric_limits<float>::max());
         glm::vec2 hi(std::numeric_limits<float>::lowest());
         for (const PlayState::Piece& piece : play.pieces) {

@@ -35,6 +35,10 @@ glm::mat4 Camera::GetWorldToCameraMatrix() const noexcept {
     return glm::inverse(cameraToWorld);
 }
 
+glm::mat4 Camera::GetDrawWorldToCameraMatrix() const noexcept {
+    return glm::translate(glm::mat4(1.0f), -drawOffset) * GetWorldToCameraMatrix();
+}
+
 glm::mat4 Camera::GetProjectionMatrix() const noexcept {
     const glm::mat4 projection =
         glm::perspectiveLH_NO(glm::radians(fieldOfView), GetAspect(), nearClipPlane, farClipPlane);

@@ -24,6 +24,9 @@ public:
     // the camera. Rays and projected points follow it.
     float lensZoom = 1.0f;
     glm::vec2 lensShift{0.0f, 0.0f};
+    // Moves what is drawn, in camera space (x right, y up), and nothing else: rays, screen points
+    // and the camera's transform ignore it, so that a shake never changes where a throw goes.
+    glm::vec3 drawOffset{0.0f};
 
     // The first active camera tagged "MainCamera" in the scene, or nullptr.
     [[nodiscard]] static Camera* GetMain(const Scene& scene);
@@ -32,6 +35,8 @@ public:
     [[nodiscard]] float GetAspect() const noexcept;
     // World to camera space: the camera at the origin looking along +Z. Scale is ignored.
     [[nodiscard]] glm::mat4 GetWorldToCameraMatrix() const noexcept;
+    // The same, moved by drawOffset: the view the renderer draws with.
+    [[nodiscard]] glm::mat4 GetDrawWorldToCameraMatrix() const noexcept;
     // Camera space to clip space, depth mapped to -1..1 as OpenGL expects.
     [[nodiscard]] glm::mat4 GetProjectionMatrix() const noexcept;
 

@@ -81,7 +81,10 @@ glm::vec3 HalfExtents(std::size_t mesh) noexcept {
     switch (static_cast<MeshKind>(mesh)) {
         case MeshKind::Capsule:
         case MeshKind::Cylinder:
+        case MeshKind::Cone:
             return {0.5f, 1.0f, 0.5f};
+        case MeshKind::Torus:
+            return {0.5f, 0.15f, 0.5f};
         case MeshKind::Plane:
             return {5.0f, 0.0f, 5.0f};
         default:
@@ -139,7 +142,7 @@ Renderer::Renderer(const std::filesystem::path& font)
       _layouts(_font) {
     _meshes.reserve(kMeshKinds);
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
-                          MeshKind::Plane}) {
+                          MeshKind::Plane, MeshKind::Cone, MeshKind::Torus}) {
         _meshes.emplace_back(MeshFactory::Make(kind));
     }
     _quadProgram.Use();
@@ -236,7 +239,9 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
                 }
                 break;
             case Kind::Particles:
-                _particles.push_back(static_cast<const ParticleEffect*>(&c));
+                if (static_cast<const ParticleEffect&>(c).visible) {
+                    _particles.push_back(static_cast<const ParticleEffect*>(&c));
+                }
                 break;
             case Kind::Character:
                 if (static_cast<const CharacterModel&>(c).enabled) {
@@ -320,7 +325,7 @@ void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(sky);
     if (_camera != nullptr) {
-        const glm::mat4 view = _camera->GetWorldToCameraMatrix();
+        const glm::mat4 view = _camera->GetDrawWorldToCameraMatrix();
         const glm::mat4 viewProjection = _camera->GetProjectionMatrix() * view;
         const glm::vec3 cameraPosition = glm::vec3(glm::inverse(view)[3]);
         DrawMeshes(viewProjection, cameraPosition);
@@ -426,7 +431,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
     if (_sprites.empty() && _particles.empty()) {
         return;
     }
-    const glm::mat4 view = camera.GetWorldToCameraMatrix();
+    const glm::mat4 view = camera.GetDrawWorldToCameraMatrix();
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     const glm::vec3 eye = glm::vec3(glm::inverse(view)[3]);
@@ -477,10 +482,17 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
             const float h = p.size * 0.5f;
             const glm::vec3 r = right * h;
             const glm::vec3 u = up * h;
-            _quads.Quad(_particleTexture.GetId(), WorldVertex(p.position - r - u, {0, 0}, color, 0),
-                        WorldVertex(p.position + r - u, {1, 0}, color, 0),
-                        WorldVertex(p.position + r + u, {1, 1}, color, 0),
-                        WorldVertex(p.position - r + u, {0, 1}, color, 0));
+            // A flat quad through the particle's centre is cut by any surface the particle
+            // touches (the ground under a blast): drawn at the near side of its ball it is not.
+            const glm::vec3 toEye = eye - p.position;
+            const float distance = glm::length(toEye);
+            const glm::vec3 c = distance > 1e-4f
+                                    ? p.position + toEye * (std::min(h, distance * 0.5f) / distance)
+                                    : p.position;
+            _quads.Quad(_particleTexture.GetId(), WorldVertex(c - r - u, {0, 0}, color, 0),
+                        WorldVertex(c + r - u, {1, 0}, color, 0),
+                        WorldVertex(c + r + u, {1, 1}, color, 0),
+                        WorldVertex(c - r + u, {0, 1}, color, 0));
             ++_stats.particles;
         }
     }

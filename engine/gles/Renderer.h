@@ -76,7 +76,7 @@ private:
         const Graphic* graphic;
         Kind kind;
     };
-    static constexpr std::size_t kMeshKinds = 5;
+    static constexpr std::size_t kMeshKinds = 7;
 
     [[nodiscard]] Kind KindOf(const Component& component);
     void Collect(const Scene& scene);

@@ -62,6 +62,15 @@ TweenHandle Fade(Component& owner, std::function<float()> get, std::function<voi
     return manager->To(Handle<Object>(owner), std::move(get), std::move(set), to, seconds);
 }
 
+TweenHandle Fade(GameObject& owner, std::function<float()> get, std::function<void(float)> set,
+                 float to, float seconds) {
+    TweenManager* manager = GetManager(owner);
+    if (manager == nullptr) {
+        return {};
+    }
+    return manager->To(Handle<Object>(owner), std::move(get), std::move(set), to, seconds);
+}
+
 TweenHandle Fade(Component& owner, float& alpha, float to, float seconds) {
     return Fade(
         owner, [&alpha] { return alpha; }, [&alpha](float value) { alpha = value; }, to, seconds);

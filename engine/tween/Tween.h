@@ -40,6 +40,10 @@ inline TweenHandle MoveLocal(GameObject& target, glm::vec3 to, float seconds) {
 // while owner lives.
 TweenHandle Fade(Component& owner, std::function<float()> get, std::function<void(float)> set,
                  float to, float seconds);
+// The same, owned by an object, so that killing the object's tweens (its transform's among them)
+// ends it too.
+TweenHandle Fade(GameObject& owner, std::function<float()> get, std::function<void(float)> set,
+                 float to, float seconds);
 // An alpha stored in the owner itself; the reference is touched only while owner lives.
 TweenHandle Fade(Component& owner, float& alpha, float to, float seconds);
 

@@ -80,14 +80,17 @@ void PlayerInput::Release() {
         }
         // The cell it came from, a filling cell or an empty one.
         cell->Reset();
+        cell->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
     } else if (DetectGrid()) {
         cell->Reset();
+        cell->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
     } else if (!_signalBus->HasReceivers<General::OnFireData>()) {
         // A throw that nothing launches would vanish: the weapon stays.
         Engine::Log::Error("PlayerInput: \"" + cell->GetName() +
                            "\" cannot be launched: the level has no launcher "
                            "(WeaponsController); it goes back to its cell");
         cell->Reset();
+        cell->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
     } else {
         const std::string name = cell->GetName();
         _signalBus->Fire(
@@ -114,9 +117,11 @@ void PlayerInput::WeaponsMerging(Engine::Handle<GridCell> upCell) {
         up->Clear();
         ClearDragImage();
         up->SetWeapon(merged, false);
+        up->Punch();
         _signalBus->Fire(OnMerge{merged});
     } else {
         dragged->Reset();
+        dragged->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
         ClearDragImage();
         gridCell.Reset();
     }

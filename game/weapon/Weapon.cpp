@@ -1,5 +1,7 @@
 #include "game/weapon/Weapon.h"
 
+#include "game/weapon/ProjectileModel.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -54,6 +56,7 @@ void Weapon::Blast() {
             scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         HapticHandler::Explosion(GetServices());
         scene.Destroy(effect, kExplosionLifetime);
+        _blastEffect = Engine::Handle<Engine::GameObject>(&effect);
     }
     // Handles, because a break may set off the end of the level and whatever that does.
     std::vector<Engine::Handle<Engine::Collider>> found;
@@ -68,11 +71,23 @@ void Weapon::Blast() {
             continue;
         }
         // Anything the blast reaches becomes a piece; under a wall it then breaks like one.
+        Engine::GameObject& piece = collider->GetGameObject();
+        const bool whole = piece.IsActiveSelf();
         ComponentExtensionMethods::GetOrAddComponent<General::ReparableObject>(*collider).AddDamage(
             Damage);
+        if (whole && !piece.IsActiveSelf()) {
+            _brokenPieces.emplace_back(&piece);
+        }
+    }
+    if (ProjectileModel* model = _model.Get()) {
+        model->OnBlast(*this);
     }
     // Spent: nothing of it is seen or touched again, and a long level must not pile them up.
     GetScene().Destroy(GetGameObject());
+}
+
+void Weapon::SetModel(ProjectileModel& model) {
+    _model = Engine::Handle<ProjectileModel>(model);
 }
 
 void CheckProjectileTemplate(const Data::WeaponCreate& weapon, Engine::CheckReport& report) {

@@ -39,7 +39,7 @@ const std::vector<Case> kCases = {
     {"TooLarge",
      {R"(scenes/TooLarge.json: object "cam", field "Camera.fieldOfView": out of range for a 32-bit float: 1e+300)"}},
     {"WrongEnum",
-     {R"(scenes/WrongEnum.json: object "cube", field "MeshRenderer.mesh": expected one of Box, Sphere, Capsule, Cylinder, Plane, found "Cube")"}},
+     {R"(scenes/WrongEnum.json: object "cube", field "MeshRenderer.mesh": expected one of Box, Sphere, Capsule, Cylinder, Plane, Cone, Torus, found "Cube")"}},
     {"WrongListItem",
      {R"(scenes/WrongListItem.json: object "p", field "Probe.waypoints": item 1: expected an object id, found 3)"}},
     {"BadColour",
