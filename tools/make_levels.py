@@ -16,6 +16,7 @@ WallBlock, WallPillar), WallBar, Bot and LevelUi; the first level also places th
 import json
 import math
 import os
+import random
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -124,6 +125,35 @@ def fortress():
     return out
 
 
+# ---- scenery: what grows and lies around the field, per look -------------------------------------
+
+THEMES = {
+    "meadow": dict(count=22, trees=0.75, trunk=(0.45, 0.3, 0.18), trunk_mesh="Cylinder",
+                   crown=[(0.25, 0.55, 0.22), (0.3, 0.62, 0.25), (0.2, 0.48, 0.2)],
+                   crown_mesh="Sphere", crown_size=(1.8, 1.8), rock=(0.55, 0.55, 0.52)),
+    "desert": dict(count=16, trees=0.4, trunk=(0.3, 0.55, 0.28), trunk_mesh="Capsule",
+                   crown=[(0.32, 0.58, 0.3)], crown_mesh="Capsule", crown_size=(0.5, 1.2),
+                   rock=(0.78, 0.62, 0.42)),
+    "dusk": dict(count=20, trees=0.7, trunk=(0.35, 0.24, 0.16), trunk_mesh="Cylinder",
+                 crown=[(0.22, 0.42, 0.25), (0.28, 0.46, 0.26)], crown_mesh="Sphere",
+                 crown_size=(1.7, 1.7), rock=(0.5, 0.48, 0.5)),
+    "canyon": dict(count=16, trees=0.2, trunk=(0.4, 0.28, 0.18), trunk_mesh="Cylinder",
+                   crown=[(0.45, 0.5, 0.25)], crown_mesh="Sphere", crown_size=(1.4, 1.2),
+                   rock=(0.68, 0.36, 0.24)),
+    "snow": dict(count=20, trees=0.7, trunk=(0.4, 0.3, 0.22), trunk_mesh="Cylinder",
+                 crown=[(0.2, 0.42, 0.34), (0.9, 0.94, 0.97)], crown_mesh="Cone",
+                 crown_size=(1.6, 2.6), rock=(0.7, 0.74, 0.8)),
+    "moor": dict(count=18, trees=0.35, trunk=(0.3, 0.24, 0.2), trunk_mesh="Cylinder",
+                 crown=[(0.24, 0.34, 0.24)], crown_mesh="Sphere", crown_size=(1.5, 1.3),
+                 rock=(0.42, 0.44, 0.48)),
+    "night": dict(count=18, trees=0.6, trunk=(0.24, 0.2, 0.2), trunk_mesh="Cylinder",
+                  crown=[(0.16, 0.26, 0.3), (0.2, 0.3, 0.34)], crown_mesh="Cone",
+                  crown_size=(1.5, 2.4), rock=(0.34, 0.38, 0.46)),
+    "ember": dict(count=16, trees=0.3, trunk=(0.2, 0.16, 0.15), trunk_mesh="Cylinder",
+                  crown=[(0.25, 0.2, 0.18)], crown_mesh="Cone", crown_size=(1.3, 2.2),
+                  rock=(0.36, 0.26, 0.24)),
+}
+
 # ---- the levels ---------------------------------------------------------------------------------
 
 # Each level: its wall (a shape above; each piece's part picks its health from `health`, its row
@@ -136,53 +166,53 @@ LEVELS = [
         wall=rect("cube", 5, 3), health=[25],
         colours=[(0.86, 0.44, 0.26), (0.93, 0.56, 0.3)],
         sky=((0.36, 0.62, 0.96), (0.86, 0.94, 1.0)), ground=(0.36, 0.62, 0.3), sun=(50, -30, 1.0),
-        bots=0, cells=2, interval=2.0, destroy=8.0, backstop=True),
+        theme="meadow", bots=0, cells=2, interval=2.0, destroy=8.0, backstop=True),
     dict(  # 2, a stepped wall in the desert: the third weapon of the chain is the strong blast.
         wall=rows_of("cube", [7, 5, 3, 1]), health=[45],
         colours=[(0.3, 0.5, 0.9), (0.38, 0.6, 0.95), (0.5, 0.7, 0.98), (0.65, 0.8, 1.0)],
         sky=((0.25, 0.55, 0.9), (0.95, 0.9, 0.75)), ground=(0.82, 0.72, 0.48), sun=(55, 20, 1.05),
-        bots=0, cells=3, interval=1.6, destroy=8.0),
+        theme="desert", bots=0, cells=3, interval=1.6, destroy=8.0),
     dict(  # 3, the first bots, at dusk.
         wall=rect("cube", 6, 4), health=[35],
         colours=[(0.55, 0.3, 0.7), (0.62, 0.36, 0.78), (0.7, 0.44, 0.84), (0.78, 0.54, 0.9)],
         sky=((0.4, 0.55, 0.85), (0.98, 0.8, 0.7)), ground=(0.4, 0.6, 0.32), sun=(40, -50, 1.0),
-        bots=2, bot_config="BotsQuick", cells=4, interval=1.5, destroy=6.0),
+        theme="dusk", bots=2, bot_config="BotsQuick", cells=4, interval=1.5, destroy=6.0),
     dict(  # 4, bricks laid in bond on a spring meadow.
         wall=running_bond("brick", 5, 6), health=[35],
         colours=[(0.72, 0.3, 0.22), (0.8, 0.38, 0.26)],
         sky=((0.2, 0.45, 0.8), (0.75, 0.88, 0.98)), ground=(0.3, 0.52, 0.28), sun=(60, 40, 1.0),
-        bots=3, bot_config="BotsQuick", cells=5, interval=1.4, destroy=5.0),
+        theme="meadow", bots=3, bot_config="BotsQuick", cells=5, interval=1.4, destroy=5.0),
     dict(  # 5, a castle with towers and crenels at sunset.
         wall=castle(8, 3, 2), health=[35, 50, 20],
         colours=[(0.62, 0.6, 0.56), (0.68, 0.66, 0.6), (0.74, 0.72, 0.66), (0.56, 0.54, 0.5),
                  (0.5, 0.48, 0.45)],
         sky=((0.55, 0.45, 0.75), (0.98, 0.72, 0.55)), ground=(0.45, 0.55, 0.3), sun=(25, -60, 0.9),
-        bots=3, bot_config="BotsSwift", cells=6, interval=1.3, destroy=5.0),
+        theme="dusk", bots=3, bot_config="BotsSwift", cells=6, interval=1.3, destroy=5.0),
     dict(  # 6, a gate of blocks and a lintel of bricks in a canyon.
         wall=gate(2.0, 3), health=[35, 50],
         colours=[(0.85, 0.7, 0.45), (0.78, 0.62, 0.4), (0.7, 0.55, 0.35)],
         sky=((0.95, 0.55, 0.35), (1.0, 0.85, 0.6)), ground=(0.7, 0.42, 0.28), sun=(20, 60, 0.95),
-        bots=4, bot_config="BotsSwift", cells=7, interval=1.3, destroy=5.0),
+        theme="canyon", bots=4, bot_config="BotsSwift", cells=7, interval=1.3, destroy=5.0),
     dict(  # 7, a colonnade before a wall of stones, in the snow.
         wall=colonnade(5, 2), health=[45, 30],
         colours=[(0.95, 0.93, 0.88), (0.55, 0.62, 0.72)],
         sky=((0.5, 0.75, 0.95), (0.95, 0.98, 1.0)), ground=(0.9, 0.92, 0.95), sun=(45, 10, 1.1),
-        bots=4, bot_config="BotsSwift", cells=7, interval=1.2, destroy=5.0),
+        theme="snow", bots=4, bot_config="BotsSwift", cells=7, interval=1.2, destroy=5.0),
     dict(  # 8, a broad wall of small stones, thick as two, on a moor at twilight.
         wall=rect("stone", 8, 5, layers=2), health=[30, 20],
         colours=[(0.48, 0.5, 0.56), (0.56, 0.58, 0.64), (0.64, 0.66, 0.72)],
         sky=((0.22, 0.26, 0.5), (0.72, 0.52, 0.62)), ground=(0.28, 0.4, 0.3), sun=(15, -40, 0.8),
-        bots=5, bot_config="BotsSwift", cells=7, interval=1.2, destroy=4.0),
+        theme="moor", bots=5, bot_config="BotsSwift", cells=7, interval=1.2, destroy=4.0),
     dict(  # 9, a tower of heavy blocks by moonlight.
         wall=tower(4, 6), health=[50, 50, 30],
         colours=[(0.5, 0.55, 0.66), (0.58, 0.63, 0.74)],
         sky=((0.12, 0.16, 0.38), (0.45, 0.42, 0.66)), ground=(0.26, 0.34, 0.4), sun=(35, 30, 0.8),
-        bots=5, bot_config="BotsQuick", cells=8, interval=1.1, destroy=5.0),
+        theme="night", bots=5, bot_config="BotsQuick", cells=8, interval=1.1, destroy=5.0),
     dict(  # 10, the fortress: a double wall of bricks and three towers under a fiery sky.
         wall=fortress(), health=[35, 35, 60],
         colours=[(0.62, 0.26, 0.2), (0.7, 0.32, 0.24), (0.78, 0.38, 0.28)],
         sky=((0.35, 0.1, 0.14), (0.98, 0.5, 0.25)), ground=(0.3, 0.24, 0.22), sun=(10, 70, 0.9),
-        bots=6, bot_config="BotsSwift", cells=8, interval=1.0, destroy=4.0),
+        theme="ember", bots=6, bot_config="BotsSwift", cells=8, interval=1.0, destroy=4.0),
 ]
 
 BOT_COLOURS = [(0.95, 0.35, 0.5), (0.98, 0.62, 0.12), (0.55, 0.4, 0.95), (0.2, 0.75, 0.6),
@@ -246,6 +276,54 @@ def level_ui(cells):
     return {"id": "ui", "template": "LevelUi", "overrides": {"children": children}}
 
 
+def scenery(number, design, x0, x1, z1):
+    """Trees and rocks of the level's theme, away from the wall, the bots and the throws.
+
+    Drawn only: they have no colliders, so nothing in play meets them."""
+    theme = THEMES[design["theme"]]
+    rng = random.Random(number * 7919)
+    children = []
+    spots = []
+    # Behind the wall, on both sides of the field, and behind the launcher for a turned camera.
+    for _ in range(theme["count"]):
+        for _attempt in range(20):
+            side = rng.random()
+            if side < 0.45:
+                x, z = rng.uniform(-30, 30), rng.uniform(WALL_Z + z1 + 5, WALL_Z + 40)
+            elif side < 0.85:
+                x = rng.choice((-1, 1)) * rng.uniform(max(-x0, x1) + 6, 30)
+                z = rng.uniform(-20, WALL_Z + z1 + 5)
+            else:
+                x, z = rng.uniform(-30, 30), rng.uniform(-45, -25)
+            if all((x - sx) ** 2 + (z - sz) ** 2 > 9 for sx, sz in spots):
+                break
+        spots.append((x, z))
+        kind = "tree" if rng.random() < theme["trees"] else "rock"
+        size = rng.uniform(0.8, 1.4)
+        i = len(children)
+        if kind == "tree":
+            trunk_h = 1.2 * size
+            children.append({"name": f"Trunk {i + 1}", "position": vec(x, trunk_h / 2, z),
+                             "scale": vec(0.35 * size, trunk_h, 0.35 * size),
+                             "components": [{"type": "MeshRenderer", "mesh": theme["trunk_mesh"],
+                                             "color": vec(*theme["trunk"])}]})
+            crown = theme["crown"][rng.randrange(len(theme["crown"]))]
+            w = theme["crown_size"][0] * size
+            h = theme["crown_size"][1] * size
+            children.append({"name": f"Crown {i + 1}", "position": vec(x, trunk_h + h * 0.4, z),
+                             "scale": vec(w, h, w),
+                             "components": [{"type": "MeshRenderer", "mesh": theme["crown_mesh"],
+                                             "color": vec(*crown)}]})
+        else:
+            w = rng.uniform(0.8, 2.0) * size
+            children.append({"name": f"Rock {i + 1}", "position": vec(x, 0.15 * w, z),
+                             "rotation": vec(0, rng.uniform(0, 180), 0),
+                             "scale": vec(w, 0.6 * w, w * rng.uniform(0.6, 1.0)),
+                             "components": [{"type": "MeshRenderer", "mesh": "Sphere",
+                                             "color": vec(*theme["rock"])}]})
+    return {"id": "scenery", "name": "Scenery", "children": children}
+
+
 def make_level(number, design):
     pieces = design["wall"]
     x0, x1, top, z0, z1 = extent(pieces)
@@ -274,8 +352,12 @@ def make_level(number, design):
                                      "intensity": design["sun"][2]}}}}}},
         {"id": "ground", "template": "Ground", "overrides": {
             "scale": vec(max(2.0, (width + 12) / 10.0), 1, 2.6),
-            "components": {"MeshRenderer": {"color": vec(*design["ground"])}}}},
+            "components": {"MeshRenderer": {"color": vec(*design["ground"])}},
+            # The land under the ground reaches the fog whichever way the camera turns.
+            "children": {"land": {"components": {
+                "MeshRenderer": {"color": vec(*design["ground"])}}}}}},
     ]
+    objects.append(scenery(number, design, x0, x1, z1))
 
     # Repair points stand before the wall, one for every 1.5 units of its width.
     points = max(1, int(round(width / 1.5)))

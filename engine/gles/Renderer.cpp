@@ -329,6 +329,7 @@ void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
         const glm::mat4 viewProjection = _camera->GetProjectionMatrix() * view;
         const glm::vec3 cameraPosition = glm::vec3(glm::inverse(view)[3]);
         DrawMeshes(viewProjection, cameraPosition);
+        _stats.drawCalls += _blobShadows.Draw(scene, _quadProgram, viewProjection);
         DrawWorldQuads(*_camera, viewProjection);
     }
     DrawUi();

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/gles/BlobShadowPass.h"
 #include "engine/gles/CharacterPose.h"
 #include "engine/gles/Font.h"
 #include "engine/gles/GpuMesh.h"
@@ -104,6 +105,7 @@ private:
     Font _font;
     TextLayoutCache _layouts;  // of _font, so declared after it
     QuadBatch _quads;
+    BlobShadowPass _blobShadows;
     TextureCache _textures;
     RenderStats _stats;
 

@@ -8,14 +8,55 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/core/OutputFile.h"
+#include "engine/gles/GlObject.h"
 #include "engine/gles/RenderError.h"
 
 namespace Engine::Screenshot {
+namespace {
+
+void DeleteRenderbuffer(GLuint id) {
+    glDeleteRenderbuffers(1, &id);
+}
+void DeleteFramebuffer(GLuint id) {
+    glDeleteFramebuffers(1, &id);
+}
+
+using Renderbuffer = GlObject<DeleteRenderbuffer>;
+using Framebuffer = GlObject<DeleteFramebuffer>;
+
+}  // namespace
 
 Picture Read(glm::ivec2 size) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (sampleBuffers > 0) {
+        // A multisampled framebuffer cannot be read directly: resolve it into a plain one first.
+        GLuint ids[2] = {0, 0};
+        glGenRenderbuffers(1, &ids[0]);
+        glGenFramebuffers(1, &ids[1]);
+        const Renderbuffer colour(ids[0]);
+        const Framebuffer resolved(ids[1]);
+        // The resolve copies only between equal formats: match the window's alpha.
+        GLint alphaBits = 0;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, GL_BACK,
+                                              GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour.GetId());
+        glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size.x, size.y);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.GetId());
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  colour.GetId());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.GetId());
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
     // The window has no alpha to show; keep pictures opaque.
     for (std::size_t i = 3; i < rgba.size(); i += 4) {
         rgba[i] = 255;

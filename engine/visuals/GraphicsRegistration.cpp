@@ -2,6 +2,7 @@
 
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/FieldRange.h"
+#include "engine/visuals/BlobShadow.h"
 #include "engine/visuals/CharacterModel.h"
 #include "engine/visuals/DirectionalLight.h"
 #include "engine/visuals/MeshRenderer.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr FieldRange kSpriteSize{0.0, 10000.0};
 constexpr FieldRange kCharacterHeight{0.0, 100.0};
+constexpr FieldRange kShadowSize{0.0, 1000.0};
+constexpr FieldRange kShadowStrength{0.0, 1.0};
 
 }  // namespace
 
@@ -36,6 +39,15 @@ void RegisterGraphicsComponents(ComponentRegistry& registry) {
     registry.Register<DirectionalLight>("DirectionalLight")
         .Field("color", &DirectionalLight::color)
         .Field("intensity", &DirectionalLight::intensity);
+    registry.Register<BlobShadow>("BlobShadow")
+        .Field("radius", &BlobShadow::radius)
+        .Require<float>(kShadowSize, kShadowSize.GetRule())
+        .Field("strength", &BlobShadow::strength)
+        .Require<float>(kShadowStrength, kShadowStrength.GetRule())
+        .Field("fadeHeight", &BlobShadow::fadeHeight)
+        .Require<float>(kShadowSize, kShadowSize.GetRule())
+        .Field("groundHeight", &BlobShadow::groundHeight)
+        .Field("enabled", &BlobShadow::enabled);
     registry.Register<SpriteRenderer>("SpriteRenderer")
         .Field("picture", &SpriteRenderer::picture)
         .Colour("color", &SpriteRenderer::color)

@@ -21,15 +21,33 @@ RenderWindow::RenderWindow(const Options& options) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags));
+    // Multisampled first; a platform without such a framebuffer gets a plain one.
+    const int wanted = options.samples > 1 ? options.samples : 0;
+    for (const int samples : {wanted, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        _context.reset();
+        _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
+                                       flags));
+        if (_window) {
+            _context.reset(SDL_GL_CreateContext(_window.get()));
+        }
+        if (_context || samples == 0) {
+            break;
+        }
+    }
     if (!_window) {
         throw RenderError(std::string("the window cannot be made: ") + SDL_GetError());
     }
-    _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) {
         throw RenderError(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
     }
+    int buffers = 0;
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    _samples = buffers > 0 ? samples : 0;
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
 }
 

@@ -19,6 +19,8 @@ public:
         bool resizable = true;
         bool hidden = false;
         bool vsync = true;
+        // Samples per pixel for smooth edges; where the platform has none, one is used.
+        int samples = 4;
     };
 
     explicit RenderWindow(const Options& options);
@@ -31,6 +33,8 @@ public:
     // The window's size in the desktop's units, as mouse events report positions.
     [[nodiscard]] glm::ivec2 GetWindowSize() const noexcept;
     void Present() noexcept;
+    // Samples per pixel of the window's framebuffer: 0 when it is not multisampled.
+    [[nodiscard]] int GetSamples() const noexcept { return _samples; }
     [[nodiscard]] SDL_Window* GetHandle() const noexcept { return _window.get(); }
     [[nodiscard]] Uint32 GetId() const noexcept { return SDL_GetWindowID(_window.get()); }
 
@@ -44,6 +48,7 @@ private:
 
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<void, ContextDeleter> _context;
+    int _samples = 0;
 };
 
 }  // namespace Engine

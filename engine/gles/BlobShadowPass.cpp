@@ -1,0 +1,99 @@
+#include "engine/gles/BlobShadowPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/visuals/BlobShadow.h"
+
+namespace Engine {
+namespace {
+
+// Lifted off the ground so that the ground never shows through it.
+constexpr float kLift = 0.015f;
+
+// Black, its coverage falling smoothly from the centre to nothing at the rim.
+GlTexture MakeShadowTexture() {
+    constexpr int kSize = 64;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+            const float r = std::min(glm::length(d), 1.0f);
+            const float a = (1.0f - r * r) * (1.0f - r * r);
+            pixels[(static_cast<std::size_t>(y) * kSize + x) * 4 + 3] =
+                static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        }
+    }
+    GlTexture texture = MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, texture.GetId());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+QuadVertex Vertex(glm::vec3 p, glm::vec2 uv, float alpha) {
+    QuadVertex v;
+    v.position = p;
+    v.uv = uv;
+    v.color = {0.0f, 0.0f, 0.0f, alpha};
+    v.mode = 0.0f;
+    return v;
+}
+
+}  // namespace
+
+BlobShadowPass::BlobShadowPass() : _texture(MakeShadowTexture()) {}
+
+int BlobShadowPass::Draw(const Scene& scene, const ShaderProgram& quadProgram,
+                         const glm::mat4& viewProjection) {
+    _drawn = 0;
+    _quads.Begin();
+    for (const BlobShadow* shadow : scene.FindObjectsOfType<BlobShadow>()) {
+        if (!shadow->enabled || shadow->radius <= 0.0f || shadow->strength <= 0.0f) {
+            continue;
+        }
+        const Transform& t = shadow->GetTransform();
+        const glm::vec3 at = t.GetPosition();
+        const float height = std::max(at.y - shadow->groundHeight, 0.0f);
+        const float fade = shadow->fadeHeight > 0.0f ? height / shadow->fadeHeight : 1.0f;
+        if (fade >= 1.0f) {
+            continue;
+        }
+        const glm::vec3 scale = glm::abs(t.GetLossyScale());
+        // Higher up, the shadow is fainter and wider, as a soft light would make it.
+        const float r = shadow->radius * std::max(scale.x, scale.z) * (1.0f + 0.5f * fade);
+        const float alpha = std::min(shadow->strength, 1.0f) * (1.0f - fade) * (1.0f - fade);
+        const glm::vec3 c{at.x, shadow->groundHeight + kLift, at.z};
+        _quads.Quad(_texture.GetId(), Vertex(c + glm::vec3(-r, 0, -r), {0, 0}, alpha),
+                    Vertex(c + glm::vec3(r, 0, -r), {1, 0}, alpha),
+                    Vertex(c + glm::vec3(r, 0, r), {1, 1}, alpha),
+                    Vertex(c + glm::vec3(-r, 0, r), {0, 1}, alpha));
+        ++_drawn;
+    }
+    if (_quads.IsEmpty()) {
+        return 0;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    quadProgram.Use();
+    quadProgram.Set("uViewProjection", viewProjection);
+    const int calls = _quads.Flush();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    return calls;
+}
+
+}  // namespace Engine
