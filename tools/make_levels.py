@@ -276,6 +276,15 @@ def level_ui(cells):
     return {"id": "ui", "template": "LevelUi", "overrides": {"children": children}}
 
 
+def horizon_colour(sky):
+    """The sky's colour where the horizon meets it on the screen, so the land fades into it.
+
+    The sky is a gradient up the screen; the rig's tilt of 12 degrees and the camera's 60 degrees
+    of view put the horizon about 0.68 of the way up."""
+    top, bottom = sky
+    return tuple(b + (t - b) * 0.68 for t, b in zip(top, bottom))
+
+
 def scenery(number, design, x0, x1, z1):
     """Trees and rocks of the level's theme, away from the wall, the bots and the throws.
 
@@ -346,7 +355,8 @@ def make_level(number, design):
                 "CameraFraming": {"panel": "Canvas/GamePanel"}}}}}},
         {"id": "environment", "template": "Environment", "overrides": {
             "components": {"SkyRenderer": {"top": colour(design["sky"][0]),
-                                           "bottom": colour(design["sky"][1])}},
+                                           "bottom": colour(design["sky"][1]),
+                                           "fogColor": colour(horizon_colour(design["sky"]))}},
             "children": {"sun": {"rotation": vec(design["sun"][0], design["sun"][1], 0),
                                  "components": {"DirectionalLight": {
                                      "intensity": design["sun"][2]}}}}}},

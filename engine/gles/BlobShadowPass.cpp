@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
 #include "engine/visuals/BlobShadow.h"
 
 namespace Engine {
@@ -53,32 +50,35 @@ QuadVertex Vertex(glm::vec3 p, glm::vec2 uv, float alpha) {
 
 BlobShadowPass::BlobShadowPass() : _texture(MakeShadowTexture()) {}
 
-int BlobShadowPass::Draw(const Scene& scene, const ShaderProgram& quadProgram,
-                         const glm::mat4& viewProjection) {
+void BlobShadowPass::Begin() noexcept {
     _drawn = 0;
     _quads.Begin();
-    for (const BlobShadow* shadow : scene.FindObjectsOfType<BlobShadow>()) {
-        if (!shadow->enabled || shadow->radius <= 0.0f || shadow->strength <= 0.0f) {
-            continue;
-        }
-        const Transform& t = shadow->GetTransform();
-        const glm::vec3 at = t.GetPosition();
-        const float height = std::max(at.y - shadow->groundHeight, 0.0f);
-        const float fade = shadow->fadeHeight > 0.0f ? height / shadow->fadeHeight : 1.0f;
-        if (fade >= 1.0f) {
-            continue;
-        }
-        const glm::vec3 scale = glm::abs(t.GetLossyScale());
-        // Higher up, the shadow is fainter and wider, as a soft light would make it.
-        const float r = shadow->radius * std::max(scale.x, scale.z) * (1.0f + 0.5f * fade);
-        const float alpha = std::min(shadow->strength, 1.0f) * (1.0f - fade) * (1.0f - fade);
-        const glm::vec3 c{at.x, shadow->groundHeight + kLift, at.z};
-        _quads.Quad(_texture.GetId(), Vertex(c + glm::vec3(-r, 0, -r), {0, 0}, alpha),
-                    Vertex(c + glm::vec3(r, 0, -r), {1, 0}, alpha),
-                    Vertex(c + glm::vec3(r, 0, r), {1, 1}, alpha),
-                    Vertex(c + glm::vec3(-r, 0, r), {0, 1}, alpha));
-        ++_drawn;
+}
+
+void BlobShadowPass::Add(const BlobShadow& shadow, const glm::mat4& world) {
+    if (!shadow.enabled || shadow.radius <= 0.0f || shadow.strength <= 0.0f) {
+        return;
     }
+    const glm::vec3 at(world[3]);
+    const float height = std::max(at.y - shadow.groundHeight, 0.0f);
+    const float fade = shadow.fadeHeight > 0.0f ? height / shadow.fadeHeight : 1.0f;
+    if (fade >= 1.0f) {
+        return;
+    }
+    const float scale =
+        std::max(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[2])));
+    // Higher up, the shadow is fainter and wider, as a soft light would make it.
+    const float r = shadow.radius * scale * (1.0f + 0.5f * fade);
+    const float alpha = std::min(shadow.strength, 1.0f) * (1.0f - fade) * (1.0f - fade);
+    const glm::vec3 c{at.x, shadow.groundHeight + kLift, at.z};
+    _quads.Quad(_texture.GetId(), Vertex(c + glm::vec3(-r, 0, -r), {0, 0}, alpha),
+                Vertex(c + glm::vec3(r, 0, -r), {1, 0}, alpha),
+                Vertex(c + glm::vec3(r, 0, r), {1, 1}, alpha),
+                Vertex(c + glm::vec3(-r, 0, r), {0, 1}, alpha));
+    ++_drawn;
+}
+
+int BlobShadowPass::Draw(const ShaderProgram& quadProgram, const glm::mat4& viewProjection) {
     if (_quads.IsEmpty()) {
         return 0;
     }

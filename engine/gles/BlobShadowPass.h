@@ -10,14 +10,17 @@
 
 namespace Engine {
 
-class Scene;
+class BlobShadow;
 
 class BlobShadowPass {
 public:
     BlobShadowPass();
 
+    // Gathers the frame's shadows, each under its object's placement in the world.
+    void Begin() noexcept;
+    void Add(const BlobShadow& shadow, const glm::mat4& world);
     // With the flat-shape program; returns the number of draw calls. Leaves depth writes on.
-    int Draw(const Scene& scene, const ShaderProgram& quadProgram, const glm::mat4& viewProjection);
+    int Draw(const ShaderProgram& quadProgram, const glm::mat4& viewProjection);
 
     [[nodiscard]] int GetDrawnCount() const noexcept { return _drawn; }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/BlobShadow.h"
 #include "engine/visuals/CharacterModel.h"
 #include "engine/visuals/DirectionalLight.h"
 #include "engine/visuals/SkyRenderer.h"
@@ -170,6 +171,7 @@ Renderer::Kind Renderer::KindOf(const Component& component) {
         {&IsA<Image>, Kind::Image},
         {&IsA<Text>, Kind::Text},
         {&IsA<Graphic>, Kind::Graphic},
+        {&IsA<BlobShadow>, Kind::Shadow},
     };
     const auto* row = std::find_if(std::begin(kKinds), std::end(kKinds),
                                    [&](const auto& entry) { return entry.first(component); });
@@ -190,6 +192,7 @@ void Renderer::Collect(const Scene& scene) {
     _characters.clear();
     _canvases.clear();
     _graphics.clear();
+    _blobShadows.Begin();
     _camera = nullptr;
     _anyCamera = nullptr;
     _sky = nullptr;
@@ -275,6 +278,9 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
             case Kind::Graphic:
                 _graphics.push_back({static_cast<const Graphic*>(&c), kind});
                 break;
+            case Kind::Shadow:
+                _blobShadows.Add(static_cast<const BlobShadow&>(c), world);
+                break;
             case Kind::Other:
                 break;
         }
@@ -329,7 +335,7 @@ void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
         const glm::mat4 viewProjection = _camera->GetProjectionMatrix() * view;
         const glm::vec3 cameraPosition = glm::vec3(glm::inverse(view)[3]);
         DrawMeshes(viewProjection, cameraPosition);
-        _stats.drawCalls += _blobShadows.Draw(scene, _quadProgram, viewProjection);
+        _stats.drawCalls += _blobShadows.Draw(_quadProgram, viewProjection);
         DrawWorldQuads(*_camera, viewProjection);
     }
     DrawUi();

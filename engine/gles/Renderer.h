@@ -68,6 +68,7 @@ private:
         Image,
         Text,
         Graphic,  // of another type than these two: counted, not drawn
+        Shadow,
     };
     struct Placed {
         const Component* component;
