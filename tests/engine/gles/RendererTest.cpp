@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/BlobShadow.h"
 #include "engine/visuals/CharacterModel.h"
 #include "engine/visuals/MeshRenderer.h"
 #include "engine/visuals/SkyRenderer.h"
@@ -390,4 +391,59 @@ TEST(Screenshot, OntoALinkFailsSayingSoAndLeavesWhatItLeadsToAlone) {
 }
 
 }  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Seen from straight above: a white ground and, at its middle, an object with a blob shadow.
+class BlobShadows : public Renderer {
+protected:
+    void SetUp() override {
+        Renderer::SetUp();
+        GameObject& camera = scene->FindObjectsOfType<Camera>().at(0)->GetGameObject();
+        camera.GetTransform().SetLocalPosition({0.0f, 12.0f, 0.0f});
+        camera.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+        GameObject& ground = scene->CreateObject("Ground");
+        ground.GetTransform().SetLocalScale({4.0f, 1.0f, 4.0f});
+        auto& mesh = ground.AddComponent<MeshRenderer>();
+        mesh.mesh = MeshKind::Plane;
+        mesh.GetMaterial().color = {0.9f, 0.9f, 0.9f, 1.0f};
+        caster = &scene->CreateObject("Caster");
+        shadow = &caster->AddComponent<BlobShadow>();
+        shadow->radius = 2.0f;
+        shadow->strength = 0.6f;
+        shadow->fadeHeight = 4.0f;
+    }
+
+    // Brightness under the object's middle, and at the ground's edge far from it.
+    std::pair<int, int> UnderAndAway(float height) {
+        caster->GetTransform().SetLocalPosition({0.0f, height, 0.0f});
+        const Picture shot = Draw();
+        const Picture::Pixel under = shot.GetPixel(kSize.x / 2, kSize.y / 2);
+        const Picture::Pixel away = shot.GetPixel(kSize.x / 2, kSize.y / 2 + 90);
+        return {under.r + under.g + under.b, away.r + away.g + away.b};
+    }
+
+    GameObject* caster = nullptr;
+    BlobShadow* shadow = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BlobShadows, DarkenTheGroundUnderTheirObjectFadingAsItRises) {
+    const auto [low, lowAway] = UnderAndAway(0.5f);
+    const auto [high, highAway] = UnderAndAway(3.0f);
+    const auto [gone, goneAway] = UnderAndAway(4.5f);
+    shadow->enabled = false;
+    const auto [off, offAway] = UnderAndAway(0.5f);
+    EXPECT_LT(low, off - 150) << "a shadow right under an object on the ground";
+    EXPECT_LT(low, high) << "fainter higher up";
+    EXPECT_LT(high, off - 5) << "still there below its fade height";
+    EXPECT_NEAR(gone, off, 3) << "none above its fade height";
+    // Away from the object the ground is as it was.
+    EXPECT_NEAR(lowAway, offAway, 3);
+    EXPECT_NEAR(highAway, offAway, 3);
+}
+
 }  // namespace Engine
