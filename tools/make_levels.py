@@ -11,6 +11,7 @@ overwrites the files of the levels it is asked for and no others:
 Standard library only. Every level is made of the shared templates: System (the system object),
 CameraRig, Environment (sky and sun), Ground, the wall pieces (WallPiece, WallBrick, WallStone,
 WallBlock, WallPillar), WallBar, Bot and LevelUi; the first level also places the Backstop.
+Around the field each level gets trees and rocks of its theme (THEMES), drawn only.
 """
 
 import json
