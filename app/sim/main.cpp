@@ -24,6 +24,7 @@
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/TemporaryFolder.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -189,8 +190,22 @@ int main(int argc, char** argv) {
         }
         haptics.ClearPlayed();
     };
+    // Sounds likewise: a line for each sound the game started, where it started it.
+    Engine::SoundPlayer& sounds = runtime.GetServices().Get<Engine::SoundPlayer>();
+    auto writeSounds = [&] {
+        for (const Engine::SoundRequest& s : sounds.GetPlayed()) {
+            out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount,
+                      {{"kind", "sound"},
+                       {"name", s.name},
+                       {"volume", std::round(s.volume * 1000.0) / 1000.0},
+                       {"pitch", std::round(s.pitch * 1000.0) / 1000.0},
+                       {"loop", s.loop}});
+        }
+        sounds.ClearPlayed();
+    };
     auto emit = [&](const nlohmann::ordered_json& line) {
         writeHaptics();
+        writeSounds();
         out.Write(runtime.GetClock().gameTime, runtime.GetClock().frameCount, line);
     };
     const LogSink logSink([&](const Engine::LogLine& l) {
@@ -267,6 +282,7 @@ int main(int argc, char** argv) {
         }
         runtime.Step(o.dt);
         writeHaptics();
+        writeSounds();
         ++frames;
         if (o.memoryEvery && runtime.GetClock().gameTime + 1e-9 >= nextMemory) {
             writeMemory();

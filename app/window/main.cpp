@@ -14,18 +14,21 @@
 #include "app/drivers/InputScript.h"
 #include "app/window/GameOptions.h"
 #include "app/window/SampleScene.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Prefs.h"
 #include "engine/gles/RenderError.h"
 #include "engine/gles/RenderSubsystem.h"
 #include "engine/gles/Renderer.h"
 #include "engine/gles/Screenshot.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Prefs.h"
 #include "engine/window/DriverPin.h"
 #include "engine/window/RenderWindow.h"
 #include "engine/window/SdlInputBackend.h"
+#include "engine/window/SdlSoundDevice.h"
 #include "engine/window/SdlVideo.h"
 
 namespace {
@@ -116,6 +119,19 @@ int Run(const Wallsmash::GameOptions& options) {
             return 1;
         }
         buildList = std::move(data.buildList);
+    }
+
+    // Sound starts with the window; without an audio device the game plays on silently.
+    std::string noSound;
+    auto sound =
+        Engine::SdlSoundDevice::Open(std::filesystem::path(options.assets) / "sounds", noSound);
+    if (sound) {
+        for (const std::string& error : sound->GetBank().GetErrors()) {
+            Engine::Log::Error(error);
+        }
+        runtime.GetServices().Get<Engine::SoundPlayer>().SetDevice(std::move(sound));
+    } else {
+        Engine::Log::Info("playing without sound: " + noSound);
     }
 
     std::unique_ptr<Engine::InputBackend> backend;

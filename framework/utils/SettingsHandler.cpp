@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "framework/utils/SoundHandler.h"
 #include "framework/utils/UiHelper.h"
 
 namespace Template::Scripts::Utils::SettingsTemplate {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kHapticOff = 1;
 constexpr int kHapticOn = 0;
+constexpr int kSoundOff = 1;
+constexpr int kSoundOn = 0;
 
 void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* target = object.Get()) {
@@ -62,6 +65,14 @@ void SettingsHandler::SetIsHaptic(bool value) {
     Engine::Prefs::SetInt(HapticId, value ? kHapticOn : kHapticOff);
 }
 
+bool SettingsHandler::IsSound() {
+    return Engine::Prefs::GetInt(SoundId, kSoundOn) != kSoundOff;
+}
+
+void SettingsHandler::SetIsSound(bool value) {
+    Engine::Prefs::SetInt(SoundId, value ? kSoundOn : kSoundOff);
+}
+
 void SettingsHandler::Awake() {
     CloseView();
     UpdateView();
@@ -85,6 +96,9 @@ void SettingsHandler::UpdateView() {
     const bool haptic = IsHaptic();
     SetShown(_hapticOn, !haptic);
     SetShown(_hapticOff, haptic);
+    const bool sound = IsSound();
+    SetShown(_soundOn, !sound);
+    SetShown(_soundOff, sound);
 }
 
 void SettingsHandler::OnEnableHaptic() {
@@ -94,6 +108,17 @@ void SettingsHandler::OnEnableHaptic() {
 
 void SettingsHandler::OnDisableHaptic() {
     SetIsHaptic(false);
+    UpdateView();
+}
+
+void SettingsHandler::OnEnableSound() {
+    SetIsSound(true);
+    UpdateView();
+}
+
+void SettingsHandler::OnDisableSound() {
+    SetIsSound(false);
+    SoundHandler::StopAll();
     UpdateView();
 }
 

@@ -13,6 +13,7 @@
 #include "extensions/ComponentExtensionMethods.h"
 #include "framework/utils/HapticHandler.h"
 #include "game/general/ReparableObject.h"
+#include "game/sound/GameSounds.h"
 #include "game/system/data/WeaponCreate.h"
 
 namespace Project::Scripts::Weapon {
@@ -40,6 +41,7 @@ void Weapon::Blast() {
         Engine::GameObject& effect =
             scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         HapticHandler::Explosion();
+        Sound::GameSounds::PlayBlast(Tier);
         scene.Destroy(effect, kExplosionLifetime);
     }
     // Handles, because a break may set off the end of the level and whatever that does.

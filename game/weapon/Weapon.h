@@ -24,6 +24,8 @@ public:
     float Radius = 0.0f;
     // Dealt in full to every piece in the blast sphere, whatever its distance.
     float Damage = 0.0f;
+    // The weapon's place in the chain, for how heavy its blast sounds.
+    int Tier = 1;
 
     void OnContactBegin(const Engine::Contact& contact) override;
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// The single entry for sound; plays nothing while the settings' sound switch is off.
+class SoundHandler {
+public:
+    SoundHandler() = delete;
+
+    // One sound by name, when sound is on.
+    static void Play(std::string_view name, float volume = 1.0f, float pitch = 1.0f);
+    // The background loop, in place of any other, when sound is on.
+    static void StartLoop(std::string_view name, float volume);
+    static void StopLoop();
+    // Silences whatever plays (the switch was turned off).
+    static void StopAll();
+};
