@@ -8,9 +8,15 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kBlock = 1024;
-// How fast the limiter lets the mix back up after a loud moment.
+// How fast the limiter lets the mix back up after a loud moment: the peak it holds falls this
+// slowly, and the gain follows it up a little behind.
 constexpr float kReleaseSeconds = 0.3f;
+constexpr float kRiseSeconds = 0.05f;
 constexpr float kSampleScale = 1.0f / 32768.0f;
+// How far ahead the limiter looks, and so how late the mix is heard.
+constexpr float kLookAheadSeconds = 0.004f;
+// The gain's glide covers this much of its way down within the look-ahead.
+constexpr float kAttackReach = 0.995f;
 
 }  // namespace
 
@@ -18,7 +24,11 @@ Mixer::Mixer(int outputRate, int channels)
     : _rate(std::max(outputRate, 1)),
       _channels(std::max(channels, 1)),
       _scratch(kBlock),
-      _release(std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(_rate)))) {}
+      _delay(std::max<std::size_t>(
+          1, static_cast<std::size_t>(kLookAheadSeconds * static_cast<float>(_rate)))),
+      _release(std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(_rate)))),
+      _rise(1.0f - std::exp(-1.0f / (kRiseSeconds * static_cast<float>(_rate)))),
+      _attack(1.0f - std::pow(1.0f - kAttackReach, 1.0f / static_cast<float>(_delay.size()))) {}
 
 Mixer::Voice* Mixer::Oldest(const SoundClip* of, bool skipLoops) noexcept {
     Voice* oldest = nullptr;
@@ -148,22 +158,33 @@ void Mixer::MixBlock(float* out, std::size_t frames) noexcept {
             v.clip.reset();
         }
     }
-    // A peak follower that rises at once and falls slowly: the gain it gives keeps every sample
-    // within the ceiling, and it comes back up smoothly instead of pumping sample by sample.
+    // A look-ahead limiter: the mix is heard a few milliseconds late, so that the gain can glide
+    // down before a loud moment arrives instead of flattening its first waves. The envelope
+    // holds each peak until it has passed, then falls slowly, so the mix comes back up smoothly.
     const auto channels = static_cast<std::size_t>(_channels);
-    float envelope = _envelope;
+    const std::size_t delay = _delay.size();
     for (std::size_t f = 0; f < frames; ++f) {
         const float x = sum[f];
         const float level = std::fabs(x);
-        envelope = std::max(level, envelope * _release);
-        const float gain = envelope > kCeiling ? kCeiling / envelope : 1.0f;
-        // The clamp only catches the rounding of the division; the gain has done the work.
-        const float y = std::clamp(x * gain, -kCeiling, kCeiling);
+        if (level >= _envelope) {
+            _envelope = level;
+            _hold = delay;
+        } else if (_hold > 0) {
+            --_hold;
+        } else {
+            _envelope *= _release;
+        }
+        const float target = _envelope > kCeiling ? kCeiling / _envelope : 1.0f;
+        _gain += (target - _gain) * (target < _gain ? _attack : _rise);
+        const float late = _delay[_delayAt];
+        _delay[_delayAt] = x;
+        _delayAt = _delayAt + 1 == delay ? 0 : _delayAt + 1;
+        // The clamp only catches what the glide has not quite reached; the gain does the work.
+        const float y = std::clamp(late * _gain, -kCeiling, kCeiling);
         for (std::size_t c = 0; c < channels; ++c) {
             out[f * channels + c] = y;
         }
     }
-    _envelope = envelope;
 }
 
 }  // namespace Engine

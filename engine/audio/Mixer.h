@@ -21,8 +21,8 @@ struct VoiceSettings {
 };
 
 // Mixes mono 16-bit clips into an interleaved float buffer at the output's rate, resampling each
-// voice, under a limiter that turns the whole mix down when many sounds meet instead of letting
-// the sum clip. Mix allocates nothing, so that it can run in an audio callback. Not thread-safe:
+// voice, under a look-ahead limiter that turns the whole mix down when many sounds meet instead of
+// letting the sum clip (the mix is heard 4 ms late for it). Mix allocates nothing, so that it can run in an audio callback. Not thread-safe:
 // whoever calls it from another thread holds a lock around it and around Play and Stop.
 class Mixer {
 public:
@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool IsPlaying(std::uint32_t voice) const noexcept;
     [[nodiscard]] int GetOutputRate() const noexcept { return _rate; }
     [[nodiscard]] int GetChannels() const noexcept { return _channels; }
+    // How many frames late the mix is heard (the limiter's look-ahead).
+    [[nodiscard]] std::size_t GetLatencyFrames() const noexcept { return _delay.size(); }
 
 private:
     struct Voice {
@@ -65,8 +67,15 @@ private:
     std::vector<float> _scratch;
     std::uint32_t _nextId = 1;
     std::uint64_t _nextOrder = 0;
+    // The limiter: the mix waits in _delay while the gain glides to what its peaks need.
+    std::vector<float> _delay;
+    std::size_t _delayAt = 0;
+    std::size_t _hold = 0;
     float _envelope = 0.0f;
+    float _gain = 1.0f;
     float _release;
+    float _rise;
+    float _attack;
 };
 
 }  // namespace Engine

@@ -30,19 +30,26 @@ std::shared_ptr<const Engine::SoundClip> Square(std::size_t samples, int period)
     return clip;
 }
 
+std::shared_ptr<const Engine::SoundClip> Sine(std::size_t samples, float hertz) {
+    auto clip = std::make_shared<Engine::SoundClip>();
+    clip->sampleRate = kClipRate;
+    for (std::size_t i = 0; i < samples; ++i) {
+        clip->samples.push_back(static_cast<std::int16_t>(
+            32767.0 * std::sin(2.0 * M_PI * hertz * static_cast<double>(i) / kClipRate)));
+    }
+    return clip;
+}
+
 std::vector<float> Render(Engine::Mixer& mixer, std::size_t frames) {
     std::vector<float> out(frames * static_cast<std::size_t>(mixer.GetChannels()), -9.0f);
     mixer.Mix(out.data(), frames);
     return out;
 }
 
-// How many leading frames are not silent.
+// How many samples are not silent.
 std::size_t Sounding(const std::vector<float>& out) {
-    std::size_t n = 0;
-    while (n < out.size() && out[n] != 0.0f) {
-        ++n;
-    }
-    return n;
+    return static_cast<std::size_t>(
+        std::count_if(out.begin(), out.end(), [](float s) { return s != 0.0f; }));
 }
 
 }  // namespace
@@ -63,7 +70,8 @@ TEST(Mixer, AClipLastsAsLongInTimeAtAnyOutputRateAndPitchShortensIt) {
         ASSERT_NE(mixer.Play(Constant(8000, 1000), {.pitch = c.pitch}), 0u);
         const std::vector<float> out = Render(mixer, 5000);
         EXPECT_NEAR(static_cast<double>(Sounding(out)), static_cast<double>(c.frames), 1.0);
-        EXPECT_NEAR(out[10], 8000.0f / 32768.0f, 1e-4) << "a quiet voice passes untouched";
+        EXPECT_NEAR(out[mixer.GetLatencyFrames() + 10], 8000.0f / 32768.0f, 1e-4)
+            << "a quiet voice passes untouched";
         EXPECT_EQ(mixer.GetVoiceCount(), 0) << "a finished voice frees its slot";
     }
 }
@@ -73,10 +81,11 @@ TEST(Mixer, ResamplingInterpolatesBetweenSamples) {
     clip->samples = {0, 8000, 0, 0};
     Engine::Mixer mixer(kClipRate * 2);
     mixer.Play(clip, {});
-    const std::vector<float> out = Render(mixer, 4);
-    EXPECT_NEAR(out[1] * 32768.0f, 4000.0f, 1.0f);
-    EXPECT_NEAR(out[2] * 32768.0f, 8000.0f, 1.0f);
-    EXPECT_NEAR(out[3] * 32768.0f, 4000.0f, 1.0f);
+    const std::size_t late = mixer.GetLatencyFrames();
+    const std::vector<float> out = Render(mixer, late + 4);
+    EXPECT_NEAR(out[late + 1] * 32768.0f, 4000.0f, 1.0f);
+    EXPECT_NEAR(out[late + 2] * 32768.0f, 8000.0f, 1.0f);
+    EXPECT_NEAR(out[late + 3] * 32768.0f, 4000.0f, 1.0f);
 }
 
 TEST(Mixer, ASoundPastItsVoiceLimitReplacesItsOldestVoice) {
@@ -114,7 +123,7 @@ TEST(Mixer, ManyLoudVoicesAtOnceNeverClipAndStayLoud) {
         Engine::Mixer mixer(48000, 2);
         for (int i = 0; i < voices; ++i) {
             // Distinct clips, so that no voice limit thins them out.
-            mixer.Play(Square(22050, 20 + i), {.volume = 1.0f, .pitch = 1.0f + 0.01f * i});
+            mixer.Play(Sine(22050, 110.0f * static_cast<float>(i + 1)), {.volume = 1.0f});
         }
         const std::vector<float> out = Render(mixer, 48000);
         float peak = 0.0f;
@@ -127,6 +136,30 @@ TEST(Mixer, ManyLoudVoicesAtOnceNeverClipAndStayLoud) {
     }
 }
 
+TEST(Mixer, ALoudSoundComesOutQuieterInTheSameShapeNotFlattened) {
+    // Two sines together reach about 1.5: a clipper would cut their tops flat at the ceiling.
+    Engine::Mixer mixer(kClipRate);
+    auto low = Sine(22050, 220.0f);
+    auto high = Sine(22050, 330.0f);
+    mixer.Play(low, {.volume = 0.8f});
+    mixer.Play(high, {.volume = 0.8f});
+    const std::size_t late = mixer.GetLatencyFrames();
+    const std::vector<float> out = Render(mixer, late + 22050);
+    // Past the first glide down, every sample is the sum scaled by one steady gain.
+    const std::size_t settled = 2205;
+    const double gain = out[late + settled + 37] /
+                        (0.8 * (low->samples[settled + 37] + high->samples[settled + 37]) / 32768.0);
+    double top = 0.0;
+    for (std::size_t i = 0; i < 22050; ++i) {
+        top = std::max(top, std::fabs(0.8 * (low->samples[i] + high->samples[i]) / 32768.0));
+    }
+    EXPECT_NEAR(gain, Engine::Mixer::kCeiling / top, 0.005) << "the peak meets the ceiling";
+    for (std::size_t i = settled; i < 20000; ++i) {
+        const double in = 0.8 * (low->samples[i] + high->samples[i]) / 32768.0;
+        ASSERT_NEAR(out[late + i], in * gain, 0.004) << "sample " << i;
+    }
+}
+
 TEST(Mixer, TheLimiterComesBackUpSmoothlyAfterALoudMoment) {
     Engine::Mixer mixer(kClipRate);
     for (int i = 0; i < 8; ++i) {
@@ -135,8 +168,9 @@ TEST(Mixer, TheLimiterComesBackUpSmoothlyAfterALoudMoment) {
     mixer.Play(Constant(8000, 22050), {});  // a quiet voice that goes on after
     const std::vector<float> out = Render(mixer, 22050);
     const float quiet = 8000.0f / 32768.0f;
-    EXPECT_LT(out[2300], quiet * 0.9f) << "just after the loud moment the mix is still ducked";
-    for (std::size_t i = 2300; i + 1 < 22050; ++i) {
+    const std::size_t after = 2210 + mixer.GetLatencyFrames();
+    EXPECT_LT(out[after], quiet * 0.9f) << "just after the loud moment the mix is still ducked";
+    for (std::size_t i = after; i + 1 < 22050; ++i) {
         ASSERT_GE(out[i + 1], out[i] - 1e-6f) << "the gain only rises once the loud part ends";
     }
     EXPECT_NEAR(out[22049], quiet, quiet * 0.05f) << "and is back to full within a second";
@@ -147,12 +181,14 @@ TEST(Mixer, ALoopPlaysOnUntilStoppedAndClosesWithoutAGap) {
     clip->samples = {1000, 2000, 3000, 4000};
     Engine::Mixer mixer(kClipRate);
     const std::uint32_t loop = mixer.Play(clip, {.loop = true});
-    const std::vector<float> out = Render(mixer, 4000);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        ASSERT_NEAR(out[i] * 32768.0f, 1000.0f * static_cast<float>(i % 4 + 1), 0.5f) << i;
+    const std::size_t late = mixer.GetLatencyFrames();
+    const std::vector<float> out = Render(mixer, late + 4000);
+    for (std::size_t i = 0; i < 4000; ++i) {
+        ASSERT_NEAR(out[late + i] * 32768.0f, 1000.0f * static_cast<float>(i % 4 + 1), 0.5f) << i;
     }
     EXPECT_TRUE(mixer.IsPlaying(loop));
     mixer.Stop(loop);
+    Render(mixer, late);  // what was already on its way out
     EXPECT_EQ(Sounding(Render(mixer, 100)), 0u);
 }
 
@@ -163,7 +199,7 @@ TEST(Mixer, StereoOutputCarriesTheMixOnBothChannels) {
     for (std::size_t f = 0; f < 1500; ++f) {
         ASSERT_EQ(out[2 * f], out[2 * f + 1]);
     }
-    EXPECT_NE(out[0], 0.0f);
+    EXPECT_NE(out[2 * mixer.GetLatencyFrames()], 0.0f);
 }
 
 TEST(Mixer, AnEmptyClipStartsNoVoice) {

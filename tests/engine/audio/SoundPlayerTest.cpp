@@ -60,9 +60,9 @@ TEST(MixerSoundDevice, ANewLoopReplacesTheOldAndStoppingItLeavesTheEffects) {
     EXPECT_EQ(device.GetVoiceCount(), 2) << "one loop and the blast; an unknown name plays nothing";
     device.StopLoop();
     EXPECT_EQ(device.GetVoiceCount(), 1);
-    std::vector<float> out(2 * 256);
-    device.Mix(out.data(), 256);
-    EXPECT_GT(out[0], 0.0f);
+    std::vector<float> out(2 * 1024);
+    device.Mix(out.data(), 1024);
+    EXPECT_GT(out.back(), 0.0f);
     device.StopAll();
     EXPECT_EQ(device.GetVoiceCount(), 0);
 }
