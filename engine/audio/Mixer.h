@@ -22,8 +22,9 @@ struct VoiceSettings {
 
 // Mixes mono 16-bit clips into an interleaved float buffer at the output's rate, resampling each
 // voice, under a look-ahead limiter that turns the whole mix down when many sounds meet instead of
-// letting the sum clip (the mix is heard 4 ms late for it). Mix allocates nothing, so that it can run in an audio callback. Not thread-safe:
-// whoever calls it from another thread holds a lock around it and around Play and Stop.
+// letting the sum clip (the mix is heard 4 ms late for it). Mix allocates nothing, so that it can
+// run in an audio callback. Not thread-safe: whoever calls it from another thread holds a lock
+// around it and around Play and Stop.
 class Mixer {
 public:
     static constexpr int kMaxVoices = 32;

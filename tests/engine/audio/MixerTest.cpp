@@ -147,8 +147,9 @@ TEST(Mixer, ALoudSoundComesOutQuieterInTheSameShapeNotFlattened) {
     const std::vector<float> out = Render(mixer, late + 22050);
     // Past the first glide down, every sample is the sum scaled by one steady gain.
     const std::size_t settled = 2205;
-    const double gain = out[late + settled + 37] /
-                        (0.8 * (low->samples[settled + 37] + high->samples[settled + 37]) / 32768.0);
+    const double gain =
+        out[late + settled + 37] /
+        (0.8 * (low->samples[settled + 37] + high->samples[settled + 37]) / 32768.0);
     double top = 0.0;
     for (std::size_t i = 0; i < 22050; ++i) {
         top = std::max(top, std::fabs(0.8 * (low->samples[i] + high->samples[i]) / 32768.0));
