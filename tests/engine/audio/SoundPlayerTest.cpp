@@ -1,7 +1,9 @@
 #include "engine/audio/SoundPlayer.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,4 +75,25 @@ TEST(MixerSoundDevice, ASoundStartsAtMostFourVoices) {
         device.Play({.name = "Blast"});
     }
     EXPECT_EQ(device.GetVoiceCount(), Engine::MixerSoundDevice::kVoicesPerSound);
+}
+
+TEST(MixerSoundDevice, TheGameThreadPlaysWhileTheAudioThreadMixes) {
+    Engine::MixerSoundDevice device(TwoClips(), 48000, 2);
+    std::atomic<bool> done{false};
+    std::thread audio([&] {
+        std::vector<float> out(2 * 512);
+        while (!done.load()) {
+            device.Mix(out.data(), 512);
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        device.Play({.name = i % 50 == 0 ? "Loop" : "Blast", .loop = i % 50 == 0});
+        if (i % 300 == 0) {
+            device.StopLoop();
+        }
+    }
+    device.StopAll();
+    done.store(true);
+    audio.join();
+    EXPECT_EQ(device.GetVoiceCount(), 0);
 }

@@ -34,11 +34,11 @@ private:
 }  // namespace
 
 TEST(SoundFeedback, EachLevelPlaysTheLoopOfItsThemeAndASceneLoadEndsOnlyTheLoop) {
+    std::vector<std::string> calls;  // outlives the run, whose end stops the last loop
     Engine::Runtime runtime;
     Project::Scripts::RegisterGame();
     // Past the tutorials, whose levels are made otherwise.
     Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, 3);
-    std::vector<std::string> calls;
     runtime.GetServices().Get<Engine::SoundPlayer>().SetDevice(
         std::make_unique<RecordingDevice>(calls));
     Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets");
