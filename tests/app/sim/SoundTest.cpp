@@ -1,5 +1,6 @@
 // The game's sounds end to end through the headless simulator, which plays nothing but prints a
-// line for each sound started: a whole first level won, a third level lost, and sound switched
+// line for each sound started: a whole first level won, a third level lost, a weapon dropped back
+// and merged, and sound switched
 // off in the settings.
 
 #include <gtest/gtest.h>
@@ -183,6 +184,30 @@ TEST(Sound, ALostThirdLevelHammersAndRebuildsThenStings) {
     EXPECT_LT(hammers.front(), rebuilt.front());
     EXPECT_LT(hammers.back(), Where(run, Signal("FinishSignal")).front())
         << "the bots put their hammers away before the level is lost";
+}
+
+TEST(Sound, AWeaponDroppedBackAndAMergeSoundAsTheyHappen) {
+    SimDataFolder data("sound-drop");
+    std::ofstream(data.path / "prefs.json") << R"({"CurrentScene": 3, "TotalFinishedScenes": 3,
+                                                  "FirstLevelOne": 1, "FirstLevelTwo": 1})";
+    const std::string cell = "Canvas/GamePanel/View/Grid/Cell";
+    std::ofstream(data.path / "drop.jsonl")
+        << R"({"t": 0.5, "type": "down", "x": 540, "y": 1700})"
+        << "\n"
+        << R"({"t": 0.6, "type": "up", "x": 540, "y": 1700})"
+        << "\n"
+        // Picked up and let go on its own cell: back home. Then onto its equal: a merge.
+        << R"({"t": 8.0, "type": "down", "target": ")" << cell << "1\"}\n"
+        << R"({"t": 8.2, "type": "up", "target": ")" << cell << "1\"}\n"
+        << R"({"t": 8.5, "type": "down", "target": ")" << cell << "1\"}\n"
+        << R"({"t": 8.7, "type": "up", "target": ")" << cell << "2\"}\n";
+    const SimRun run = RunSim("--seconds 9 --data-dir " + data.path.string() + " --input " +
+                              (data.path / "drop.jsonl").string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Kinds(run), (std::vector<std::string>{"LoopDay", "Start", "PickUp", "DropBack",
+                                                    "PickUp", "Merge"}))
+        << run.text;
+    ExpectEachFollows(run, "Merge", Where(run, Signal("OnMerge")));
 }
 
 TEST(Sound, SoundSwitchedOffPrintsNoSoundAndChangesNothingElse) {
