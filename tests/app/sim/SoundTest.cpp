@@ -1,7 +1,6 @@
 // The game's sounds end to end through the headless simulator, which plays nothing but prints a
 // line for each sound started: a whole first level won, a third level lost, a weapon dropped back
-// and merged, and sound switched
-// off in the settings.
+// and merged, and sound switched off in the settings.
 
 #include <gtest/gtest.h>
 
