@@ -6,10 +6,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/audio/WavFile.h"
+#include "engine/platform/Prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -67,5 +70,26 @@ TEST(GameSounds, AMergeRisesWithTheWeaponsPlaceInTheChain) {
     EXPECT_NEAR(MergePitch(13), 2.0f, 1e-5) << "an octave up twelve places on";
     for (int tier = 1; tier < 11; ++tier) {
         EXPECT_LT(MergePitch(tier), MergePitch(tier + 1));
+    }
+}
+
+TEST(GameSounds, ABlastSoundsHeavierFurtherAlongTheChain) {
+    Engine::Prefs::DeleteAll();
+    Engine::SoundPlayer& player = Engine::SoundPlayer::GetShared();
+    player.ClearPlayed();
+    for (int tier = 1; tier <= 11; ++tier) {
+        Project::Scripts::Sound::GameSounds::PlayBlast(tier);
+    }
+    const std::vector<Engine::SoundRequest> played = player.GetPlayed();
+    player.ClearPlayed();
+    ASSERT_EQ(played.size(), 11u);
+    EXPECT_EQ(played.front().name, "Blast1");
+    EXPECT_EQ(played.back().name, "Blast3");
+    for (std::size_t i = 1; i < played.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_GE(played[i].name, played[i - 1].name) << "a heavier file, never a lighter one";
+        EXPECT_GE(played[i].volume, played[i - 1].volume);
+        EXPECT_LE(played[i].pitch, played[i - 1].pitch);
+        EXPECT_FALSE(played[i].loop);
     }
 }
