@@ -16,12 +16,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/visuals/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "framework/di/MonoDI.h"
 #include "framework/runtime_utils/WaitSystem.h"
 #include "game/bot_managers/BotsRepairManager.h"
@@ -136,13 +135,14 @@ struct BlastFixture {
         for (int i = 0; i < 40; ++i) {
             const float mid = (low + high) / 2;
             // One of the colliders found is the projectile's own.
-            if (Engine::Physics::OverlapSphere(at, mid).size() - 1 < count) {
+            if (rt.GetSubsystem<Engine::PhysicsWorld>()->OverlapSphere(at, mid).size() - 1 <
+                count) {
                 low = mid;
             } else {
                 high = mid;
             }
         }
-        if (Engine::Physics::OverlapSphere(at, high).size() - 1 != count) {
+        if (rt.GetSubsystem<Engine::PhysicsWorld>()->OverlapSphere(at, high).size() - 1 != count) {
             Engine::Log::Error("no blast radius reaches exactly the pieces asked for");
             std::abort();
         }
@@ -164,7 +164,7 @@ struct BlastFixture {
         weapon->GetGameObject().SetActive(true);
         rt.Step(0.001f);
         // Rebuilt pieces enter the physics world now, not inside the next blast.
-        (void)Engine::Physics::OverlapSphere({0, -100, 0}, 0.1f);
+        (void)rt.GetSubsystem<Engine::PhysicsWorld>()->OverlapSphere({0, -100, 0}, 0.1f);
     }
 
     Engine::Runtime rt;

@@ -17,7 +17,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/runtime_utils/WaitSystem.h"
@@ -51,12 +51,12 @@ public:
     BotsLevel() {
         Engine::Log::SetConsoleEnabled(false);
         Engine::Random::InitState(11u);
-        Engine::Prefs::Close();
-        Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
-                              5);
-        Project::Scripts::RegisterGame();
+        _runtime.GetServices().Get<Engine::PreferenceStore>().Close();
+        _runtime.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, 5);
+        Project::Scripts::RegisterGame(_runtime.GetServices());
         // The loader stays: the templates it made refer to the ones they name through it.
-        _loader = std::make_unique<Engine::DataLoader>(GetAssetsFolder());
+        _loader = std::make_unique<Engine::DataLoader>(GetAssetsFolder(), _runtime.GetServices());
         auto bot = _loader->LoadTemplate("Bot");
         auto fragments = _loader->LoadTemplate("BotFragments");
         if (!bot.IsOk() || !fragments.IsOk()) {
@@ -75,7 +75,7 @@ public:
         }
     }
     ~BotsLevel() {
-        Engine::Prefs::Close();
+        _runtime.GetServices().Get<Engine::PreferenceStore>().Close();
         Engine::Log::SetConsoleEnabled(true);
     }
 

@@ -1,10 +1,16 @@
-// Drawing a wall of 10,000 pieces offscreen: CPU time per frame and draw calls.
+// Drawing a wall of 10,000 pieces offscreen: CPU time per frame and draw calls. And the tenth
+// level in the middle of a blast that broke 30 of its pieces, with and without what the impact
+// shows besides its particles (the chunks of the pieces, the flash and the shockwave).
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "app/common/GameData.h"
+#include "app/common/GameRuntime.h"
 #include "app/window/SampleScene.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
@@ -16,6 +22,10 @@
 #include "engine/ui/Text.h"
 #include "engine/window/RenderWindow.h"
 #include "engine/window/SdlVideo.h"
+#include "game/general/ReparableObject.h"
+#include "game/system/Configs.h"
+#include "game/weapon/ChunkPool.h"
+#include "game/weapon/ProjectileModel.h"
 
 namespace {
 
@@ -30,7 +40,7 @@ struct WallFixture {
         window = std::make_unique<Engine::RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
         const glm::ivec2 size = window->GetDrawableSize();
-        Engine::Screen::SetSize(size.x, size.y);
+        runtime.GetServices().GetScreen().SetSize(size.x, size.y);
         Wallsmash::SampleSceneOptions wall;
         wall.columns = 100;
         wall.rows = 100;
@@ -123,5 +133,83 @@ BENCHMARK(BM_RenderLongText)
     ->Args({1, Engine::Text::kMaxLength})
     ->Args({1, 1'000'000})
     ->Unit(benchmark::kMillisecond);
+
+constexpr int kBlastPieces = 30;
+
+// The tenth level as the game loads it, a tenth of a second after a blast at the middle of its
+// wall broke the 30 pieces nearest to it: each piece's break particles and the weapon's blast,
+// and with `impact` the pieces' chunks, the impact flash and its shockwave as well.
+struct LevelBlast {
+    LevelBlast(bool impact, glm::ivec2 screen)
+        : runtime({.dataFolder = {}, .screenWidth = screen.x, .screenHeight = screen.y}) {
+        Wallsmash::GameData data = Wallsmash::LoadGameData(runtime, WALLSMASH_DEFAULT_ASSETS);
+        Wallsmash::AddGameSubsystems(runtime, nullptr);
+        runtime.SetBuildList(std::move(data.buildList));
+        runtime.OpenScene(10);
+        runtime.RunFrames(3, kFrame);
+        Engine::Scene& scene = runtime.GetActiveScene();
+        const auto* configs = scene.FindObjectOfType<Project::Scripts::System::Configs>();
+        const auto weapon = configs->GetWeaponInfo("DoughNut");
+        auto pieces = scene.FindObjectsOfType<Project::Scripts::General::ReparableObject>();
+        const glm::vec3 point{0.0f, 2.0f, 3.5f};
+        std::sort(pieces.begin(), pieces.end(), [&](const auto* a, const auto* b) {
+            return glm::distance(a->GetTransform().GetPosition(), point) <
+                   glm::distance(b->GetTransform().GetPosition(), point);
+        });
+        const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
+        for (int i = 0; i < kBlastPieces && i < static_cast<int>(pieces.size()); ++i) {
+            Engine::GameObject& piece = pieces[static_cast<std::size_t>(i)]->GetGameObject();
+            if (impact) {
+                Project::Scripts::Weapon::ChunkPool::For(scene).Break(piece, point);
+            }
+            piece.SetActive(false);
+            scene.Instantiate(*configs->GConfigs->DestroyParticles,
+                              piece.GetTransform().GetPosition(), none);
+        }
+        scene.Instantiate(*weapon->Explosion, point, none);
+        if (impact) {
+            Engine::GameObject& projectile = scene.Instantiate(*weapon->Prefab, point, none);
+            const auto* model =
+                projectile.GetComponentInChildren<Project::Scripts::Weapon::ProjectileModel>(true);
+            scene.Instantiate(*model->impact, point, none);
+            scene.Destroy(projectile);
+        }
+        runtime.RunFrames(6, kFrame);
+    }
+    static constexpr float kFrame = 1.0f / 60.0f;
+    Engine::Runtime runtime;
+};
+
+// Range 0: the blast as it was drawn before (its particles only); 1: with the chunks and the
+// flash.
+void BM_RenderLevel10Blast(benchmark::State& state) {
+    WallFixture& f = GetFixture();
+    LevelBlast blast(state.range(0) == 1, f.window->GetDrawableSize());
+    for (auto _ : state) {
+        f.renderer->Render(blast.runtime.GetActiveScene(), f.window->GetDrawableSize());
+    }
+    glFinish();
+    Report(state, f.renderer->GetStats());
+    state.counters["particles"] = f.renderer->GetStats().particles;
+}
+BENCHMARK(BM_RenderLevel10Blast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The game's whole frame (everything but drawing) in the same blast, chunks flying: what the
+// chunks add to the frame's update. Every second of game time the blast is set off again.
+void BM_Level10BlastFrame(benchmark::State& state) {
+    GetFixture();
+    auto blast = std::make_unique<LevelBlast>(state.range(0) == 1, glm::ivec2(1080, 1920));
+    int frames = 0;
+    for (auto _ : state) {
+        blast->runtime.Step(LevelBlast::kFrame);
+        if (++frames == 60) {
+            state.PauseTiming();
+            blast = std::make_unique<LevelBlast>(state.range(0) == 1, glm::ivec2(1080, 1920));
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_Level10BlastFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -83,8 +83,14 @@ const WallAssets& GetAssets() {
     return assets;
 }
 
+// The registries the wall is read with.
+Engine::RuntimeServices& GetTypes() {
+    static Engine::RuntimeServices types;
+    return types;
+}
+
 Engine::SceneEntry LoadWall() {
-    Engine::DataLoader loader(GetAssets().GetFolder());
+    Engine::DataLoader loader(GetAssets().GetFolder(), GetTypes());
     auto scene = loader.LoadScene("Wall");
     if (!scene.IsOk()) {
         for (const auto& p : scene.problems) {
@@ -106,7 +112,7 @@ std::unique_ptr<Engine::Runtime> OpenWall(Engine::SceneEntry entry) {
 }
 
 void Prepare() {
-    Engine::RegisterEngineComponents();
+    Engine::RegisterEngineComponents(GetTypes().Get<Engine::ComponentRegistry>());
     (void)GetAssets();
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/RuntimeServices.h"
 #include "framework/signal/SignalBus.h"
 
 namespace {
@@ -16,6 +18,12 @@ struct WallData {
     bool destroy = false;
     bool rebuild = false;
     bool add = false;
+};
+
+// The run the receivers and the bus belong to.
+struct BenchRun {
+    Engine::RuntimeServices services;
+    Engine::ObjectRegistry::Scope ids{services.GetObjects()};
 };
 
 struct Counter : Engine::Object {
@@ -43,6 +51,7 @@ std::vector<std::unique_ptr<Counter>> MakeReceivers(int count) {
 }
 
 void DelegatesTo(benchmark::State& state, int subscribers) {
+    BenchRun run;
     auto receivers = MakeReceivers(subscribers);
     std::vector<Delegate> delegates;
     for (const auto& receiver : receivers) {
@@ -59,6 +68,7 @@ void DelegatesTo(benchmark::State& state, int subscribers) {
 }
 
 void FireTo(benchmark::State& state, int subscribers) {
+    BenchRun run;
     Template::Scripts::Signal::SignalBus bus;
     auto receivers = MakeReceivers(subscribers);
     for (const auto& receiver : receivers) {
@@ -74,6 +84,7 @@ void FireTo(benchmark::State& state, int subscribers) {
 
 // Lambdas bound to a receiver, as components subscribe when a method does not fit.
 void FireToLambdas(benchmark::State& state, int subscribers) {
+    BenchRun run;
     Template::Scripts::Signal::SignalBus bus;
     auto receivers = MakeReceivers(subscribers);
     for (const auto& receiver : receivers) {

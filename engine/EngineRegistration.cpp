@@ -19,8 +19,4 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
 }
 
-void RegisterEngineComponents() {
-    RegisterEngineComponents(ComponentRegistry::GetCurrent());
-}
-
 }  // namespace Engine

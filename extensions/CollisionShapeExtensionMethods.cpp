@@ -7,11 +7,11 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Object.h"
-#include "engine/core/Screen.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace MCorvelUtils {
@@ -22,7 +22,11 @@ bool GroundBelow(const Engine::Collider& shape, glm::vec3 localBottom, float rad
     const glm::vec3 up = t.GetUp();
     const glm::vec3 origin = t.TransformPoint(localBottom) + up * 0.01f;
     const float m = glm::length(glm::vec3(t.GetLocalToWorldMatrix() * glm::vec4(radius, 0, 0, 0)));
-    const auto hit = Engine::Physics::Raycast(origin, -up, m * 5.0f);
+    Engine::PhysicsWorld* world = shape.GetRuntime().GetSubsystem<Engine::PhysicsWorld>();
+    if (world == nullptr) {
+        return false;
+    }
+    const auto hit = world->Raycast(origin, -up, m * 5.0f);
     if (!hit) {
         return false;
     }
@@ -51,7 +55,7 @@ bool CollisionShapeExtensionMethods::IsGrounded(const Engine::SphereCollider& sh
 MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Collider& shape,
                                                              const Engine::Camera* camera) {
     if (camera == nullptr) {
-        camera = Engine::Camera::GetMain();
+        camera = Engine::Camera::GetMain(shape.GetScene());
     }
     if (camera == nullptr) {
         throw Engine::MissingObjectError("IsOffScreen: no camera given and no main camera");
@@ -60,8 +64,8 @@ MaxMousePosition CollisionShapeExtensionMethods::IsOffScreen(const Engine::Colli
     const glm::vec3 p = shape.GetTransform().GetPosition();
     const float xL = camera->WorldToScreenPoint({box.min.x, p.y, p.z}).x;
     const float xR = camera->WorldToScreenPoint({box.max.x, p.y, p.z}).x;
-    const float w = static_cast<float>(Engine::Screen::GetWidth());
-    const float mx = Engine::Input::GetMousePosition().x;
+    const float w = static_cast<float>(shape.GetServices().GetScreen().GetWidth());
+    const float mx = shape.GetServices().Get<Engine::InputState>().GetMousePosition().x;
     return {(mx - xL) / w, (mx - xR + w) / w};
 }
 

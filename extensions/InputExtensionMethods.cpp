@@ -1,6 +1,6 @@
 #include "extensions/InputExtensionMethods.h"
 
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 
 namespace MCorvelUtils::ExtensionMethods {
 namespace {
@@ -12,8 +12,9 @@ float Direction(float click, float pointer) noexcept {
 }
 }  // namespace
 
-glm::vec2 InputExtensionMethods::GetDragDirection(glm::vec2 clickPoint) noexcept {
-    const glm::vec2 pointer = Engine::Input::GetMousePosition();
+glm::vec2 InputExtensionMethods::GetDragDirection(glm::vec2 clickPoint,
+                                                  const Engine::InputState& input) noexcept {
+    const glm::vec2 pointer = input.GetMousePosition();
     return {Direction(clickPoint.x, pointer.x), Direction(clickPoint.y, pointer.y)};
 }
 

@@ -2,6 +2,10 @@
 
 #include <glm/glm.hpp>
 
+namespace Engine {
+class InputState;
+}
+
 namespace MCorvelUtils::ExtensionMethods {
 
 // Which way the pointer has gone from where it was pressed.
@@ -11,7 +15,9 @@ public:
 
     // Per axis: 1 when the pointer is now beyond the click point, -1 when short of it, 0 when
     // level with it.
-    [[nodiscard]] static glm::vec2 GetDragDirection(glm::vec2 clickPoint) noexcept;
+    // The pointer as the run's input state has it (`services.Get<Engine::InputState>()`).
+    [[nodiscard]] static glm::vec2 GetDragDirection(glm::vec2 clickPoint,
+                                                    const Engine::InputState& input) noexcept;
 };
 
 }  // namespace MCorvelUtils::ExtensionMethods

@@ -7,8 +7,8 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
-#include "engine/visuals/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/visuals/MeshRenderer.h"
 
 namespace MCorvelUtils::ExtensionMethods {
 namespace {
@@ -26,7 +26,10 @@ Box LocalBox(Engine::MeshKind mesh) noexcept {
             return {glm::vec3(-0.5f), glm::vec3(0.5f)};
         case Engine::MeshKind::Capsule:
         case Engine::MeshKind::Cylinder:
+        case Engine::MeshKind::Cone:
             return {{-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}};
+        case Engine::MeshKind::Torus:
+            return {{-0.5f, -0.15f, -0.5f}, {0.5f, 0.15f, 0.5f}};
         case Engine::MeshKind::Plane:
             return {{-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}};
     }

@@ -1,6 +1,7 @@
 #include "framework/FrameworkRegistration.h"
 
 #include "engine/EngineRegistration.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/ConfigRegistry.h"
 #include "framework/SceneServicesRegistration.h"
@@ -23,9 +24,9 @@ void RegisterFramework(Engine::ComponentRegistry& components, Engine::ConfigRegi
     RegisterFrameworkConfigs(configs);
 }
 
-void RegisterFramework() {
-    RegisterFramework(Engine::ComponentRegistry::GetCurrent(),
-                      Engine::ConfigRegistry::GetCurrent());
+void RegisterFramework(Engine::RuntimeServices& services) {
+    RegisterFramework(services.Get<Engine::ComponentRegistry>(),
+                      services.Get<Engine::ConfigRegistry>());
 }
 
 }  // namespace Template::Scripts

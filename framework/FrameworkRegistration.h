@@ -4,14 +4,15 @@
 namespace Engine {
 class ComponentRegistry;
 class ConfigRegistry;
+class RuntimeServices;
 }  // namespace Engine
 
 namespace Template::Scripts {
 
 void RegisterFrameworkComponents(Engine::ComponentRegistry& registry);
 void RegisterFrameworkConfigs(Engine::ConfigRegistry& registry);
-// Both, into these registries, or the current run's.
+// Both, into these registries, or into a run's.
 void RegisterFramework(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs);
-void RegisterFramework();
+void RegisterFramework(Engine::RuntimeServices& services);
 
 }  // namespace Template::Scripts

@@ -18,20 +18,20 @@ constexpr int kFrames = 8;
 constexpr float kFrameSeconds = 0.1f;
 
 // Reads the frame's state the way game code does, so every accessor runs on what the script did.
-void ReadState() {
-    (void)Engine::Input::GetMouseButton(0);
-    (void)Engine::Input::GetMouseButtonDown(0);
-    (void)Engine::Input::GetMouseButtonUp(0);
-    (void)Engine::Input::GetMousePosition();
-    (void)Engine::Input::GetMouseScrollDelta();
-    for (int i = 0; i < Engine::Input::GetTouchCount(); ++i) {
-        (void)Engine::Input::GetTouch(i);
+void ReadState(const Engine::InputState& input) {
+    (void)input.GetMouseButton(0);
+    (void)input.GetMouseButtonDown(0);
+    (void)input.GetMouseButtonUp(0);
+    (void)input.GetMousePosition();
+    (void)input.GetMouseScrollDelta();
+    for (int i = 0; i < input.GetTouchCount(); ++i) {
+        (void)input.GetTouch(i);
     }
-    (void)Engine::Input::IsAnyKeyHeld();
-    (void)Engine::Input::IsAnyKeyDown();
-    (void)Engine::Input::GetAxis("Mouse X");
-    (void)Engine::Input::GetAxis("Mouse Y");
-    (void)Engine::Input::GetAxis("Mouse ScrollWheel");
+    (void)input.IsAnyKeyHeld();
+    (void)input.IsAnyKeyDown();
+    (void)input.GetAxis("Mouse X");
+    (void)input.GetAxis("Mouse Y");
+    (void)input.GetAxis("Mouse ScrollWheel");
 }
 
 }  // namespace
@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Wallsmash::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     Engine::Runtime rt;
     rt.AddSubsystem<Engine::Input>(
-        std::make_unique<Wallsmash::InputScriptBackend>(std::move(script)));
+        std::make_unique<Wallsmash::InputScriptBackend>(std::move(script), rt));
     rt.OpenEmptyScene();
     for (int i = 0; i < kFrames; ++i) {
         rt.Step(kFrameSeconds);
-        ReadState();
+        ReadState(rt.GetServices().Get<Engine::InputState>());
     }
     return 0;
 }

@@ -43,10 +43,32 @@ std::string ReadWhole(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// Whether a parsed value is a whole number that a 32-bit int holds.
+bool FitsAnInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <=
+               static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+    }
+    return false;
+}
+
 // What the store should load from `text`, or nothing when the text is not a store.
 std::optional<Values> Expected(const std::string& text) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    // Every value counts, an earlier one of a key written twice too: the object alone keeps only
+    // the last.
+    bool eachValueFits = true;
+    const auto eachValue = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::value && !FitsAnInt(parsed)) {
+            eachValueFits = false;
+        }
+        return true;
+    };
+    const nlohmann::json doc = nlohmann::json::parse(text, eachValue, false);
+    if (doc.is_discarded() || !doc.is_object() || !eachValueFits) {
         return std::nullopt;
     }
     Values values;

@@ -64,18 +64,22 @@ private:
 };
 
 FuzzAssets* assets = nullptr;
+// The registries every input is read with.
+Engine::RuntimeServices* types = nullptr;
 
 void RemoveAssets() {
     delete assets;
     assets = nullptr;
+    delete types;
+    types = nullptr;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Engine::Log::SetConsoleEnabled(false);
-    Engine::RegisterEngineComponents();
-    Project::Scripts::RegisterGame();  // the framework's and the game's components too
+    types = new Engine::RuntimeServices();
+    Project::Scripts::RegisterGame(*types);  // the engine's, the framework's and the game's
     assets = new FuzzAssets();
     std::atexit(RemoveAssets);
     return 0;
@@ -83,7 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     assets->WriteScene(std::string_view(reinterpret_cast<const char*>(data), size));
-    Engine::DataLoader loader(assets->GetFolder());
+    Engine::DataLoader loader(assets->GetFolder(), *types);
     auto scene = loader.LoadScene("Fuzz");
     if (!scene.IsOk()) {
         return 0;

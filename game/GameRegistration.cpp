@@ -1,5 +1,6 @@
 #include "game/GameRegistration.h"
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/ConfigRegistry.h"
 #include "framework/FrameworkRegistration.h"
@@ -29,8 +30,8 @@ void RegisterCamera(Engine::ComponentRegistry& registry) {
 
 }  // namespace
 
-void RegisterGame() {
-    RegisterGame(Engine::ComponentRegistry::GetCurrent(), Engine::ConfigRegistry::GetCurrent());
+void RegisterGame(Engine::RuntimeServices& services) {
+    RegisterGame(services.Get<Engine::ComponentRegistry>(), services.Get<Engine::ConfigRegistry>());
 }
 
 void RegisterGame(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs) {

@@ -5,12 +5,13 @@
 namespace Engine {
 class ComponentRegistry;
 class ConfigRegistry;
+class RuntimeServices;
 }  // namespace Engine
 
 namespace Project::Scripts {
 
-// Into these registries, or the current run's.
+// Into these registries, or into a run's.
 void RegisterGame(Engine::ComponentRegistry& components, Engine::ConfigRegistry& configs);
-void RegisterGame();
+void RegisterGame(Engine::RuntimeServices& services);
 
 }  // namespace Project::Scripts

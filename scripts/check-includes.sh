@@ -68,7 +68,9 @@ if [ "${1:-}" = "--graph" ]; then
 fi
 
 if [ $# -eq 0 ]; then
-    mapfile -t files < <(git ls-files -- engine framework extensions game app | grep -E '\.(h|cpp)$')
+    # app/web is built by the web preset alone, so the native tree holds no target of it; its
+    # build sees only the headers of what it links, as every target's does.
+    mapfile -t files < <(git ls-files -- engine framework extensions game app ':!app/web' | grep -E '\.(h|cpp)$')
 else
     files=("$@")
 fi
@@ -134,7 +136,7 @@ FNR == 1 {
     if (a != "" && b != "" && a != b && (a in program) && (b in program)) {
         fail("app/" a " and app/" b " are programs; programs do not include each other"); next
     }
-    if (a != "" && a != "window" && (to == "engine_gles" || to == "engine_window")) {
+    if (a != "" && a != "window" && a != "web" && (to == "engine_gles" || to == "engine_window")) {
         fail("app/" a " runs headless and never draws"); next
     }
     if (!sees(from, to)) fail(from " does not link " to ", which exports " held)

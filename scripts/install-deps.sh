@@ -5,10 +5,15 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
+    libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
     libbullet-dev librecast-dev libtweeny-dev libstb-dev
+    libfreetype-dev libpng-dev
     libsdl2-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri fonts-dejavu-core
     libclang-rt-14-dev
+    emscripten nodejs dpkg-dev xz-utils
+    # The web page's browser tests: the browser they drive (node's npm is checked below); the
+    # one-file page's font is cut down with fonttools.
+    chromium fonttools
 )
 
 missing=()
@@ -17,6 +22,10 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+# Debian's nodejs comes without npm, which its own package brings; other builds of node bundle it.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

@@ -1,5 +1,6 @@
 #include "app/common/GameData.h"
 
+#include "app/common/ErrorLines.h"
 #include "engine/data/DataLoader.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/ConfigRegistry.h"
@@ -23,6 +24,21 @@ GameData LoadGameData(Engine::Runtime& runtime, const std::string& assetsFolder)
         data.buildList = std::move(*result.value);
     }
     return data;
+}
+
+std::optional<std::vector<Engine::SceneEntry>> LoadBuildList(Engine::Runtime& runtime,
+                                                             const std::string& assetsFolder,
+                                                             const ErrorLines& errors) {
+    GameData data = LoadGameData(runtime, assetsFolder);
+    if (!data.problems.empty()) {
+        errors.Say(data.problems);
+        return std::nullopt;
+    }
+    if (data.buildList.empty()) {
+        errors.Say("the build list of " + assetsFolder + " has no scenes");
+        return std::nullopt;
+    }
+    return std::move(data.buildList);
 }
 
 }  // namespace Wallsmash

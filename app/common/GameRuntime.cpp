@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/MainLoopWork.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
@@ -14,6 +15,7 @@ void AddGameSubsystems(Engine::Runtime& runtime, std::unique_ptr<Engine::InputBa
     runtime.AddSubsystem<Engine::PhysicsWorld>();
     runtime.AddSubsystem<Engine::Navigation>();
     runtime.AddSubsystem<Engine::TweenManager>();
+    runtime.AddSubsystem<Engine::MainLoopWork>(runtime.GetServices());
 }
 
 }  // namespace Wallsmash

@@ -8,7 +8,8 @@
 
 namespace Wallsmash {
 
-// Input, the UI's event system, physics, navigation and tweens; each runs in its own phase.
+// Input, the UI's event system, physics, navigation, tweens and the worker pool's turn where there
+// are no threads; each runs in its own phase.
 void AddGameSubsystems(Engine::Runtime& runtime, std::unique_ptr<Engine::InputBackend> input);
 
 }  // namespace Wallsmash

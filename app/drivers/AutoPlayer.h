@@ -3,7 +3,8 @@
 // would, through the same input path as a script. It taps to start a level, drags equal weapons
 // onto each other, drags the strongest ready weapon up to the wall, and presses the finish views'
 // buttons. A drag takes a few frames and every move is followed by a short pause; how long it
-// waits varies a little, drawn from the seed, so two runs with one seed play alike.
+// waits varies a little, drawn from the seed, so two runs with one seed play alike. When a level
+// drags on it besieges the wall (see PlayerMind).
 
 #include <cstdint>
 #include <deque>
@@ -26,6 +27,7 @@ public:
         double startTap = 0.5;     // after a level is on screen, before the tap that starts it
         double finishDelay = 0.8;  // after a finish view is on screen, before its button
         double patience = 60.0;    // how long into a level it saves up before its first launch
+        double siegeAfter = 20.0;  // how long after the wall first breaks the level drags on
     };
 
     AutoPlayer(std::function<PlayState()> look, std::uint32_t seed, Pace pace);
@@ -41,6 +43,7 @@ private:
     };
 
     void Plan(const PlayerMove& move, double now);
+    [[nodiscard]] PlayerPlan Judge(const PlayState& state, double now, double frame);
     [[nodiscard]] double Draw(double spread);
 
     std::function<PlayState()> _look;
@@ -50,6 +53,9 @@ private:
     double _sceneStart = 0.0;
     double _finishSeen = -1.0;
     double _nextMove = 0.0;
+    double _brokenAt = -1.0;    // when the wall was first seen broken in this level
+    double _wholeSince = -1.0;  // since when the rebuilt wall has been seen whole
+    bool _watching = true;      // looks every frame: no level is in play, or a tap may end one
     std::deque<Step> _steps;
 };
 

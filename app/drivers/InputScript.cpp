@@ -136,7 +136,8 @@ InputScript InputScript::Load(const std::string& path) {
     return script;
 }
 
-InputScriptBackend::InputScriptBackend(InputScript script) : _script(std::move(script)) {}
+InputScriptBackend::InputScriptBackend(InputScript script, const Engine::Runtime& runtime)
+    : _script(std::move(script)), _runtime(&runtime) {}
 
 void InputScriptBackend::Collect(const Engine::FrameClock& clock,
                                  std::vector<Engine::InputEvent>& events) {
@@ -147,10 +148,8 @@ void InputScriptBackend::Collect(const Engine::FrameClock& clock,
         if (e.position) {
             position = *e.position;
         } else if (!e.target.empty()) {
-            Engine::Runtime* runtime = Engine::Runtime::TryGetCurrent();
-            Engine::GameObject* object = runtime && runtime->TryGetActiveScene()
-                                             ? runtime->GetActiveScene().FindByPath(e.target)
-                                             : nullptr;
+            Engine::Scene* scene = _runtime->TryGetActiveScene();
+            Engine::GameObject* object = scene != nullptr ? scene->FindByPath(e.target) : nullptr;
             Engine::RectTransform* rect =
                 object ? object->GetComponent<Engine::RectTransform>() : nullptr;
             if (rect == nullptr) {

@@ -14,6 +14,10 @@
 #include "engine/input/InputBackend.h"
 #include "engine/input/KeyCode.h"
 
+namespace Engine {
+class Runtime;
+}
+
 namespace Wallsmash {
 
 struct InputScriptEntry {
@@ -45,15 +49,17 @@ struct InputScript {
 };
 
 // Replays a script: each entry is delivered at the start of the first frame whose game time has
-// reached its time. Targets are looked up in the open scene when their entry is due.
+// reached its time. Targets are looked up in the runtime's open scene when their entry is due; the
+// runtime must outlive the backend.
 class InputScriptBackend final : public Engine::InputBackend {
 public:
-    explicit InputScriptBackend(InputScript script);
+    InputScriptBackend(InputScript script, const Engine::Runtime& runtime);
     void Collect(const Engine::FrameClock& clock, std::vector<Engine::InputEvent>& events) override;
     [[nodiscard]] bool IsFinished() const noexcept { return _next >= _script.entries.size(); }
 
 private:
     InputScript _script;
+    const Engine::Runtime* _runtime;
     std::size_t _next = 0;
     glm::vec2 _lastPosition{0.0f};
 };

@@ -60,6 +60,7 @@ struct PlayState {
     int wallPieces = 0;         // all of them, broken or standing
     bool wallBroken = false;    // a piece has broken since the level began
     int bots = 0;               // the bots at work before the wall
+    float destroyTime = 0.0f;   // how long the rebuilt wall must stand for the bots to win
     std::optional<View> view;
     glm::vec3 launcher{0.0f};     // where launched weapons start
     float projectileSize = 0.3f;  // the radius of a launched weapon's body

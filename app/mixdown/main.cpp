@@ -1,12 +1,12 @@
 // wallsmash-mixdown: mixes the sound lines of a simulator run offline into a WAV file, through the
 // game's own mixer and clips, to hear (and measure) what a run would have sounded like.
 //
-//   wallsmash-sim --autoplay --seconds 10 | wallsmash-mixdown assets/sounds run.wav
+//   wallsmash-sim --autoplay --seconds 10 | wallsmash-mixdown --out run.wav
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,6 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/CommandLine.h"
+#include "app/common/ErrorLines.h"
+#include "app/common/ExitCode.h"
 #include "engine/audio/MixerSoundDevice.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/WavFile.h"
@@ -26,40 +29,46 @@ constexpr int kChannels = 2;
 constexpr double kTailSeconds = 2.0;
 constexpr double kMaxSeconds = 3600.0;
 
-int Fail(const std::string& message) {
-    std::cerr << "wallsmash-mixdown: " << message << "\n";
-    return 2;
-}
+using Wallsmash::ExitCode;
+
+constexpr const char* kAbout =
+    "Mixes the sound lines of a simulator run, read from standard input, into a WAV file\n"
+    "(44,100 Hz, stereo) through the game's mixer.";
+
+constexpr const char* kFooter =
+    "  wallsmash-sim --autoplay --seconds 10 | wallsmash-mixdown --out run.wav\n";
+
+const Wallsmash::ExitMeanings kExits = {"the WAV file could not be written",
+                                        "an option, a sound file or an input line"};
+
+const Wallsmash::ErrorLines kErrors("wallsmash-mixdown", std::cerr);
 
 struct Start {
     double t = 0.0;
     Engine::SoundRequest request;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        return Fail("usage: wallsmash-mixdown SOUNDS_FOLDER OUT.wav < simulator lines");
-    }
+int Mix(const std::string& folder, const std::string& out) {
     Engine::SoundBank bank;
-    bank.LoadFolder(argv[1]);
+    bank.LoadFolder(folder);
     if (!bank.GetErrors().empty()) {
-        return Fail(bank.GetErrors().front());
+        return kErrors.Fail(ExitCode::BadInput, bank.GetErrors());
     }
     std::vector<Start> starts;
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
         const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
-            return Fail("line " + std::to_string(number) + " is not a JSON object");
+            return kErrors.Fail(ExitCode::BadInput,
+                                "line " + std::to_string(number) + " is not a JSON object");
         }
         if (j.value("kind", "") != "sound") {
             continue;
         }
         const double t = j.value("t", -1.0);
         if (!(t >= 0.0 && t <= kMaxSeconds)) {
-            return Fail("line " + std::to_string(number) + ": t is not a time from 0 to 3600");
+            return kErrors.Fail(ExitCode::BadInput, "line " + std::to_string(number) +
+                                                        ": t is not a time from 0 to 3600");
         }
         starts.push_back({t,
                           {.name = j.value("name", ""),
@@ -92,10 +101,31 @@ int main(int argc, char** argv) {
         samples[i] =
             static_cast<std::int16_t>(std::lround(std::clamp(mixed[i], -1.0f, 1.0f) * 32767.0f));
     }
-    const std::string error = Engine::WavFile::Write(argv[2], samples, kRate, kChannels);
+    const std::string error = Engine::WavFile::Write(out, samples, kRate, kChannels);
     if (!error.empty()) {
-        return Fail(error);
+        return kErrors.Fail(ExitCode::Failed, error);
     }
-    std::cout << "mixed " << starts.size() << " sounds into " << end << " s: " << argv[2] << "\n";
-    return 0;
+    std::cout << "mixed " << starts.size() << " sounds into " << end << " s: " << out << "\n";
+    return ToStatus(ExitCode::Done);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder = (std::filesystem::path(WALLSMASH_DEFAULT_ASSETS) / "sounds").string();
+    std::string out;
+    Wallsmash::CommandLine line("wallsmash-mixdown", kAbout, kFooter, kExits);
+    line.Text("--sounds", "DIR", "the sound files (default: the project's assets/sounds)", folder);
+    line.Text("--out", "FILE", "the WAV file to write (required)", out);
+    if (const auto exit = line.Parse(argc, argv, std::cout, std::cerr)) {
+        return *exit;
+    }
+    if (out.empty()) {
+        return kErrors.Fail(ExitCode::BadInput, "--out FILE is required");
+    }
+    try {
+        return Mix(folder, out);
+    } catch (const std::exception& e) {
+        return kErrors.Fail(ExitCode::Failed, e.what());
+    }
 }

@@ -3,16 +3,17 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/common/ErrorLines.h"
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
 #include "app/drivers/AutoPlayer.h"
 #include "app/drivers/SignalJson.h"
-#include "app/sim/PlayStateReader.h"
+#include "app/common/PlayStateReader.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/signal/SignalObserver.h"
 #include "game/bot_managers/BotController.h"
 #include "game/system/Configs.h"
@@ -78,17 +79,16 @@ Play PlayLevel(const SimOptions& options, int level, const AutoPlayer::Pace& pac
                              .screenWidth = options.screenWidth,
                              .screenHeight = options.screenHeight,
                              .platform = options.platform});
-    Engine::Runtime::CurrentScope scope(runtime);
     GameData data = LoadGameData(runtime, options.assets);
     if (!data.problems.empty() || level < 1 || level >= static_cast<int>(data.buildList.size())) {
         return play;
     }
     // The progress of a player who has finished the levels before this one: the first level's
     // lesson is done, the second level is still the second tutorial level.
-    Engine::Prefs::SetInt("CurrentScene", level);
-    Engine::Prefs::SetInt("TotalFinishedScenes", level);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("CurrentScene", level);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("TotalFinishedScenes", level);
     if (level > 1) {
-        Engine::Prefs::SetInt("FirstLevelOne", 1);
+        runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("FirstLevelOne", 1);
     }
     PlayStateReader reader;
     runtime.onSceneLoaded = [&](const Engine::Scene&) { reader.OnSceneLoaded(); };
@@ -114,32 +114,30 @@ Play PlayLevel(const SimOptions& options, int level, const AutoPlayer::Pace& pac
     return play;
 }
 
-int Run(const SimOptions& options, std::ostream& out) {
+int Run(const SimOptions& options, std::ostream& out, const ErrorLines& errors) {
     Engine::Log::SetConsoleEnabled(false);
     std::vector<std::string> scenes;
     {
         Engine::Runtime listing;
         const GameData data = LoadGameData(listing, options.assets);
         if (!data.problems.empty()) {
-            out << "wallsmash-sim: " << data.problems.front() << "\n";
-            return 2;
+            return errors.Fail(ExitCode::BadInput, data.problems);
         }
         for (const Engine::SceneEntry& entry : data.buildList) {
             scenes.push_back(entry.name);
         }
     }
     if (scenes.size() < 2) {
-        out << "wallsmash-sim: the build list has no levels\n";
-        return 2;
+        return errors.Fail(ExitCode::BadInput, "the build list has no levels");
     }
     AutoPlayer::Pace slow = options.GetPace();
     slow.think = kSlowPause;
     std::vector<Row> rows;
     const int count = static_cast<int>(scenes.size());
     if (options.scene >= count) {
-        out << "wallsmash-sim: --scene " << options.scene << " is not in the build list of "
-            << count << " scenes\n";
-        return 2;
+        return errors.Fail(ExitCode::BadInput, "--scene " + std::to_string(options.scene) +
+                                                   " is not in the build list of " +
+                                                   std::to_string(count) + " scenes");
     }
     for (int level = 1; level < count; ++level) {
         if (options.scene > 0 && level != options.scene) {
@@ -169,7 +167,7 @@ int Run(const SimOptions& options, std::ostream& out) {
                   "The quick player pauses %.2f s after each move, the slow one %.1f s.\n",
                   options.GetPace().think, slow.think);
     out << line << (allWon ? "Every level can be won.\n" : "Some level cannot be won.\n");
-    return allWon ? 0 : 1;
+    return ToStatus(allWon ? ExitCode::Done : ExitCode::Failed);
 }
 
 }  // namespace Wallsmash::LevelReport

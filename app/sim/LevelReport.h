@@ -9,6 +9,10 @@
 
 #include "app/sim/SimOptions.h"
 
+namespace Wallsmash {
+class ErrorLines;
+}
+
 namespace Wallsmash::LevelReport {
 
 // One level played once.
@@ -41,7 +45,7 @@ inline constexpr double kLevelSeconds = 300.0;
 // Plays build index `level` with the built-in player at `pace`.
 [[nodiscard]] Play PlayLevel(const SimOptions& options, int level, const AutoPlayer::Pace& pace);
 // Plays every level, prints the table, and answers 0 when the quick player won them all, 1 when
-// not, 2 when the game's data cannot be loaded.
-int Run(const SimOptions& options, std::ostream& out);
+// not, 2 when the game's data cannot be loaded (said on `errors`).
+int Run(const SimOptions& options, std::ostream& out, const ErrorLines& errors);
 
 }  // namespace Wallsmash::LevelReport

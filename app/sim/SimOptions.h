@@ -2,6 +2,7 @@
 // The headless simulator's command line.
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@ struct SimOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     Engine::PlatformKind platform = Engine::PlatformKind::Desktop;
-    bool help = false;
 
     // How the built-in player paces itself with these options.
     [[nodiscard]] AutoPlayer::Pace GetPace() const {
@@ -40,16 +40,11 @@ struct SimOptions {
         return pace;
     }
 
-    // The options, or the one-line reason they are not valid.
-    struct Parsed;
-    [[nodiscard]] static Parsed Parse(const std::vector<std::string>& args,
-                                      std::string defaultAssets);
-    [[nodiscard]] static const char* GetUsage() noexcept;
-};
-
-struct SimOptions::Parsed {
-    SimOptions options;
-    std::string error;
+    // Reads the arguments after the program's name into these options. Gives nothing when the
+    // run goes on, or the exit code to end with: after the help on `out`, or after the one line
+    // on `err` that says what is wrong.
+    [[nodiscard]] std::optional<int> Parse(const std::vector<std::string>& args, std::ostream& out,
+                                           std::ostream& err);
 };
 
 }  // namespace Wallsmash

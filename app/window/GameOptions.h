@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +30,12 @@ struct GameOptions {
     };
     std::vector<TimedShot> screenshotsAt;
     std::string input;
-    bool help = false;
-    std::vector<std::string> errors;
 
-    [[nodiscard]] static GameOptions Parse(const std::vector<std::string>& args);
-    [[nodiscard]] static const char* GetUsage() noexcept;
+    // Reads the arguments after the program's name into these options. Gives nothing when the
+    // game goes on, or the exit code to end with: after the help on `out`, or after the one line
+    // on `err` that says what is wrong.
+    [[nodiscard]] std::optional<int> Parse(const std::vector<std::string>& args, std::ostream& out,
+                                           std::ostream& err);
 };
 
 }  // namespace Wallsmash

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/core/RuntimeServices.h"
-
 namespace Engine {
 namespace {
 // Enough for any test; a long session does not grow the record without bound.
@@ -37,10 +35,6 @@ void SoundPlayer::StopAll() {
 
 void SoundPlayer::SetDevice(std::unique_ptr<SoundDevice> device) {
     _device = std::move(device);
-}
-
-SoundPlayer& SoundPlayer::GetShared() {
-    return RuntimeServices::GetCurrent().Get<SoundPlayer>();
 }
 
 }  // namespace Engine

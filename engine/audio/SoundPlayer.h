@@ -28,10 +28,6 @@ public:
     [[nodiscard]] bool HasDevice() const noexcept { return _device != nullptr; }
     void SetDevice(std::unique_ptr<SoundDevice> device);
 
-    // The player of the current run (made when first asked for); outside any runtime, the
-    // process's own.
-    static SoundPlayer& GetShared();
-
 private:
     std::unique_ptr<SoundDevice> _device;
     std::vector<SoundRequest> _played;

@@ -5,25 +5,17 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/Screen.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
-namespace {
-
-glm::vec2 GetScreenSize() noexcept {
-    return {static_cast<float>(Screen::GetWidth() > 0 ? Screen::GetWidth() : 1),
-            static_cast<float>(Screen::GetHeight() > 0 ? Screen::GetHeight() : 1)};
+glm::vec2 Camera::GetScreenSize() const noexcept {
+    const ScreenState& screen = GetServices().GetScreen();
+    return {static_cast<float>(screen.width > 0 ? screen.width : 1),
+            static_cast<float>(screen.height > 0 ? screen.height : 1)};
 }
 
-}  // namespace
-
-Camera* Camera::GetMain() {
-    Runtime* runtime = Runtime::TryGetCurrent();
-    if (runtime == nullptr || runtime->TryGetActiveScene() == nullptr) {
-        return nullptr;
-    }
-    for (Camera* camera : runtime->GetActiveScene().FindObjectsOfType<Camera>()) {
+Camera* Camera::GetMain(const Scene& scene) {
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
         if (camera->GetGameObject().CompareTag(kMainCameraTag)) {
             return camera;
         }
@@ -31,7 +23,7 @@ Camera* Camera::GetMain() {
     return nullptr;
 }
 
-float Camera::GetAspect() noexcept {
+float Camera::GetAspect() const noexcept {
     const glm::vec2 size = GetScreenSize();
     return size.x / size.y;
 }
@@ -41,6 +33,10 @@ glm::mat4 Camera::GetWorldToCameraMatrix() const noexcept {
     const glm::mat4 cameraToWorld =
         glm::translate(glm::mat4(1.0f), t.GetPosition()) * glm::mat4_cast(t.GetRotation());
     return glm::inverse(cameraToWorld);
+}
+
+glm::mat4 Camera::GetDrawWorldToCameraMatrix() const noexcept {
+    return glm::translate(glm::mat4(1.0f), -drawOffset) * GetWorldToCameraMatrix();
 }
 
 glm::mat4 Camera::GetProjectionMatrix() const noexcept {
@@ -89,12 +85,12 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const noexcept {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) noexcept {
+glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const noexcept {
     const glm::vec2 size = GetScreenSize();
     return {screen.x / size.x, screen.y / size.y, screen.z};
 }
 
-glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 viewport) noexcept {
+glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 viewport) const noexcept {
     const glm::vec2 size = GetScreenSize();
     return {viewport.x * size.x, viewport.y * size.y, viewport.z};
 }

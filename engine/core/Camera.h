@@ -19,14 +19,19 @@ public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Moves what is drawn, in camera space (x right, y up), and nothing else: rays, screen points
+    // and the camera's transform ignore it, so that a shake never changes where a throw goes.
+    glm::vec3 drawOffset{0.0f};
 
-    // The first active camera tagged "MainCamera" in the open scene, or nullptr.
-    [[nodiscard]] static Camera* GetMain();
+    // The first active camera tagged "MainCamera" in the scene, or nullptr.
+    [[nodiscard]] static Camera* GetMain(const Scene& scene);
 
-    // Width over height of the screen; 1 while the screen has no size.
-    [[nodiscard]] static float GetAspect() noexcept;
+    // Width over height of its run's screen.
+    [[nodiscard]] float GetAspect() const noexcept;
     // World to camera space: the camera at the origin looking along +Z. Scale is ignored.
     [[nodiscard]] glm::mat4 GetWorldToCameraMatrix() const noexcept;
+    // The same, moved by drawOffset: the view the renderer draws with.
+    [[nodiscard]] glm::mat4 GetDrawWorldToCameraMatrix() const noexcept;
     // Camera space to clip space, depth mapped to -1..1 as OpenGL expects.
     [[nodiscard]] glm::mat4 GetProjectionMatrix() const noexcept;
 
@@ -41,10 +46,12 @@ public:
     [[nodiscard]] glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const noexcept;
     [[nodiscard]] glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const noexcept;
 
-    [[nodiscard]] static glm::vec3 ScreenToViewportPoint(glm::vec3 screen) noexcept;
-    [[nodiscard]] static glm::vec3 ViewportToScreenPoint(glm::vec3 viewport) noexcept;
+    [[nodiscard]] glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const noexcept;
+    [[nodiscard]] glm::vec3 ViewportToScreenPoint(glm::vec3 viewport) const noexcept;
 
 private:
+    // The size of its run's screen, in pixels.
+    [[nodiscard]] glm::vec2 GetScreenSize() const noexcept;
     // The direction in camera space, with z = 1, through a viewport point.
     [[nodiscard]] glm::vec3 ViewportToCameraDirection(glm::vec2 viewport) const noexcept;
 };

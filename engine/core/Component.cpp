@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
@@ -14,6 +15,14 @@ Transform& Component::GetTransform() const noexcept {
 
 Scene& Component::GetScene() const noexcept {
     return _gameObject->GetScene();
+}
+
+Runtime& Component::GetRuntime() const noexcept {
+    return GetScene().GetRuntime();
+}
+
+RuntimeServices& Component::GetServices() const noexcept {
+    return GetRuntime().GetServices();
 }
 
 bool Component::IsActiveAndEnabled() const noexcept {

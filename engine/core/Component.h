@@ -8,12 +8,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RuntimeServices.h"
 
 namespace Engine {
 
 class GameObject;
 class Transform;
 class Scene;
+class Runtime;
 class Component;
 
 namespace Detail {
@@ -75,6 +77,10 @@ public:
     [[nodiscard]] GameObject& GetGameObject() const noexcept { return *_gameObject; }
     [[nodiscard]] Transform& GetTransform() const noexcept;
     [[nodiscard]] Scene& GetScene() const noexcept;
+    // The run the component lives in, and what that run owns (its clock, screen, input state,
+    // preference store...): `GetServices().Get<T>()`.
+    [[nodiscard]] Runtime& GetRuntime() const noexcept;
+    [[nodiscard]] RuntimeServices& GetServices() const noexcept;
 
     // Scripted components carry game behaviour of their own; built-in ones (cameras, colliders,
     // UI elements, animators) do not. Scripted components are Behaviours.

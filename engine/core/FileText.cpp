@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::size_t kMebibyte = std::size_t{1} << 20;
 
-const char* KindOf(mode_t mode) {
+}  // namespace
+
+const char* FileText::DescribeKind(unsigned mode) noexcept {
     if (S_ISDIR(mode)) {
         return "a folder";
     }
@@ -31,6 +33,8 @@ const char* KindOf(mode_t mode) {
     }
     return "not a plain file";
 }
+
+namespace {
 
 FileText Failed(FileText::Failure failure, std::string error) {
     FileText result;
@@ -68,7 +72,7 @@ FileText FileText::Read(const std::filesystem::path& path, std::size_t maxBytes)
     }
     if (!S_ISREG(status.st_mode)) {
         return Failed(Failure::NotRegular,
-                      std::string("not a regular file (") + KindOf(status.st_mode) + ")");
+                      std::string("not a regular file (") + DescribeKind(status.st_mode) + ")");
     }
     const std::string tooLarge = "larger than " + DescribeSize(maxBytes);
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {

@@ -25,6 +25,8 @@ struct FileText {
     // Reads the file at `path` when it is a regular file (or a link to one) of at most `maxBytes`.
     // A file that grows past the limit while it is read is refused too.
     [[nodiscard]] static FileText Read(const std::filesystem::path& path, std::size_t maxBytes);
+    // What a file of this st_mode is, when it is not a regular one: "a folder", "a named pipe".
+    [[nodiscard]] static const char* DescribeKind(unsigned mode) noexcept;
     // "16 MB" for a whole number of mebibytes, else "1000 bytes".
     [[nodiscard]] static std::string DescribeSize(std::size_t bytes);
 };

@@ -42,7 +42,7 @@ void GameObject::OnHierarchyActiveChanged(bool wasActive) {
 
 ObjectRegistry& GameObject::GetRegistry() const {
     ObjectRegistry* own = ObjectRegistry::Of(GetId());
-    return own != nullptr ? *own : ObjectRegistry::GetCurrent();
+    return own != nullptr ? *own : _scene->GetServices().GetObjects();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-Object::Object() : _id(ObjectRegistry::GetCurrent().Acquire()) {}
+Object::Object() : _id(ObjectRegistry::AcquireInScope()) {}
 
 Object::~Object() {
     ObjectRegistry::Release(_id);

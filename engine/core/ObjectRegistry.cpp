@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/RuntimeServices.h"
-
 namespace Engine {
 
 Detail::ObjectSlots Detail::liveSlots;
@@ -68,8 +66,12 @@ ObjectRegistry::~ObjectRegistry() {
     t.freeTags.push_back(_tag);
 }
 
-ObjectRegistry& ObjectRegistry::GetCurrent() {
-    return t_scoped != nullptr ? *t_scoped : RuntimeServices::GetCurrent().GetObjects();
+ObjectId ObjectRegistry::AcquireInScope() {
+    if (t_scoped == nullptr) {
+        throw MissingObjectError(
+            "an object was made outside any run: no object registry is in scope");
+    }
+    return t_scoped->Acquire();
 }
 
 ObjectRegistry::Scope::Scope(ObjectRegistry& registry) noexcept : _previous(t_scoped) {

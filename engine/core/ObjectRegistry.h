@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// The objects of one run: each runtime owns one (in its services), and objects made outside any
-// runtime belong to the process's own. Every object made in a run takes its id from the run's
+// The objects of one run: each runtime owns one (in its services). Every object made in a run
+// takes its id from the run's
 // registry; when the registry goes, every object of the run still alive reads as destroyed, and
 // its id never comes back to life. The ids themselves come from one table of slots for the whole
 // process, so that a liveness test stays a few loads (Detail::IsAlive). Main thread only.
@@ -22,12 +22,9 @@ public:
     // Objects of this run alive now.
     [[nodiscard]] std::size_t GetLiveCount() const noexcept { return _live; }
 
-    // The registry that objects made on this thread take their ids from: the one a scope put in
-    // place, else the current run's.
-    [[nodiscard]] static ObjectRegistry& GetCurrent();
-
-    // While it lives, objects made on this thread take their ids from the given registry: a scene
-    // makes its objects and components in its own run whichever runtime is current.
+    // While it lives, objects made on this thread take their ids from the given registry: a scene,
+    // a runtime's frame and whoever makes objects by hand open one on the run they belong to.
+    // An object made outside every scope is a fault of its maker (MissingObjectError).
     class Scope {
     public:
         explicit Scope(ObjectRegistry& registry) noexcept;
@@ -45,6 +42,7 @@ public:
 private:
     friend class Object;
 
+    [[nodiscard]] static ObjectId AcquireInScope();
     [[nodiscard]] ObjectId Acquire();
     static void Kill(ObjectId id) noexcept;
     static void Release(ObjectId id) noexcept;

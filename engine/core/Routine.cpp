@@ -43,15 +43,14 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Seconds;
     // Measured from the frame's time, also when the wait begins inside a fixed update.
-    Runtime* runtime = Runtime::TryGetCurrent();
-    p.resumeAt = (runtime ? runtime->GetClock().gameTime : 0.0) + static_cast<double>(seconds);
-    p.waitFrame = Time::GetFrameCount();
+    p.resumeAt = (p.clock ? p.clock->gameTime : 0.0) + static_cast<double>(seconds);
+    p.waitFrame = p.clock ? p.clock->frameCount : 0;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Frame;
-    p.waitFrame = Time::GetFrameCount();
+    p.waitFrame = p.clock ? p.clock->frameCount : 0;
 }
 
 bool RoutineHandle::IsRunning() const noexcept {
@@ -81,6 +80,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
                    "': the object is inactive");
         return {};
     }
+    h.promise().clock = &owner.GetServices().GetClock();
     std::uint32_t id = _nextId++;
     _entries.push_back({h, &owner, id});
     ++owner._routineCount;

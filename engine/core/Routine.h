@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Component;
+struct FrameClock;
 
 // The return type of a timed routine: `Routine Blink() { co_await WaitForSeconds{1}; ... }`.
 class Routine {
@@ -20,6 +21,7 @@ public:
         enum class Wait { None, Seconds, Frame };
         Wait wait = Wait::None;
         double resumeAt = 0.0;
+        const FrameClock* clock = nullptr;  // of the run the routine was started in
         std::uint64_t waitFrame = 0;
 
         Routine get_return_object() noexcept {

@@ -7,22 +7,6 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
-namespace {
-// Live runtimes in creation order; the newest is the current one, whatever order they end in,
-// unless a scope has put another in place.
-thread_local std::vector<Runtime*> g_live;
-thread_local Runtime* g_scoped = nullptr;
-
-// Kept in step with the two above, so that asking for the current runtime is one load.
-void UpdateCurrent() noexcept {
-    Detail::currentRuntime = g_scoped != nullptr ? g_scoped
-                             : g_live.empty()    ? nullptr
-                                                 : g_live.back();
-}
-}  // namespace
-
-constinit thread_local Runtime* Detail::currentRuntime = nullptr;
-
 // Subsystems added from inside a hook wait in _joining, so that the walk never sees the list move.
 template <class F>
 void Runtime::EachSubsystem(F&& call) {
@@ -57,42 +41,16 @@ void Runtime::Insert(std::type_index type, std::unique_ptr<Subsystem> system) {
 }
 
 Runtime::Runtime(RuntimeSettings settings)
-    : _services(std::make_unique<RuntimeServices>(std::move(settings))) {
-    g_live.push_back(this);
-    UpdateCurrent();
-}
+    : _services(std::make_unique<RuntimeServices>(std::move(settings))) {}
 
 Runtime::~Runtime() {
     {
-        CurrentScope scope(*this);
+        ObjectRegistry::Scope ids(_services->GetObjects());
         CloseScene();
         _subsystems.clear();
         _joining.clear();
     }
-    std::erase(g_live, this);
-    if (g_scoped == this) {
-        g_scoped = nullptr;
-    }
-    UpdateCurrent();
-    // The services go last, with this runtime no longer current.
-}
-
-Runtime& Runtime::GetCurrent() {
-    Runtime* current = TryGetCurrent();
-    if (current == nullptr) {
-        throw MissingObjectError("no runtime is running");
-    }
-    return *current;
-}
-
-Runtime::CurrentScope::CurrentScope(Runtime& runtime) noexcept : _previous(g_scoped) {
-    g_scoped = &runtime;
-    Detail::currentRuntime = &runtime;
-}
-
-Runtime::CurrentScope::~CurrentScope() {
-    g_scoped = _previous;
-    UpdateCurrent();
+    // The services go last.
 }
 
 Scene& Runtime::GetActiveScene() const {
@@ -111,7 +69,7 @@ void Runtime::CloseScene() {
 }
 
 Scene& Runtime::OpenEmptyScene(std::string name) {
-    CurrentScope scope(*this);
+    ObjectRegistry::Scope ids(_services->GetObjects());
     CloseScene();
     _scene = std::make_unique<Scene>(*this, std::move(name), -1);
     return *_scene;
@@ -123,7 +81,7 @@ Scene& Runtime::OpenScene(int buildIndex) {
                                 " is not in the build list of " +
                                 std::to_string(GetSceneCountInBuildList()) + " scenes");
     }
-    CurrentScope current(*this);
+    ObjectRegistry::Scope ids(_services->GetObjects());
     CloseScene();
     const SceneEntry& entry = _buildList[static_cast<std::size_t>(buildIndex)];
     _scene = std::make_unique<Scene>(*this, entry.name, buildIndex);
@@ -150,8 +108,9 @@ void Runtime::LoadScene(int buildIndex) {
 }
 
 void Runtime::Step(float realSeconds) {
-    CurrentScope scope(*this);
-    FrameClock& c = _clock;
+    // What the frame makes belongs to this run.
+    ObjectRegistry::Scope ids(_services->GetObjects());
+    FrameClock& c = GetClock();
     c.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, c.maximumDeltaTime);
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;
     c.realTime += c.unscaledDeltaTime;
@@ -199,8 +158,9 @@ void Runtime::RunFrames(int count, float realSeconds) {
 }
 
 void Runtime::RunSeconds(double seconds, float realSeconds) {
-    double end = _clock.gameTime + seconds - 1e-9;
-    while (_clock.gameTime < end) {
+    const FrameClock& clock = GetClock();
+    double end = clock.gameTime + seconds - 1e-9;
+    while (clock.gameTime < end) {
         Step(realSeconds);
     }
 }

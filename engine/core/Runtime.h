@@ -23,13 +23,6 @@ struct SceneEntry {
     std::function<void(Scene&)> build;
 };
 
-class Runtime;
-
-namespace Detail {
-// The runtime TryGetCurrent gives, kept by Runtime.cpp.
-extern constinit thread_local Runtime* currentRuntime;
-}  // namespace Detail
-
 class Runtime {
 public:
     explicit Runtime(RuntimeSettings settings = {});
@@ -37,25 +30,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime of this thread's game: the one whose frame, scene change or teardown is running,
-    // or one a CurrentScope put in place, else the newest that is alive.
-    [[nodiscard]] static Runtime& GetCurrent();
-    [[nodiscard]] static Runtime* TryGetCurrent() noexcept { return Detail::currentRuntime; }
-
-    // Makes a runtime the current one until the scope closes: with two runtimes in one process,
-    // what is said between their frames goes to the one in scope.
-    class CurrentScope {
-    public:
-        explicit CurrentScope(Runtime& runtime) noexcept;
-        ~CurrentScope();
-        CurrentScope(const CurrentScope&) = delete;
-        CurrentScope& operator=(const CurrentScope&) = delete;
-
-    private:
-        Runtime* _previous;
-    };
-
-    [[nodiscard]] RuntimeServices& GetServices() noexcept { return *_services; }
+    [[nodiscard]] RuntimeServices& GetServices() const noexcept { return *_services; }
 
     void SetBuildList(std::vector<SceneEntry> entries) { _buildList = std::move(entries); }
     [[nodiscard]] int GetSceneCountInBuildList() const noexcept {
@@ -75,16 +50,16 @@ public:
     void RunFrames(int count, float realSeconds);
     void RunSeconds(double seconds, float realSeconds);
 
-    [[nodiscard]] FrameClock& GetClock() noexcept { return _clock; }
-    [[nodiscard]] const FrameClock& GetClock() const noexcept { return _clock; }
+    [[nodiscard]] FrameClock& GetClock() const noexcept { return _services->GetClock(); }
 
     // Joins the frame in the subsystem's phase, after those of its phase added before it. One
     // added from inside a subsystem's hook joins once that hook has reached every subsystem.
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {
-        CurrentScope scope(*this);
+        ObjectRegistry::Scope ids(_services->GetObjects());
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
+        system->_runtime = this;
         Insert(std::type_index(typeid(T)), std::move(system));
         return ref;
     }
@@ -115,7 +90,6 @@ private:
     std::vector<SceneEntry> _buildList;
     std::unique_ptr<Scene> _scene;
     std::optional<int> _pendingLoad;
-    FrameClock _clock;
     double _accumulator = 0.0;
     std::vector<SubsystemEntry> _subsystems;  // in the order of their phases
     std::vector<SubsystemEntry> _joining;     // added while a hook reaches the subsystems

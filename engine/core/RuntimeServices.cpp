@@ -2,8 +2,6 @@
 
 #include <atomic>
 
-#include "engine/core/Runtime.h"
-
 namespace Engine {
 
 std::size_t Detail::NextServiceSlot() noexcept {
@@ -25,15 +23,6 @@ RuntimeServices::~RuntimeServices() {
         _slots[slot] = nullptr;
         held.reset();
     }
-}
-
-RuntimeServices& RuntimeServices::GetCurrent() {
-    if (Runtime* runtime = Runtime::TryGetCurrent()) {
-        return runtime->GetServices();
-    }
-    // Never destroyed: objects and services made outside any runtime may be used until exit.
-    static RuntimeServices* process = new RuntimeServices();
-    return *process;
 }
 
 void RuntimeServices::Keep(std::size_t slot, void* service, std::unique_ptr<HeldBase> held) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 
@@ -35,8 +36,9 @@ struct RuntimeSettings {
 // the areas above core (the registries, the preference store, the SDK layers, the worker pool),
 // which core knows only as types. A service is made the first time it is asked for and lives
 // until these services go. They go in the reverse order in which they were ready, so one that
-// another asked for while it was being made outlives it; the object registry goes last. Code
-// outside any runtime gets the process's own services. Main thread only.
+// another asked for while it was being made outlives it; the object registry goes last. Nothing
+// reaches them but through what holds them: a runtime, a scene, a component, a subsystem, or a
+// caller that was given them. Main thread only.
 class RuntimeServices {
 public:
     explicit RuntimeServices(RuntimeSettings settings = {});
@@ -44,12 +46,12 @@ public:
     RuntimeServices(const RuntimeServices&) = delete;
     RuntimeServices& operator=(const RuntimeServices&) = delete;
 
-    // The services of the runtime current on this thread, or the process's own outside any.
-    [[nodiscard]] static RuntimeServices& GetCurrent();
-
     [[nodiscard]] ObjectRegistry& GetObjects() noexcept { return _objects; }
     [[nodiscard]] ScreenState& GetScreen() noexcept { return _screen; }
     [[nodiscard]] const ScreenState& GetScreen() const noexcept { return _screen; }
+    // The run's clock, which its runtime advances.
+    [[nodiscard]] FrameClock& GetClock() noexcept { return _clock; }
+    [[nodiscard]] const FrameClock& GetClock() const noexcept { return _clock; }
     [[nodiscard]] const std::filesystem::path& GetDataFolder() const noexcept {
         return _dataFolder;
     }
@@ -95,6 +97,7 @@ private:
 
     ObjectRegistry _objects;  // first in, last out: services may hold objects
     ScreenState _screen;
+    FrameClock _clock;
     std::filesystem::path _dataFolder;
     std::vector<void*> _slots;                                             // by service slot
     std::vector<std::pair<std::size_t, std::unique_ptr<HeldBase>>> _held;  // in the order made

@@ -14,6 +14,8 @@ namespace {
 // A failing hook is logged and the frame goes on, as a player would expect from a game.
 template <class F>
 void Guarded(Component& component, const char* hook, F&& call) {
+    // Whoever calls it, a hook makes its objects in its own run.
+    ObjectRegistry::Scope ids(component.GetServices().GetObjects());
     try {
         call();
     } catch (const std::exception& e) {
@@ -29,6 +31,10 @@ void Guarded(Component& component, const char* hook, F&& call) {
 
 Scene::Scene(Runtime& runtime, std::string name, int buildIndex)
     : _runtime(&runtime), _name(std::move(name)), _buildIndex(buildIndex) {}
+
+RuntimeServices& Scene::GetServices() const noexcept {
+    return _runtime->GetServices();
+}
 
 Scene::~Scene() {
     Teardown();

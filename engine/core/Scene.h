@@ -16,6 +16,7 @@
 namespace Engine {
 
 class Runtime;
+class RuntimeServices;
 
 class Scene {
 public:
@@ -27,6 +28,7 @@ public:
     [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
     [[nodiscard]] int GetBuildIndex() const noexcept { return _buildIndex; }
     [[nodiscard]] Runtime& GetRuntime() const noexcept { return *_runtime; }
+    [[nodiscard]] RuntimeServices& GetServices() const noexcept;
 
     // Objects made while a build scope is open wake together, in hierarchy order, when the
     // outermost scope closes; outside a scope a new component wakes at once.

@@ -12,26 +12,16 @@ struct ScreenState {
     int height = 1920;
     PlatformKind platform = PlatformKind::Desktop;
 
+    [[nodiscard]] int GetWidth() const noexcept { return width; }
+    [[nodiscard]] int GetHeight() const noexcept { return height; }
     // Sizes below one pixel count as one.
     void SetSize(int newWidth, int newHeight) noexcept {
         width = newWidth < 1 ? 1 : newWidth;
         height = newHeight < 1 ? 1 : newHeight;
     }
+    [[nodiscard]] PlatformKind GetPlatform() const noexcept { return platform; }
+    void SetPlatform(PlatformKind kind) noexcept { platform = kind; }
+    [[nodiscard]] bool IsPhone() const noexcept { return platform == PlatformKind::Phone; }
 };
-
-// The current run's screen.
-namespace Screen {
-[[nodiscard]] int GetWidth() noexcept;
-[[nodiscard]] int GetHeight() noexcept;
-void SetSize(int width, int height) noexcept;
-}  // namespace Screen
-
-namespace Platform {
-[[nodiscard]] PlatformKind GetKind() noexcept;
-void SetKind(PlatformKind kind) noexcept;
-[[nodiscard]] inline bool IsPhone() noexcept {
-    return GetKind() == PlatformKind::Phone;
-}
-}  // namespace Platform
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 
 namespace Engine {
 
+class Runtime;
 class Scene;
 
 // Where a subsystem runs among the others. Every hook of the frame and of a scene change reaches
@@ -15,6 +16,7 @@ enum class SubsystemPhase {
     Navigation,   // moves the agents, after the late updates
     Tweens,       // advances the tweens, after the agents moved
     Draw,         // draws the frame
+    Background,   // the worker pool's work where there are no threads, at the end of the frame
 };
 
 class Subsystem {
@@ -35,6 +37,13 @@ public:
     // Around a scene change: the old scene is about to go, the new one has just been built.
     virtual void OnSceneUnloading(Scene& /*scene*/) {}
     virtual void OnSceneLoaded(Scene& /*scene*/) {}
+
+    // The runtime that added this subsystem; set before any hook runs.
+    [[nodiscard]] Runtime& GetRuntime() const noexcept { return *_runtime; }
+
+private:
+    friend class Runtime;
+    Runtime* _runtime = nullptr;
 };
 
 }  // namespace Engine

@@ -1,10 +1,13 @@
 #pragma once
 // Game time of the running frame: scaled, with each frame's duration capped.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Engine {
 
+// A run's clock (RuntimeServices::GetClock, Runtime::GetClock). The getters are what game code
+// reads: inside a fixed update they give its values, as FixedUpdate hooks expect.
 struct FrameClock {
     double gameTime = 0.0;           // game seconds since the start, this frame's included
     float deltaTime = 0.0f;          // game seconds since the last frame
@@ -16,18 +19,17 @@ struct FrameClock {
     bool inFixedStep = false;
     std::uint64_t frameCount = 0;
     double realTime = 0.0;  // unscaled seconds since the runtime began
-};
 
-namespace Time {
-// Inside a fixed update these give its values, as FixedUpdate hooks expect.
-[[nodiscard]] double GetGameTime() noexcept;
-[[nodiscard]] float GetDeltaTime() noexcept;
-[[nodiscard]] float GetUnscaledDeltaTime() noexcept;
-[[nodiscard]] float GetFixedDeltaTime() noexcept;
-[[nodiscard]] std::uint64_t GetFrameCount() noexcept;
-[[nodiscard]] float GetTimeScale() noexcept;
-void SetTimeScale(float scale) noexcept;
-[[nodiscard]] double GetRealTime() noexcept;
-}  // namespace Time
+    [[nodiscard]] double GetGameTime() const noexcept { return inFixedStep ? fixedTime : gameTime; }
+    [[nodiscard]] float GetDeltaTime() const noexcept {
+        return inFixedStep ? fixedDeltaTime : deltaTime;
+    }
+    [[nodiscard]] float GetUnscaledDeltaTime() const noexcept { return unscaledDeltaTime; }
+    [[nodiscard]] float GetFixedDeltaTime() const noexcept { return fixedDeltaTime; }
+    [[nodiscard]] std::uint64_t GetFrameCount() const noexcept { return frameCount; }
+    [[nodiscard]] float GetTimeScale() const noexcept { return timeScale; }
+    void SetTimeScale(float scale) noexcept { timeScale = std::max(0.0f, scale); }
+    [[nodiscard]] double GetRealTime() const noexcept { return realTime; }
+};
 
 }  // namespace Engine

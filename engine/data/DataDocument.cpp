@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -60,10 +61,66 @@ void LineAndColumn(std::string_view text, std::size_t offset, int& line, int& co
     }
 }
 
-// The parser's own words, without its exception id and position.
+// The length of the UTF-8 character at the start of `text`, or 0 when it starts with a byte that
+// begins none (a stray continuation byte, a character cut short, an overlong or surrogate form).
+std::size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (first < 0x80) {
+        return 1;
+    } else if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        low = first == 0xE0 ? 0xA0 : 0x80;
+        high = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The parser's own words, without its exception id and position. It quotes what it read last as
+// it was read; a byte of a binary file there would reach a terminal raw, so every byte that is not
+// a printable character is written as <0xNN>.
 std::string Reason(const std::string& what) {
     auto colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    const std::string_view words = colon == std::string::npos
+                                       ? std::string_view(what)
+                                       : std::string_view(what).substr(colon + 2);
+    std::string shown;
+    shown.reserve(words.size());
+    for (std::size_t i = 0; i < words.size();) {
+        const std::size_t length = CharacterLength(words.substr(i));
+        const auto first = static_cast<unsigned char>(words[i]);
+        if (length == 0 || (length == 1 && (first < 0x20 || first == 0x7F))) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            shown += "<0x";
+            shown += kHex[first >> 4];
+            shown += kHex[first & 0xF];
+            shown += '>';
+            ++i;
+        } else {
+            shown.append(words.substr(i, length));
+            i += length;
+        }
+    }
+    return shown;
 }
 
 }  // namespace

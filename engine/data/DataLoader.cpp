@@ -485,6 +485,10 @@ DataLoader::DataLoader(std::filesystem::path folder, const ComponentRegistry& co
                        const ConfigRegistry& configs)
     : _state(std::make_unique<State>(std::move(folder), components, configs)) {}
 
+DataLoader::DataLoader(std::filesystem::path folder, RuntimeServices& services)
+    : DataLoader(std::move(folder), services.Get<ComponentRegistry>(),
+                 services.Get<ConfigRegistry>()) {}
+
 DataLoader::~DataLoader() = default;
 
 const std::filesystem::path& DataLoader::GetFolder() const noexcept {

@@ -24,9 +24,10 @@ namespace Engine {
 // by name; the scene entries keep them alive.
 class DataLoader {
 public:
-    explicit DataLoader(std::filesystem::path folder,
-                        const ComponentRegistry& components = ComponentRegistry::GetCurrent(),
-                        const ConfigRegistry& configs = ConfigRegistry::GetCurrent());
+    DataLoader(std::filesystem::path folder, const ComponentRegistry& components,
+               const ConfigRegistry& configs);
+    // With the registries of a run.
+    DataLoader(std::filesystem::path folder, RuntimeServices& services);
     ~DataLoader();
     DataLoader(const DataLoader&) = delete;
     DataLoader& operator=(const DataLoader&) = delete;

@@ -206,7 +206,9 @@ bool TreeReader::ReadProperty(PendingObject& o, std::string_view k, const Json& 
     } else if (k == "position" || k == "rotation" || k == "scale") {
         glm::vec3& target = k == "position" ? o.position : k == "rotation" ? o.rotation : o.scale;
         if (!ReadVec3(json, target)) {
-            Problem(o.label, key(), "expected a list of 3 numbers, found " + Shown(json));
+            const std::string range = FloatRangeProblem(json);
+            Problem(o.label, key(),
+                    range.empty() ? "expected a list of 3 numbers, found " + Shown(json) : range);
         }
     } else {
         return false;

@@ -26,6 +26,13 @@ bool IsFloat(const DataNode& node) {
     return node.IsNumber() && std::abs(node.GetDouble()) <= std::numeric_limits<float>::max();
 }
 
+// A value of the right shape whose numbers a float cannot hold says so, not that it has another
+// kind.
+std::string ExpectedFloats(FieldKind kind, const DataNode& node) {
+    std::string problem = FloatRangeProblem(node);
+    return problem.empty() ? Expected(kind, node) : problem;
+}
+
 bool ReadNumbers(const DataNode& node, std::size_t count, float* out) {
     if (!node.IsList() || node.GetCount() != count) {
         return false;
@@ -231,7 +238,7 @@ std::string ReadOne(const FieldInfo& field, const DataNode& json, const Componen
             return {};
         case FieldKind::Float:
             if (!IsFloat(json)) {
-                return Expected(field.kind, json);
+                return ExpectedFloats(field.kind, json);
             }
             out.plain.value = static_cast<float>(json.GetDouble());
             return {};
@@ -243,25 +250,25 @@ std::string ReadOne(const FieldInfo& field, const DataNode& json, const Componen
             return {};
         case FieldKind::Vec2:
             if (!ReadNumbers(json, 2, v)) {
-                return Expected(field.kind, json);
+                return ExpectedFloats(field.kind, json);
             }
             out.plain.value = glm::vec2(v[0], v[1]);
             return {};
         case FieldKind::Vec3:
             if (!ReadNumbers(json, 3, v)) {
-                return Expected(field.kind, json);
+                return ExpectedFloats(field.kind, json);
             }
             out.plain.value = glm::vec3(v[0], v[1], v[2]);
             return {};
         case FieldKind::Vec4:
             if (!ReadNumbers(json, 4, v)) {
-                return Expected(field.kind, json);
+                return ExpectedFloats(field.kind, json);
             }
             out.plain.value = glm::vec4(v[0], v[1], v[2], v[3]);
             return {};
         case FieldKind::Colour:
             if (!ReadNumbers(json, 3, v) && !ReadNumbers(json, 4, v)) {
-                return Expected(field.kind, json);
+                return ExpectedFloats(field.kind, json);
             }
             for (float c : v) {
                 if (c < 0.0f || c > 1.0f) {
@@ -299,6 +306,22 @@ std::string ReadOne(const FieldInfo& field, const DataNode& json, const Componen
 }
 
 }  // namespace
+
+std::string FloatRangeProblem(const DataNode& node) {
+    constexpr const char* kOutOfRange = "out of range for a 32-bit float: ";
+    if (node.IsNumber()) {
+        return IsFloat(node) ? std::string() : kOutOfRange + Shown(node);
+    }
+    if (!node.IsList()) {
+        return {};
+    }
+    for (std::size_t i = 0; i < node.GetCount(); ++i) {
+        if (node[i].IsNumber() && !IsFloat(node[i])) {
+            return "entry " + std::to_string(i + 1) + " is " + kOutOfRange + Shown(node[i]);
+        }
+    }
+    return {};
+}
 
 std::string Shown(const DataNode& node) {
     return ShownText(node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -11,7 +12,7 @@
 
 namespace Engine {
 
-// Raised when a font file cannot be read or is no TrueType font that can be used; names the file.
+// Raised when a font file cannot be read or is no font that can be used; names the file.
 class FontError : public std::runtime_error {
 public:
     FontError(std::string file, const std::string& reason);
@@ -21,9 +22,9 @@ private:
     std::string _file;
 };
 
-// A TrueType font's characters from U+0020 to U+00FF baked once into a one-channel atlas, with a
-// solid white corner so that plain rectangles can share the atlas with text. The font is checked
-// before it is read (TrueTypeCheck).
+// A font's characters from U+0020 to U+00FF baked once into a one-channel atlas, with a solid
+// white corner so that plain rectangles can share the atlas with text. FreeType reads the font
+// (TrueType or OpenType outlines) and draws its characters, unhinted.
 class FontAtlas {
 public:
     // One baked character: its place in the atlas (pixels, y down), its offset from the pen and
@@ -36,6 +37,8 @@ public:
     static constexpr int kCount = 224;
     static constexpr float kBakeHeight = 48.0f;
     static constexpr int kSize = 1024;
+    // The most bytes a font file may have.
+    static constexpr std::size_t kMaxFileSize = 64u * 1024u * 1024u;
 
     // Throw FontError naming the file when it cannot be read or used.
     [[nodiscard]] static FontAtlas Load(const std::filesystem::path& file);

@@ -1,18 +1,21 @@
 #include "engine/decoders/Picture.h"
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <limits>
-#include <memory>
 
-#include <stb/stb_image.h>
+#include <png.h>
 
 namespace Engine {
 namespace {
 
 constexpr int kChannels = 4;
+// Bounds on what libpng sets aside for chunks other than the pixel data.
+constexpr png_uint_32 kMaxKeptChunks = 64;
+constexpr png_alloc_size_t kMaxChunkBytes = 1024 * 1024;
 
 std::size_t ByteCount(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -22,148 +25,97 @@ std::size_t ByteCount(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
 }
 
-struct StbFree {
-    void operator()(stbi_uc* data) const noexcept { stbi_image_free(data); }
+// What libpng said while decoding: its warnings, then the error that stopped it. A plain buffer,
+// as libpng leaves a failed decode by a long jump that runs no destructors.
+struct PngReport {
+    char text[512] = {};
+    std::size_t length = 0;
+
+    void Add(const char* message) noexcept {
+        const std::size_t room = sizeof text - 1 - length;
+        const int written = std::snprintf(text + length, room + 1, "%s%s", length > 0 ? "; " : "",
+                                          message != nullptr ? message : "");
+        length += std::min(room, static_cast<std::size_t>(std::max(written, 0)));
+    }
 };
 
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Signature, then the IHDR chunk: length, type, width, height, depth, colour type, compression,
-// filter, interlace.
-constexpr std::size_t kHeaderEnd = 8 + 8 + 13;
+// The bytes libpng reads from, and what it says about them.
+struct PngSource {
+    std::span<const std::byte> bytes;
+    std::size_t at = 0;
+    PngReport report;
+};
 
-[[nodiscard]] std::uint32_t BigEndian(std::span<const std::byte> bytes, std::size_t at) noexcept {
-    return static_cast<std::uint32_t>(bytes[at]) << 24 |
-           static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 3]);
+void OnPngError(png_structp png, png_const_charp message) {
+    static_cast<PngSource*>(png_get_error_ptr(png))->report.Add(message);
+    png_longjmp(png, 1);
 }
 
-[[nodiscard]] bool IsType(std::span<const std::byte> bytes, std::size_t at,
-                          const char (&type)[5]) noexcept {
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (static_cast<char>(bytes[at + i]) != type[i]) {
-            return false;
-        }
+void OnPngWarning(png_structp png, png_const_charp message) {
+    static_cast<PngSource*>(png_get_error_ptr(png))->report.Add(message);
+}
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->bytes.size() - source->at) {
+        png_error(png, "a part of it runs past the end of the file");
     }
+    std::memcpy(out, source->bytes.data() + source->at, count);
+    source->at += count;
+}
+
+// libpng's two structures for one decode.
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    explicit PngReader(PngSource& source)
+        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, OnPngError, OnPngWarning)),
+          info(png != nullptr ? png_create_info_struct(png) : nullptr) {}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
+};
+
+// Decodes the picture as RGBA8 into `rgba`, bottom row first; false when libpng stops, with its
+// words in the source's report. Nothing here has a destructor that libpng's long jump could skip.
+bool DecodePng(const PngReader& reader, PngSource& source, std::vector<std::uint8_t>& rgba,
+               std::vector<png_bytep>& rows) {
+    png_structp png = reader.png;
+    png_infop info = reader.info;
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_set_user_limits(png, Picture::kMaxSize, Picture::kMaxSize);
+    png_set_chunk_cache_max(png, kMaxKeptChunks);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    // Only what makes the pixels is read (the header, palette, transparency and pixel data):
+    // other chunks are skipped unread. What is left over or out of order is an error.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_benign_errors(png, 0);
+    png_set_read_fn(png, &source, ReadPngBytes);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kChannels;
+    if (png_get_rowbytes(png, info) != rowBytes) {
+        png_error(png, "its pixels do not convert to RGBA");
+    }
+    rgba.resize(rowBytes * height);
+    rows.resize(height);
+    // The file stores its top row first; ours is the bottom row.
+    for (png_uint_32 row = 0; row < height; ++row) {
+        rows[row] = rgba.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes;
+    }
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
     return true;
-}
-
-// Bytes of one filtered row: its filter byte and its samples.
-[[nodiscard]] std::uint64_t RowBytes(std::uint64_t width, std::uint64_t bitsPerPixel) noexcept {
-    return 1 + (width * bitsPerPixel + 7) / 8;
-}
-
-// The bytes that the pixel data unpacks to, or 0 for a depth and colour type PNG does not have.
-[[nodiscard]] std::uint64_t UnpackedSize(std::uint32_t width, std::uint32_t height, int depth,
-                                         int colourType, bool interlaced) noexcept {
-    int channels = 0;
-    bool depthFits = false;
-    switch (colourType) {
-        case 0:  // grey
-            channels = 1;
-            depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-            break;
-        case 3:  // palette
-            channels = 1;
-            depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8;
-            break;
-        case 2:  // RGB
-        case 4:  // grey and alpha
-        case 6:  // RGBA
-            channels = colourType == 2 ? 3 : colourType == 4 ? 2 : 4;
-            depthFits = depth == 8 || depth == 16;
-            break;
-        default:
-            break;
-    }
-    if (!depthFits) {
-        return 0;
-    }
-    const auto bits = static_cast<std::uint64_t>(channels) * static_cast<std::uint64_t>(depth);
-    if (!interlaced) {
-        return height * RowBytes(width, bits);
-    }
-    // Adam7: seven passes over a sparser grid each, every pass a picture of its own.
-    constexpr std::uint32_t kPass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    std::uint64_t size = 0;
-    for (const auto& p : kPass) {
-        const std::uint64_t w = width > p[0] ? (width - p[0] + p[2] - 1) / p[2] : 0;
-        const std::uint64_t h = height > p[1] ? (height - p[1] + p[3] - 1) / p[3] : 0;
-        if (w > 0 && h > 0) {
-            size += h * RowBytes(w, bits);
-        }
-    }
-    return size;
-}
-
-// Why these bytes are no PNG picture that may be decoded, or "" when they may. The decoder would
-// take other formats too and would set aside room for whatever size a header claims, so the
-// signature and the size are checked first; and the compressed pixel data is unpacked once into
-// room of the size the header gives, so that data that unpacks to far more is refused before
-// the decoder makes room for all of it.
-std::string FindPngProblem(std::span<const std::byte> bytes) {
-    if (bytes.size() < sizeof kPngSignature ||
-        std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) {
-        return "not a PNG picture (the file does not start as one)";
-    }
-    if (bytes.size() < kHeaderEnd + 4 || BigEndian(bytes, 8) != 13 || !IsType(bytes, 12, "IHDR")) {
-        return "not a PNG picture (it has no header)";
-    }
-    const std::uint32_t width = BigEndian(bytes, 16);
-    const std::uint32_t height = BigEndian(bytes, 20);
-    if (width == 0 || height == 0) {
-        return "the picture has no pixels";
-    }
-    if (width > static_cast<std::uint32_t>(Picture::kMaxSize) ||
-        height > static_cast<std::uint32_t>(Picture::kMaxSize)) {
-        return "the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-               " pixels; at most " + std::to_string(Picture::kMaxSize) + "x" +
-               std::to_string(Picture::kMaxSize) + " are allowed";
-    }
-    const std::uint64_t unpacked =
-        UnpackedSize(width, height, static_cast<int>(bytes[24]), static_cast<int>(bytes[25]),
-                     bytes[28] != std::byte{0});
-    if (unpacked == 0) {
-        return "not a PNG picture (its header gives no colour type and depth that PNG has)";
-    }
-    std::vector<std::byte> packed;
-    for (std::size_t at = kHeaderEnd + 4; at + 8 <= bytes.size();) {
-        const std::uint64_t length = BigEndian(bytes, at);
-        // The decoder would make room for what a chunk claims before it finds the bytes missing.
-        if (length + 4 > bytes.size() - at - 8) {
-            return "not a PNG picture (a part of it runs past the end of the file)";
-        }
-        if (IsType(bytes, at + 4, "CgBI")) {
-            return "not a PNG picture (Apple's variant of the format is not read)";
-        }
-        if (IsType(bytes, at + 4, "IDAT")) {
-            packed.insert(packed.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
-                          bytes.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
-        }
-        if (IsType(bytes, at + 4, "IEND")) {
-            break;
-        }
-        at += 12 + length;
-    }
-    // A little room beyond the exact size, for encoders that leave a few bytes over.
-    const std::uint64_t room = unpacked + unpacked / 8 + 1024;
-    if (packed.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return "the file is too large";
-    }
-    // Deflate packs at most 1032 bytes into one: data this short cannot unpack to more.
-    constexpr std::uint64_t kMostPackedRatio = 1032;
-    if (packed.size() * kMostPackedRatio <= room) {
-        return {};
-    }
-    const auto pixels = std::make_unique_for_overwrite<char[]>(room);
-    if (stbi_zlib_decode_buffer(pixels.get(), static_cast<int>(room),
-                                reinterpret_cast<const char*>(packed.data()),
-                                static_cast<int>(packed.size())) < 0) {
-        return "its pixel data does not unpack into a " + std::to_string(width) + "x" +
-               std::to_string(height) + " picture";
-    }
-    return {};
 }
 
 }  // namespace
@@ -210,31 +162,35 @@ Picture Picture::Decode(std::span<const std::byte> encoded, const std::string& n
     if (encoded.empty()) {
         throw PictureError(name, "the file is empty");
     }
-    if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        throw PictureError(name, "the file is too large");
+    constexpr std::size_t kSignature = 8;
+    if (encoded.size() < kSignature ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(encoded.data()), 0, kSignature) != 0) {
+        throw PictureError(name, "not a PNG picture (the file does not start as one)");
     }
-    if (const std::string problem = FindPngProblem(encoded); !problem.empty()) {
-        throw PictureError(name, problem);
+    PngSource source{encoded, 0, {}};
+    const PngReader reader(source);
+    if (reader.info == nullptr) {
+        throw PictureError(name, "there is not enough memory to decode it");
     }
-    int width = 0;
-    int height = 0;
-    int channelsInFile = 0;
-    std::unique_ptr<stbi_uc, StbFree> data(stbi_load_from_memory(
-        reinterpret_cast<const stbi_uc*>(encoded.data()), static_cast<int>(encoded.size()), &width,
-        &height, &channelsInFile, kChannels));
-    if (!data) {
-        const char* reason = stbi_failure_reason();
-        throw PictureError(name, std::string("not a readable picture (") +
-                                     (reason != nullptr ? reason : "unknown reason") + ")");
+    std::vector<std::uint8_t> rgba;
+    std::vector<png_bytep> rows;
+    if (!DecodePng(reader, source, rgba, rows)) {
+        // The header is kept even when libpng refuses its size, so the size can be told.
+        const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+        const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+        if (width > static_cast<png_uint_32>(kMaxSize) ||
+            height > static_cast<png_uint_32>(kMaxSize)) {
+            throw PictureError(name, "the picture is " + std::to_string(width) + "x" +
+                                         std::to_string(height) + " pixels; at most " +
+                                         std::to_string(kMaxSize) + "x" + std::to_string(kMaxSize) +
+                                         " are allowed");
+        }
+        throw PictureError(name,
+                           std::string("not a readable PNG picture (") + source.report.text + ")");
     }
-    // The file stores its top row first; ours is the bottom row.
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * kChannels;
-    std::vector<std::uint8_t> rgba(rowBytes * static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row) {
-        const stbi_uc* source = data.get() + static_cast<std::size_t>(height - 1 - row) * rowBytes;
-        std::copy_n(source, rowBytes, rgba.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
-    }
-    Picture picture(width, height, std::move(rgba));
+    Picture picture(static_cast<int>(png_get_image_width(reader.png, reader.info)),
+                    static_cast<int>(png_get_image_height(reader.png, reader.info)),
+                    std::move(rgba));
     picture._path = name;
     return picture;
 }

@@ -34,12 +34,15 @@ void RegisterEffectsComponents(ComponentRegistry& registry) {
         .Require<float>(kSize, kSize.GetRule())
         .ColourProperty("startColor", Setting(&ParticleSettings::startColor))
         .Property<float>("gravityModifier", Setting(&ParticleSettings::gravityModifier))
-        .EnumProperty<EmitterShape>("shape", {"Sphere", "Cone"}, Setting(&ParticleSettings::shape))
+        .EnumProperty<EmitterShape>("shape", {"Sphere", "Cone", "Ring"},
+                                    Setting(&ParticleSettings::shape))
         .Property<float>("radius", Setting(&ParticleSettings::radius))
         .Require<float>(kSize, kSize.GetRule())
         .Property<float>("coneAngle", Setting(&ParticleSettings::coneAngle))
         .Property<int>("maxParticles", Setting(&ParticleSettings::maxParticles))
         .Require<int>(kCount, kCount.GetRule())
+        .Property<bool>("collideGround", Setting(&ParticleSettings::collideGround))
+        .Property<float>("groundHeight", Setting(&ParticleSettings::groundHeight))
         .Action("Play", [](ParticleEffect& e) { e.Play(); })
         .Action("Stop", [](ParticleEffect& e) { e.Stop(); })
         .Action("Clear", [](ParticleEffect& e) { e.Clear(); });

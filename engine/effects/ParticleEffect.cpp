@@ -15,6 +15,9 @@ namespace {
 constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
 // Keeps a looping round of no length from emitting forever within one frame.
 constexpr float kShortestRound = 0.01f;
+// What is left of a particle's fall when it meets the ground, and of its slide along it.
+constexpr float kGroundBounce = 0.3f;
+constexpr float kGroundFriction = 0.6f;
 
 struct SpawnPoint {
     glm::vec3 offset;
@@ -51,6 +54,38 @@ SpawnPoint SampleCone(float radius, float angleDegrees) {
     // A particle further out on the disc leans further out, as on the surface of a cone.
     return {glm::vec3(disc * radius, 0.0f), glm::normalize(glm::vec3(disc * spread, 1.0f))};
 }
+
+SpawnPoint SampleRing(float radius, int index, int count) {
+    const float angle =
+        glm::two_pi<float>() * static_cast<float>(index) / static_cast<float>(std::max(count, 1));
+    const glm::vec3 direction{std::cos(angle), std::sin(angle), 0.0f};
+    return {direction * radius, direction};
+}
+
+SpawnPoint Sample(const ParticleSettings& settings, int index, int count) {
+    switch (settings.shape) {
+        case EmitterShape::Sphere:
+            return SampleSphere(settings.radius);
+        case EmitterShape::Ring:
+            return SampleRing(settings.radius, index, count);
+        case EmitterShape::Cone:
+            break;
+    }
+    return SampleCone(settings.radius, settings.coneAngle);
+}
+
+void RestOnGround(Particle& p, float groundHeight) noexcept {
+    const float lowest = groundHeight + p.size * 0.5f;
+    if (p.position.y >= lowest) {
+        return;
+    }
+    p.position.y = lowest;
+    if (p.velocity.y < 0.0f) {
+        p.velocity.y = -p.velocity.y * kGroundBounce;
+        p.velocity.x *= kGroundFriction;
+        p.velocity.z *= kGroundFriction;
+    }
+}
 }  // namespace
 
 void ParticleEffect::Awake() {
@@ -70,7 +105,7 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::Update() {
-    Simulate(Time::GetDeltaTime());
+    Simulate(GetServices().GetClock().GetDeltaTime());
 }
 
 void ParticleEffect::Simulate(float deltaTime) {
@@ -79,6 +114,9 @@ void ParticleEffect::Simulate(float deltaTime) {
         p.age += deltaTime;
         p.velocity += pull * deltaTime;
         p.position += p.velocity * deltaTime;
+        if (_settings.collideGround) {
+            RestOnGround(p, _settings.groundHeight);
+        }
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (_playing) {
@@ -123,9 +161,7 @@ void ParticleEffect::Emit(int count) {
         static_cast<std::ptrdiff_t>(_particles.size());
     const auto n = std::min<std::ptrdiff_t>(count, room);
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        const SpawnPoint s = _settings.shape == EmitterShape::Sphere
-                                 ? SampleSphere(_settings.radius)
-                                 : SampleCone(_settings.radius, _settings.coneAngle);
+        const SpawnPoint s = Sample(_settings, static_cast<int>(i), static_cast<int>(n));
         Particle p;
         p.position = origin + rotation * s.offset;
         p.velocity = rotation * s.direction * _settings.startSpeed;

@@ -19,6 +19,10 @@ public:
     static constexpr int kMaxParticles = 10000;
     static constexpr float kMaxEmissionRate = 10000.0f;  // particles per second
 
+    // Drawn only while true; the particles live on either way, so that what they do does not
+    // depend on whether they are seen.
+    bool visible = true;
+
     ParticleEffect() = default;
     explicit ParticleEffect(const ParticleSettings& settings) : _settings(settings) {}
 

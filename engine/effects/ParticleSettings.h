@@ -22,6 +22,10 @@ struct ParticleSettings {
     float radius = 1.0f;
     float coneAngle = 25.0f;  // degrees between the cone's axis and its side
     int maxParticles = 1000;  // emission beyond this many live particles is dropped
+    // Particles that come down to the ground rest on it (bouncing a little) instead of sinking
+    // through it, where the ground would cut them off.
+    bool collideGround = false;
+    float groundHeight = 0.0f;  // world y of the ground
 };
 
 }  // namespace Engine

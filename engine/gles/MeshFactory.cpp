@@ -145,6 +145,46 @@ MeshData Plane() {
     return mesh;
 }
 
+MeshData Cone(int slices) {
+    MeshData mesh;
+    const auto base = static_cast<std::uint16_t>(mesh.vertices.size());
+    // The side's normals lean up by the slope: 0.5 out over 2 up.
+    for (float y : {-1.0f, 1.0f}) {
+        const float radius = y < 0.0f ? 0.5f : 0.0f;
+        for (int s = 0; s <= slices; ++s) {
+            const float lon = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(slices);
+            const glm::vec3 n = glm::normalize(glm::vec3(std::sin(lon), 0.25f, std::cos(lon)));
+            mesh.vertices.push_back(
+                {glm::vec3(std::sin(lon) * radius, y, std::cos(lon) * radius), n});
+        }
+    }
+    JoinRings(mesh, base, 2, slices);
+    Disc(mesh, -1.0f, 0.5f, slices, false);
+    return mesh;
+}
+
+MeshData Torus(int segments, int sides) {
+    constexpr float kRing = 0.35f;
+    constexpr float kTube = 0.15f;
+    MeshData mesh;
+    const auto base = static_cast<std::uint16_t>(mesh.vertices.size());
+    // Laid out as a sphere's rings, the tube's angle for the latitude, so that the faces wind
+    // the same way.
+    for (int i = 0; i <= sides; ++i) {
+        const float lat =
+            -kPi / 2.0f + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        for (int s = 0; s <= segments; ++s) {
+            const float lon = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            const glm::vec3 n(std::cos(lat) * std::sin(lon), std::sin(lat),
+                              std::cos(lat) * std::cos(lon));
+            const glm::vec3 center(std::sin(lon) * kRing, 0.0f, std::cos(lon) * kRing);
+            mesh.vertices.push_back({center + n * kTube, n});
+        }
+    }
+    JoinRings(mesh, base, sides + 1, segments);
+    return mesh;
+}
+
 MeshData Make(MeshKind kind) {
     switch (kind) {
         case MeshKind::Box:
@@ -157,6 +197,10 @@ MeshData Make(MeshKind kind) {
             return Cylinder();
         case MeshKind::Plane:
             return Plane();
+        case MeshKind::Cone:
+            return Cone();
+        case MeshKind::Torus:
+            return Torus();
     }
     return Box();
 }

@@ -1,5 +1,6 @@
 #include "engine/gles/RenderSubsystem.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/gles/Renderer.h"
 #include "engine/ui/Gui.h"
 
@@ -11,10 +12,11 @@ void RenderSubsystem::OnDraw(const Scene& scene) {
 }
 
 void RenderSubsystem::OnFrameEnd() {
+    Gui& gui = GetRuntime().GetServices().Get<Gui>();
     if (_drewScene) {
-        _renderer.DrawLabels(Gui::GetLabels(), _viewport());
+        _renderer.DrawLabels(gui.GetLabels(), _viewport());
     }
-    Gui::Clear();
+    gui.Clear();
     _drewScene = false;
 }
 

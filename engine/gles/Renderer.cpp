@@ -13,10 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/visuals/CharacterModel.h"
-#include "engine/visuals/DirectionalLight.h"
-#include "engine/visuals/SkyRenderer.h"
-#include "engine/visuals/SpriteRenderer.h"
 #include "engine/gles/MeshFactory.h"
 #include "engine/gles/Shaders.h"
 #include "engine/gles/UiPainter.h"
@@ -26,6 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/CharacterModel.h"
+#include "engine/visuals/DirectionalLight.h"
+#include "engine/visuals/SkyRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 
 namespace Engine {
 namespace {
@@ -81,7 +81,10 @@ glm::vec3 HalfExtents(std::size_t mesh) noexcept {
     switch (static_cast<MeshKind>(mesh)) {
         case MeshKind::Capsule:
         case MeshKind::Cylinder:
+        case MeshKind::Cone:
             return {0.5f, 1.0f, 0.5f};
+        case MeshKind::Torus:
+            return {0.5f, 0.15f, 0.5f};
         case MeshKind::Plane:
             return {5.0f, 0.0f, 5.0f};
         default:
@@ -121,6 +124,11 @@ QuadVertex WorldVertex(glm::vec3 p, glm::vec2 uv, glm::vec4 color, float mode) {
     return {p, uv, color, mode};
 }
 
+template <class T>
+bool IsA(const Component& component) noexcept {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& font)
@@ -134,7 +142,7 @@ Renderer::Renderer(const std::filesystem::path& font)
       _layouts(_font) {
     _meshes.reserve(kMeshKinds);
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
-                          MeshKind::Plane}) {
+                          MeshKind::Plane, MeshKind::Cone, MeshKind::Torus}) {
         _meshes.emplace_back(MeshFactory::Make(kind));
     }
     _quadProgram.Use();
@@ -148,27 +156,24 @@ Renderer::Kind Renderer::KindOf(const Component& component) {
             return kind;
         }
     }
-    // The dynamic type decides, so one look per type is enough.
-    Kind kind = Kind::Other;
-    if (dynamic_cast<const MeshRenderer*>(&component) != nullptr) {
-        kind = Kind::Mesh;
-    } else if (dynamic_cast<const SpriteRenderer*>(&component) != nullptr) {
-        kind = Kind::Sprite;
-    } else if (dynamic_cast<const ParticleEffect*>(&component) != nullptr) {
-        kind = Kind::Particles;
-    } else if (dynamic_cast<const CharacterModel*>(&component) != nullptr) {
-        kind = Kind::Character;
-    } else if (dynamic_cast<const Camera*>(&component) != nullptr) {
-        kind = Kind::Camera;
-    } else if (dynamic_cast<const SkyRenderer*>(&component) != nullptr) {
-        kind = Kind::Sky;
-    } else if (dynamic_cast<const DirectionalLight*>(&component) != nullptr) {
-        kind = Kind::Light;
-    } else if (dynamic_cast<const Canvas*>(&component) != nullptr) {
-        kind = Kind::Canvas;
-    } else if (dynamic_cast<const Graphic*>(&component) != nullptr) {
-        kind = Kind::Graphic;
-    }
+    // Each drawn type and its kind. The dynamic type decides, so one look per type is enough;
+    // the first row the component is, or derives from, wins, so derived types come first.
+    static constexpr std::pair<bool (*)(const Component&) noexcept, Kind> kKinds[] = {
+        {&IsA<MeshRenderer>, Kind::Mesh},
+        {&IsA<SpriteRenderer>, Kind::Sprite},
+        {&IsA<ParticleEffect>, Kind::Particles},
+        {&IsA<CharacterModel>, Kind::Character},
+        {&IsA<Camera>, Kind::Camera},
+        {&IsA<SkyRenderer>, Kind::Sky},
+        {&IsA<DirectionalLight>, Kind::Light},
+        {&IsA<Canvas>, Kind::Canvas},
+        {&IsA<Image>, Kind::Image},
+        {&IsA<Text>, Kind::Text},
+        {&IsA<Graphic>, Kind::Graphic},
+    };
+    const auto* row = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                   [&](const auto& entry) { return entry.first(component); });
+    const Kind kind = row != std::end(kKinds) ? row->second : Kind::Other;
     _kinds.emplace_back(type, kind);
     return kind;
 }
@@ -209,7 +214,8 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
         if (!c.IsAlive()) {
             continue;
         }
-        switch (KindOf(c)) {
+        const Kind kind = KindOf(c);
+        switch (kind) {
             case Kind::Mesh: {
                 const auto& r = static_cast<const MeshRenderer&>(c);
                 const Material* material = r.sharedMaterial.get();
@@ -233,7 +239,9 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
                 }
                 break;
             case Kind::Particles:
-                _particles.push_back(static_cast<const ParticleEffect*>(&c));
+                if (static_cast<const ParticleEffect&>(c).visible) {
+                    _particles.push_back(static_cast<const ParticleEffect*>(&c));
+                }
                 break;
             case Kind::Character:
                 if (static_cast<const CharacterModel&>(c).enabled) {
@@ -262,8 +270,10 @@ void Renderer::Visit(const GameObject& object, const glm::mat4& parentWorld) {
             case Kind::Canvas:
                 _canvases.push_back(static_cast<const Canvas*>(&c));
                 break;
+            case Kind::Image:
+            case Kind::Text:
             case Kind::Graphic:
-                _graphics.push_back(static_cast<const Graphic*>(&c));
+                _graphics.push_back({static_cast<const Graphic*>(&c), kind});
                 break;
             case Kind::Other:
                 break;
@@ -299,6 +309,10 @@ void Renderer::AddCharacters() {
 
 void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     _stats = {};
+    // The stand-ins it makes (a default sky) belong to the run it draws.
+    ObjectRegistry::Scope ids(scene.GetServices().GetObjects());
+    const ScreenState& screen = scene.GetServices().GetScreen();
+    _screenSize = {static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight())};
     _layouts.Prune();
     Collect(scene);
     AddCharacters();
@@ -311,7 +325,7 @@ void Renderer::Render(const Scene& scene, glm::ivec2 viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(sky);
     if (_camera != nullptr) {
-        const glm::mat4 view = _camera->GetWorldToCameraMatrix();
+        const glm::mat4 view = _camera->GetDrawWorldToCameraMatrix();
         const glm::mat4 viewProjection = _camera->GetProjectionMatrix() * view;
         const glm::vec3 cameraPosition = glm::vec3(glm::inverse(view)[3]);
         DrawMeshes(viewProjection, cameraPosition);
@@ -417,7 +431,7 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
     if (_sprites.empty() && _particles.empty()) {
         return;
     }
-    const glm::mat4 view = camera.GetWorldToCameraMatrix();
+    const glm::mat4 view = camera.GetDrawWorldToCameraMatrix();
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     const glm::vec3 eye = glm::vec3(glm::inverse(view)[3]);
@@ -468,10 +482,17 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
             const float h = p.size * 0.5f;
             const glm::vec3 r = right * h;
             const glm::vec3 u = up * h;
-            _quads.Quad(_particleTexture.GetId(), WorldVertex(p.position - r - u, {0, 0}, color, 0),
-                        WorldVertex(p.position + r - u, {1, 0}, color, 0),
-                        WorldVertex(p.position + r + u, {1, 1}, color, 0),
-                        WorldVertex(p.position - r + u, {0, 1}, color, 0));
+            // A flat quad through the particle's centre is cut by any surface the particle
+            // touches (the ground under a blast): drawn at the near side of its ball it is not.
+            const glm::vec3 toEye = eye - p.position;
+            const float distance = glm::length(toEye);
+            const glm::vec3 c = distance > 1e-4f
+                                    ? p.position + toEye * (std::min(h, distance * 0.5f) / distance)
+                                    : p.position;
+            _quads.Quad(_particleTexture.GetId(), WorldVertex(c - r - u, {0, 0}, color, 0),
+                        WorldVertex(c + r - u, {1, 0}, color, 0),
+                        WorldVertex(c + r + u, {1, 1}, color, 0),
+                        WorldVertex(c - r + u, {0, 1}, color, 0));
             ++_stats.particles;
         }
     }
@@ -488,19 +509,21 @@ void Renderer::DrawWorldQuads(const Camera& camera, const glm::mat4& viewProject
 void Renderer::DrawUi() {
     struct Item {
         const Graphic* graphic;
+        Kind kind;
         const Canvas* canvas;
         std::size_t canvasIndex;
         std::size_t graphicIndex;
     };
     std::vector<Item> items;
     for (std::size_t i = 0; i < _graphics.size(); ++i) {
-        const Graphic* graphic = _graphics[i];
+        const Graphic* graphic = _graphics[i].graphic;
         const Canvas* canvas = graphic->GetCanvas();
         if (canvas == nullptr || graphic->GetRectTransform() == nullptr || !graphic->IsShown()) {
             continue;
         }
         const auto at = std::find(_canvases.begin(), _canvases.end(), canvas);
-        items.push_back({graphic, canvas, static_cast<std::size_t>(at - _canvases.begin()), i});
+        items.push_back({graphic, _graphics[i].kind, canvas,
+                         static_cast<std::size_t>(at - _canvases.begin()), i});
     }
     if (items.empty()) {
         return;
@@ -522,13 +545,15 @@ void Renderer::DrawUi() {
             button != nullptr && !button->IsClickable()) {
             color = glm::vec4(glm::vec3(color) * 0.6f, color.a);
         }
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            const GLuint texture = image->picture ? _textures.Get(image->picture) : 0;
-            painter.DrawImage(texture, rect, color, image->fillMethod, image->fillOrigin,
-                              image->fillClockwise, image->GetFillAmount());
-        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            painter.DrawText(text->text, rect, text->fontSize * item.canvas->GetScaleFactor(),
-                             text->alignment, color);
+        if (item.kind == Kind::Image) {
+            const auto& image = static_cast<const Image&>(*item.graphic);
+            const GLuint texture = image.picture ? _textures.Get(image.picture) : 0;
+            painter.DrawImage(texture, rect, color, image.fillMethod, image.fillOrigin,
+                              image.fillClockwise, image.GetFillAmount());
+        } else if (item.kind == Kind::Text) {
+            const auto& text = static_cast<const Text&>(*item.graphic);
+            painter.DrawText(text.text, rect, text.fontSize * item.canvas->GetScaleFactor(),
+                             text.alignment, color);
         }
         ++_stats.uiElements;
     }
@@ -537,8 +562,7 @@ void Renderer::DrawUi() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
-                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, _screenSize.x, 0.0f, _screenSize.y, -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
 }
 
@@ -563,8 +587,7 @@ void Renderer::DrawLabels(std::span<const GuiLabel> labels, glm::ivec2 viewport)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _quadProgram.Use();
     _quadProgram.Set("uViewProjection",
-                     glm::ortho(0.0f, static_cast<float>(Screen::GetWidth()), 0.0f,
-                                static_cast<float>(Screen::GetHeight()), -1.0f, 1.0f));
+                     glm::ortho(0.0f, _screenSize.x, 0.0f, _screenSize.y, -1.0f, 1.0f));
     _stats.drawCalls += _quads.Flush();
     _stats.textLayouts = _layouts.GetMadeCount();
 }

@@ -10,8 +10,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/visuals/MeshRenderer.h"
-#include "engine/visuals/SkyGradient.h"
 #include "engine/gles/CharacterPose.h"
 #include "engine/gles/Font.h"
 #include "engine/gles/GpuMesh.h"
@@ -22,6 +20,8 @@
 #include "engine/gles/TextLayoutCache.h"
 #include "engine/gles/TextureCache.h"
 #include "engine/ui/GuiLabel.h"
+#include "engine/visuals/MeshRenderer.h"
+#include "engine/visuals/SkyGradient.h"
 
 namespace Engine {
 
@@ -64,13 +64,19 @@ private:
         Sky,
         Light,
         Canvas,
-        Graphic,
+        Image,
+        Text,
+        Graphic,  // of another type than these two: counted, not drawn
     };
     struct Placed {
         const Component* component;
         glm::mat4 world;
     };
-    static constexpr std::size_t kMeshKinds = 5;
+    struct UiElement {
+        const Graphic* graphic;
+        Kind kind;
+    };
+    static constexpr std::size_t kMeshKinds = 7;
 
     [[nodiscard]] Kind KindOf(const Component& component);
     void Collect(const Scene& scene);
@@ -82,6 +88,7 @@ private:
     void DrawWorldQuads(const Camera& camera, const glm::mat4& viewProjection);
     void DrawUi();
 
+    glm::vec2 _screenSize{1.0f};  // of the scene last drawn, in pixels
     ShaderProgram _meshProgram;
     ShaderProgram _skyProgram;
     ShaderProgram _quadProgram;
@@ -109,7 +116,7 @@ private:
     std::vector<Placed> _characters;
     std::vector<CharacterPart> _parts;
     std::vector<const Canvas*> _canvases;
-    std::vector<const Graphic*> _graphics;
+    std::vector<UiElement> _graphics;
     const Camera* _camera = nullptr;
     const Camera* _anyCamera = nullptr;
     const SkyRenderer* _sky = nullptr;

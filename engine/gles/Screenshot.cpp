@@ -1,11 +1,13 @@
 #include "engine/gles/Screenshot.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <GLES3/gl3.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/core/OutputFile.h"
 #include "engine/gles/RenderError.h"
 
 namespace Engine::Screenshot {
@@ -26,9 +28,21 @@ void SavePng(const Picture& picture, const std::filesystem::path& file) {
     // Start at the top row and walk down: a negative stride flips without a copy.
     const std::uint8_t* top =
         picture.GetPixels().data() + static_cast<std::size_t>(picture.GetHeight() - 1) * stride;
-    if (stbi_write_png(file.string().c_str(), picture.GetWidth(), picture.GetHeight(), 4, top,
-                       -stride) == 0) {
-        throw RenderError("the screenshot cannot be written to '" + file.string() + "'");
+    // Encoded in memory, then written as every file the programs write: a link in the file's
+    // place is refused, not followed.
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, picture.GetWidth(), picture.GetHeight(), 4, top,
+                               -stride) == 0) {
+        throw RenderError("the screenshot for '" + file.string() + "' cannot be encoded");
+    }
+    OutputFile out(file, OutputFile::Mode::Replace);
+    if (!out.Write(png) || !out.Close()) {
+        throw RenderError("the screenshot cannot be written to '" + file.string() +
+                          "': " + out.GetError());
     }
 }
 

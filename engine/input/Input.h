@@ -1,8 +1,7 @@
 #pragma once
-// The input subsystem, and the static facade that game code reads input through.
-//
-// At the start of every frame, before any hook, it asks its backend for the frame's events and
-// turns them into the frame's InputState. Without a backend (or a runtime) nothing is pressed.
+// The input subsystem. At the start of every frame, before any hook, it asks its backend for the
+// frame's events and turns them into its run's InputState (`services.Get<InputState>()`, which
+// game code reads). Without a backend nothing is pressed.
 
 #include <cstddef>
 #include <memory>
@@ -39,42 +38,13 @@ public:
         return ref;
     }
     [[nodiscard]] InputBackend* GetBackend() const noexcept { return _backend.get(); }
-    [[nodiscard]] const InputState& GetState() const noexcept { return _state; }
+    // The run's input state; only once the subsystem has been added to a runtime.
+    [[nodiscard]] const InputState& GetState() const;
 
     void OnFrameBegin() override;
 
-    // The state of the running game's Input subsystem; an idle state when there is none.
-    [[nodiscard]] static const InputState& GetCurrent() noexcept;
-
-    // Buttons: 0 primary, 1 secondary, 2 middle. On a phone, 0 follows the primary touch.
-    [[nodiscard]] static bool GetMouseButton(int button) noexcept;
-    [[nodiscard]] static bool GetMouseButtonDown(int button) noexcept;
-    [[nodiscard]] static bool GetMouseButtonUp(int button) noexcept;
-    [[nodiscard]] static glm::vec2 GetMousePosition() noexcept;
-    [[nodiscard]] static glm::vec2 GetMouseScrollDelta() noexcept;
-
-    [[nodiscard]] static int GetTouchCount() noexcept;
-    // Throws std::out_of_range outside 0..GetTouchCount()-1.
-    [[nodiscard]] static Touch GetTouch(int index);
-    [[nodiscard]] static const std::vector<Touch>& GetTouches() noexcept;
-
-    [[nodiscard]] static bool GetKey(KeyCode key) noexcept;
-    [[nodiscard]] static bool GetKeyDown(KeyCode key) noexcept;
-    [[nodiscard]] static bool GetKeyUp(KeyCode key) noexcept;
-    // By name ("space", "left shift"); an unknown name throws std::invalid_argument.
-    [[nodiscard]] static bool GetKey(std::string_view name);
-    [[nodiscard]] static bool GetKeyDown(std::string_view name);
-    [[nodiscard]] static bool GetKeyUp(std::string_view name);
-    [[nodiscard]] static bool IsAnyKeyHeld() noexcept;
-    [[nodiscard]] static bool IsAnyKeyDown() noexcept;
-
-    // "Mouse X", "Mouse Y", "Mouse ScrollWheel" (scales in InputState); an unknown name throws
-    // std::invalid_argument.
-    [[nodiscard]] static float GetAxis(std::string_view name);
-
 private:
     std::unique_ptr<InputBackend> _backend;
-    InputState _state;
     std::vector<InputEvent> _events;
 };
 

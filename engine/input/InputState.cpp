@@ -1,12 +1,21 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Engine {
 namespace {
 
 bool ValidButton(int button) noexcept {
     return button >= 0 && button < InputState::kMouseButtons;
+}
+
+KeyCode RequireKey(std::string_view name) {
+    if (auto key = KeyFromName(name)) {
+        return *key;
+    }
+    throw std::invalid_argument("no key is named '" + std::string(name) + "'");
 }
 
 bool IsOver(TouchPhase phase) noexcept {
@@ -35,7 +44,32 @@ bool InputState::IsAnyKeyDown() const noexcept {
     return _keysDown.any() || std::any_of(_down.begin(), _down.end(), [](bool b) { return b; });
 }
 
-std::optional<float> InputState::GetAxis(std::string_view name) const noexcept {
+Touch InputState::GetTouch(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= _touches.size()) {
+        throw std::out_of_range("touch " + std::to_string(index) + " asked for, but " +
+                                std::to_string(_touches.size()) + " fingers are down");
+    }
+    return _touches[static_cast<std::size_t>(index)];
+}
+
+bool InputState::GetKey(std::string_view name) const {
+    return GetKey(RequireKey(name));
+}
+bool InputState::GetKeyDown(std::string_view name) const {
+    return GetKeyDown(RequireKey(name));
+}
+bool InputState::GetKeyUp(std::string_view name) const {
+    return GetKeyUp(RequireKey(name));
+}
+
+float InputState::GetAxis(std::string_view name) const {
+    if (auto value = FindAxis(name)) {
+        return *value;
+    }
+    throw std::invalid_argument("no input axis is named '" + std::string(name) + "'");
+}
+
+std::optional<float> InputState::FindAxis(std::string_view name) const noexcept {
     if (name == "Mouse X") {
         return _mouseDelta.x * kMouseAxisPerPixel;
     }

@@ -1,5 +1,7 @@
 #pragma once
-// What the player is doing with the pointer, fingers and keys during one frame.
+// What the player is doing with the pointer, fingers and keys during one frame. Each run has one,
+// which its Input subsystem fills and game code reads: `services.Get<InputState>()`; without an
+// Input subsystem nothing is pressed.
 //
 // On the phone platform pointer events from a backend become touches of finger 0, and the
 // mouse state mirrors the primary touch (the first finger down while no other was primary).
@@ -37,12 +39,20 @@ public:
     [[nodiscard]] glm::vec2 GetMousePosition() const noexcept { return _mousePosition; }
     [[nodiscard]] glm::vec2 GetMouseDelta() const noexcept { return _mouseDelta; }
     [[nodiscard]] float GetScrollDelta() const noexcept { return _scroll; }
+    [[nodiscard]] glm::vec2 GetMouseScrollDelta() const noexcept { return {0.0f, _scroll}; }
 
     [[nodiscard]] const std::vector<Touch>& GetTouches() const noexcept { return _touches; }
+    [[nodiscard]] int GetTouchCount() const noexcept { return static_cast<int>(_touches.size()); }
+    // Throws std::out_of_range outside 0..GetTouchCount()-1.
+    [[nodiscard]] Touch GetTouch(int index) const;
 
     [[nodiscard]] bool GetKey(KeyCode key) const noexcept { return _keys.test(Index(key)); }
     [[nodiscard]] bool GetKeyDown(KeyCode key) const noexcept { return _keysDown.test(Index(key)); }
     [[nodiscard]] bool GetKeyUp(KeyCode key) const noexcept { return _keysUp.test(Index(key)); }
+    // By name ("space", "left shift"); an unknown name throws std::invalid_argument.
+    [[nodiscard]] bool GetKey(std::string_view name) const;
+    [[nodiscard]] bool GetKeyDown(std::string_view name) const;
+    [[nodiscard]] bool GetKeyUp(std::string_view name) const;
     // Mouse buttons count as keys here.
     [[nodiscard]] bool IsAnyKeyHeld() const noexcept {
         return _keys.any() || IsAnyMouseButtonHeld();
@@ -50,7 +60,9 @@ public:
     [[nodiscard]] bool IsAnyKeyDown() const noexcept;
 
     // "Mouse X", "Mouse Y", "Mouse ScrollWheel"; nullopt for any other name.
-    [[nodiscard]] std::optional<float> GetAxis(std::string_view name) const noexcept;
+    [[nodiscard]] std::optional<float> FindAxis(std::string_view name) const noexcept;
+    // As FindAxis; an unknown name throws std::invalid_argument.
+    [[nodiscard]] float GetAxis(std::string_view name) const;
 
     // The frame this state describes.
     [[nodiscard]] std::uint64_t GetFrame() const noexcept { return _frame; }

@@ -92,8 +92,7 @@ Navigation::~Navigation() = default;
 bool Navigation::Rebuild() {
     Scene* scene = _scene;
     if (scene == nullptr) {
-        Runtime* runtime = Runtime::TryGetCurrent();
-        scene = runtime ? runtime->TryGetActiveScene() : nullptr;
+        scene = GetRuntime().TryGetActiveScene();
     }
     if (scene == nullptr) {
         Log::Error("navigation mesh: there is no open scene to build it for");

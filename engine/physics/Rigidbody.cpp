@@ -23,8 +23,8 @@ constexpr float kFriction = 0.6f;
 constexpr float kSleepSpeed = 0.1f;
 
 // Bullet's damping d keeps (1 - d)^dt of the velocity; ours keeps 1 - drag × dt per step.
-float BulletDamping(float drag) {
-    const float step = std::max(Time::GetFixedDeltaTime(), 1e-4f);
+float BulletDamping(float drag, float fixedDeltaTime) {
+    const float step = std::max(fixedDeltaTime, 1e-4f);
     const float kept = std::max(0.0f, 1.0f - drag * step);
     return std::clamp(1.0f - std::pow(kept, 1.0f / step), 0.0f, 1.0f);
 }
@@ -175,7 +175,8 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
             break;
         case ForceMode::Acceleration:
             _body->setAngularVelocity(_body->getAngularVelocity() +
-                                      t * _body->getAngularFactor() * Time::GetFixedDeltaTime());
+                                      t * _body->getAngularFactor() *
+                                          GetServices().GetClock().GetFixedDeltaTime());
             break;
         case ForceMode::Impulse:
             _body->applyTorqueImpulse(t);
@@ -249,7 +250,10 @@ void Rigidbody::ApplySettings() {
 }
 
 void Rigidbody::ApplyDamping() {
-    _body->setDamping(BulletDamping(_drag), BulletDamping(_angularDrag));
+    // The step of the run whose world holds the body; again when a world takes it.
+    const float step = _world != nullptr ? _world->GetRuntime().GetClock().GetFixedDeltaTime()
+                                         : FrameClock{}.GetFixedDeltaTime();
+    _body->setDamping(BulletDamping(_drag, step), BulletDamping(_angularDrag, step));
 }
 
 glm::vec3 Rigidbody::GetLinearFactor() const noexcept {

@@ -7,11 +7,7 @@
 
 namespace Engine {
 
-AnalyticsSdk::AnalyticsSdk() : _log("analytics", LogFileName) {}
-
-AnalyticsSdk& AnalyticsSdk::GetInstance() {
-    return RuntimeServices::GetCurrent().Get<AnalyticsSdk>();
-}
+AnalyticsSdk::AnalyticsSdk(RuntimeServices& services) : _log(services, "analytics", LogFileName) {}
 
 void AnalyticsSdk::Init(InitCallback onInitComplete, VisibilityCallback onVisibilityChange) {
     _initialized = true;

@@ -13,10 +13,8 @@ class AnalyticsSdk final : public IAnalyticsSdk {
 public:
     static constexpr const char* LogFileName = "analytics-events.jsonl";
 
-    AnalyticsSdk();
-
-    // The SDK of the current run (made when first asked for); it outlives scenes.
-    [[nodiscard]] static AnalyticsSdk& GetInstance();
+    // One a run: `services.Get<AnalyticsSdk>()`; it outlives scenes.
+    explicit AnalyticsSdk(RuntimeServices& services);
 
     [[nodiscard]] bool IsInitialized() const override { return _initialized; }
     // Completes at once: the completion callback runs inside this call. The game is never hidden,

@@ -9,11 +9,8 @@
 
 namespace Engine {
 
-AttributionSdk::AttributionSdk() : _log("attribution", LogFileName) {}
-
-AttributionSdk& AttributionSdk::GetInstance() {
-    return RuntimeServices::GetCurrent().Get<AttributionSdk>();
-}
+AttributionSdk::AttributionSdk(RuntimeServices& services)
+    : _log(services, "attribution", LogFileName) {}
 
 void AttributionSdk::Start(const AttributionConfig& config) {
     if (_started) {

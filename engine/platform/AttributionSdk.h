@@ -14,10 +14,8 @@ class AttributionSdk final : public IAttributionSdk {
 public:
     static constexpr const char* LogFileName = "attribution-events.jsonl";
 
-    AttributionSdk();
-
-    // The one SDK of the process; it outlives scenes.
-    [[nodiscard]] static AttributionSdk& GetInstance();
+    // One a run: `services.Get<AttributionSdk>()`; it outlives scenes.
+    explicit AttributionSdk(RuntimeServices& services);
 
     // A second start is ignored with a warning; an empty token is refused with an error.
     void Start(const AttributionConfig& config) override;

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void AttributionSdkComponent::Awake() {
-    AttributionSdk::GetInstance().OnComponentAdded(GetGameObject().GetName());
+    GetServices().Get<AttributionSdk>().OnComponentAdded(GetGameObject().GetName());
 }
 
 }  // namespace Engine

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/RuntimeServices.h"
-#include "engine/core/Screen.h"
 
 namespace Engine {
 namespace {
@@ -18,14 +17,16 @@ public:
 };
 }  // namespace
 
-Haptics::Haptics() : Haptics(std::make_unique<SilentHapticDevice>()) {}
+Haptics::Haptics(RuntimeServices& services)
+    : Haptics(services, std::make_unique<SilentHapticDevice>()) {}
 
-Haptics::Haptics(std::unique_ptr<HapticDevice> device) : _device(std::move(device)) {}
+Haptics::Haptics(RuntimeServices& services, std::unique_ptr<HapticDevice> device)
+    : _screen(&services.GetScreen()), _device(std::move(device)) {}
 
 Haptics::~Haptics() = default;
 
 void Haptics::Play(HapticType type) {
-    const bool onDevice = Platform::GetKind() == PlatformKind::Phone && _device != nullptr;
+    const bool onDevice = _screen->IsPhone() && _device != nullptr;
     if (onDevice) {
         _device->Play(type);
     }
@@ -46,10 +47,6 @@ std::vector<HapticType> Haptics::GetPlayedTypes() const {
 
 void Haptics::SetDevice(std::unique_ptr<HapticDevice> device) {
     _device = std::move(device);
-}
-
-Haptics& Haptics::GetShared() {
-    return RuntimeServices::GetCurrent().Get<Haptics>();
 }
 
 }  // namespace Engine

@@ -10,15 +10,19 @@
 
 namespace Engine {
 
+class RuntimeServices;
+struct ScreenState;
+
 // Plays one transient haptic per call and records the calls (the latest 1024), played or not, for
 // tests and tools.
 // A desktop has no haptic hardware: there a call is recorded with onDevice false and nothing plays.
 // On a phone the call goes to the device (a silent one until the game plugs in the hardware) and
-// is recorded with onDevice true. Used from the game's thread only.
+// is recorded with onDevice true. One a run (`services.Get<Haptics>()`), which tells it the kind
+// of device. Used from the game's thread only.
 class Haptics final : public IHaptics {
 public:
-    Haptics();
-    explicit Haptics(std::unique_ptr<HapticDevice> device);
+    explicit Haptics(RuntimeServices& services);
+    Haptics(RuntimeServices& services, std::unique_ptr<HapticDevice> device);
     ~Haptics() override;
     Haptics(const Haptics&) = delete;
     Haptics& operator=(const Haptics&) = delete;
@@ -31,11 +35,8 @@ public:
 
     void SetDevice(std::unique_ptr<HapticDevice> device);
 
-    // The haptics of the current run (made when first asked for); outside any runtime, the
-    // process's own.
-    static Haptics& GetShared();
-
 private:
+    const ScreenState* _screen;
     std::unique_ptr<HapticDevice> _device;
     std::vector<PlayedHaptic> _played;
 };

@@ -13,7 +13,7 @@ class RuntimeServices;
 // The preference store of one run: integers by name, kept in the file prefs.json of the run's
 // data folder and written at once on every change, through a temporary file renamed over the old
 // one, so that progress survives a crash and no file is ever left half written. Each runtime has
-// its own (Engine::Prefs reaches the current one).
+// its own: `services.Get<PreferenceStore>()`.
 class PreferenceStore {
 public:
     // The file is read whole at open: at most this large.

@@ -11,10 +11,9 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutputFile.h"
 #include "engine/core/RuntimeServices.h"
-#include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
@@ -38,8 +37,8 @@ struct SdkLogFolder {
     std::filesystem::path path;
 };
 
-std::filesystem::path& GetOpenFolder() {
-    return RuntimeServices::GetCurrent().Get<SdkLogFolder>().path;
+std::filesystem::path& GetOpenFolder(RuntimeServices& services) {
+    return services.Get<SdkLogFolder>().path;
 }
 
 nlohmann::json ToJsonValue(const SdkValue& value) {
@@ -72,31 +71,36 @@ off_t WholeLinesSize(int fd, off_t size) {
 // where it was when the write falls short (a full disk), so that a run never leaves half a line
 // for the next one to write after.
 bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error) {
-    FileDescriptor file(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    // As every written file is opened: a link in the data folder is refused, not followed.
+    OutputFile file(path, OutputFile::Mode::Append);
     struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
+    if (!file.IsOpen()) {
+        error = file.GetError();
+        return false;
+    }
+    if (::fstat(file.GetDescriptor(), &status) != 0) {
         error = std::strerror(errno);
         return false;
     }
     off_t size = status.st_size;
     if (size > 0) {
         char last = '\n';
-        if (::pread(file.Get(), &last, 1, size - 1) == 1 && last != '\n') {
-            const off_t whole = WholeLinesSize(file.Get(), size);
-            if (::ftruncate(file.Get(), whole) == 0) {
+        if (::pread(file.GetDescriptor(), &last, 1, size - 1) == 1 && last != '\n') {
+            const off_t whole = WholeLinesSize(file.GetDescriptor(), size);
+            if (::ftruncate(file.GetDescriptor(), whole) == 0) {
                 size = whole;
             }
         }
     }
     ssize_t written = -1;
     do {
-        written = ::write(file.Get(), line.data(), line.size());
+        written = ::write(file.GetDescriptor(), line.data(), line.size());
     } while (written < 0 && errno == EINTR);
     if (written == static_cast<ssize_t>(line.size())) {
         return true;
     }
     error = written < 0 ? std::strerror(errno) : "the line was cut short";
-    if (written > 0 && ::ftruncate(file.Get(), size) != 0) {
+    if (written > 0 && ::ftruncate(file.GetDescriptor(), size) != 0) {
         error += "; half a line is left";
     }
     return false;
@@ -104,29 +108,30 @@ bool AppendLine(const std::filesystem::path& path, const std::string& line, std:
 
 }  // namespace
 
-SdkEventLog::SdkEventLog(std::string sdk, std::string fileName)
-    : _sdk(std::move(sdk)), _fileName(std::move(fileName)) {}
+SdkEventLog::SdkEventLog(RuntimeServices& services, std::string sdk, std::string fileName)
+    : _services(&services), _sdk(std::move(sdk)), _fileName(std::move(fileName)) {}
 
-void SdkEventLog::Open(const std::filesystem::path& folder) {
+void SdkEventLog::Open(RuntimeServices& services, const std::filesystem::path& folder) {
     MakeFolder(folder);
-    GetOpenFolder() = folder;
+    GetOpenFolder(services) = folder;
 }
 
-void SdkEventLog::Close() noexcept {
-    GetOpenFolder().clear();
+void SdkEventLog::Close(RuntimeServices& services) noexcept {
+    GetOpenFolder(services).clear();
 }
 
-std::filesystem::path SdkEventLog::GetFolder() {
-    return GetOpenFolder();
+std::filesystem::path SdkEventLog::GetFolder(RuntimeServices& services) {
+    return GetOpenFolder(services);
 }
 
 std::filesystem::path SdkEventLog::GetFilePath() const {
-    const std::filesystem::path& folder = GetOpenFolder();
+    const std::filesystem::path& folder = GetOpenFolder(*_services);
     return folder.empty() ? std::filesystem::path() : folder / _fileName;
 }
 
 nlohmann::json SdkEventLog::ToJson(const SdkCall& call) const {
-    nlohmann::json line = {{"sdk", _sdk}, {"frame", Time::GetFrameCount()}, {"call", call.call}};
+    nlohmann::json line = {
+        {"sdk", _sdk}, {"frame", _services->GetClock().GetFrameCount()}, {"call", call.call}};
     if (!call.name.empty()) {
         line["name"] = call.name;
     }
@@ -150,6 +155,10 @@ void SdkEventLog::Append(SdkCall call) {
         if (std::string error; !AppendLine(path, line, error)) {
             Log::Error("cannot write the SDK event log " + path.string() + ": " + error);
         }
+    }
+    if (_calls.size() >= 2 * kKeptCalls) {
+        // Dropped a half at a time, so that each call costs the same on the whole.
+        _calls.erase(_calls.begin(), _calls.end() - static_cast<std::ptrdiff_t>(kKeptCalls));
     }
     _calls.push_back(call);
     // A listener may make further calls, which would move the stored ones.

@@ -6,11 +6,14 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/RuntimeServices.h"
 
 namespace Engine {
 
 WorkerPool::~WorkerPool() {
+    if (_mode == Mode::MainLoop) {
+        RunPending();  // what this hands over goes with the pool
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -26,6 +29,10 @@ void WorkerPool::Run(std::function<void()> work) {
     if (_stopping) {
         throw std::logic_error("WorkerPool::Run on a pool that is being destroyed");
     }
+    if (_mode == Mode::MainLoop) {
+        _queue.push_back(std::move(work));
+        return;
+    }
     if (_idle > 0) {
         --_idle;
         _queue.push_back(std::move(work));
@@ -39,6 +46,33 @@ void WorkerPool::Run(std::function<void()> work) {
     _queue.push_back(std::move(work));
 }
 
+void WorkerPool::RunPending() {
+    if (_mode != Mode::MainLoop) {
+        return;
+    }
+    std::deque<std::function<void()>> due;
+    {
+        std::lock_guard lock(_mutex);
+        due.swap(_queue);
+    }
+    while (!due.empty()) {
+        std::function<void()> work = std::move(due.front());
+        due.pop_front();
+        RunGuarded(work);
+    }
+}
+
+void WorkerPool::RunGuarded(std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Worker thread: work failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Worker thread: work failed with an unknown exception");
+    }
+    work = nullptr;  // its captures are released before the next piece of work
+}
+
 std::size_t WorkerPool::GetThreadCount() const {
     std::lock_guard lock(_mutex);
     return _threads.size();
@@ -47,10 +81,6 @@ std::size_t WorkerPool::GetThreadCount() const {
 std::size_t WorkerPool::GetBusyCount() const {
     std::lock_guard lock(_mutex);
     return _busy;
-}
-
-WorkerPool& WorkerPool::GetShared() {
-    return RuntimeServices::GetCurrent().Get<WorkerPool>();
 }
 
 void WorkerPool::WorkerLoop() {
@@ -64,14 +94,7 @@ void WorkerPool::WorkerLoop() {
         _queue.pop_front();
         ++_busy;
         lock.unlock();
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Worker thread: work failed: ") + e.what());
-        } catch (...) {
-            Log::Error("Worker thread: work failed with an unknown exception");
-        }
-        work = nullptr;  // its captures are released outside the lock
+        RunGuarded(work);  // its captures are released outside the lock
         lock.lock();
         --_busy;
         ++_idle;

@@ -18,10 +18,6 @@ class ComponentRegistry : public TypeRegistry<ComponentInfo> {
 public:
     ComponentRegistry() : TypeRegistry("component") {}
 
-    // The registry of the current run (made when first asked for), which loaders use unless given
-    // another one; outside any runtime, the process's own.
-    [[nodiscard]] static ComponentRegistry& GetCurrent();
-
     template <class T>
     ComponentType<T> Register(std::string name) {
         auto info = std::make_shared<ComponentInfo>();

@@ -18,9 +18,6 @@ class ConfigRegistry : public TypeRegistry<ConfigInfo> {
 public:
     ConfigRegistry() : TypeRegistry("configuration type") {}
 
-    // The registry of the current run, as ComponentRegistry::GetCurrent.
-    [[nodiscard]] static ConfigRegistry& GetCurrent();
-
     template <std::derived_from<ConfigAsset> T>
     ConfigType<T> Register(std::string name) {
         auto info = std::make_shared<ConfigInfo>();

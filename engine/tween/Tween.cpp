@@ -8,9 +8,9 @@
 
 namespace Engine::Tween {
 namespace {
-TweenManager* GetManager() {
-    Runtime* runtime = Runtime::TryGetCurrent();
-    TweenManager* manager = runtime ? runtime->GetSubsystem<TweenManager>() : nullptr;
+// The tweens of the run the object is in.
+TweenManager* GetManager(const GameObject& object) {
+    TweenManager* manager = object.GetScene().GetRuntime().GetSubsystem<TweenManager>();
     if (manager == nullptr) {
         Log::Error("cannot tween: the runtime has no TweenManager");
     }
@@ -20,7 +20,7 @@ TweenManager* GetManager() {
 // The getter and setter of a transform value, reached through its object's handle.
 template <class Get, class Set>
 TweenHandle TransformTween(Transform& target, glm::vec3 to, float seconds, Get get, Set set) {
-    TweenManager* manager = GetManager();
+    TweenManager* manager = GetManager(target.GetGameObject());
     if (manager == nullptr) {
         return {};
     }
@@ -53,23 +53,37 @@ TweenHandle MoveLocal(Transform& target, glm::vec3 to, float seconds) {
         [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); });
 }
 
-TweenHandle Fade(Handle<Object> owner, std::function<float()> get, std::function<void(float)> set,
+TweenHandle Fade(Component& owner, std::function<float()> get, std::function<void(float)> set,
                  float to, float seconds) {
-    TweenManager* manager = GetManager();
+    TweenManager* manager = GetManager(owner.GetGameObject());
     if (manager == nullptr) {
         return {};
     }
-    return manager->To(owner, std::move(get), std::move(set), to, seconds);
+    return manager->To(Handle<Object>(owner), std::move(get), std::move(set), to, seconds);
 }
 
-TweenHandle Fade(Handle<Object> owner, float& alpha, float to, float seconds) {
+TweenHandle Fade(GameObject& owner, std::function<float()> get, std::function<void(float)> set,
+                 float to, float seconds) {
+    TweenManager* manager = GetManager(owner);
+    if (manager == nullptr) {
+        return {};
+    }
+    return manager->To(Handle<Object>(owner), std::move(get), std::move(set), to, seconds);
+}
+
+TweenHandle Fade(Component& owner, float& alpha, float to, float seconds) {
     return Fade(
         owner, [&alpha] { return alpha; }, [&alpha](float value) { alpha = value; }, to, seconds);
 }
 
-void Kill(const Object& owner, bool complete) {
-    Runtime* runtime = Runtime::TryGetCurrent();
-    if (TweenManager* manager = runtime ? runtime->GetSubsystem<TweenManager>() : nullptr) {
+void Kill(const GameObject& owner, bool complete) {
+    if (auto* manager = owner.GetScene().GetRuntime().GetSubsystem<TweenManager>()) {
+        manager->KillTweensOf(owner, complete);
+    }
+}
+
+void Kill(const Component& owner, bool complete) {
+    if (auto* manager = owner.GetRuntime().GetSubsystem<TweenManager>()) {
         manager->KillTweensOf(owner, complete);
     }
 }

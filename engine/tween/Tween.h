@@ -36,14 +36,20 @@ inline TweenHandle MoveLocal(GameObject& target, glm::vec3 to, float seconds) {
     return MoveLocal(target.GetTransform(), to, seconds);
 }
 
-// An alpha (or any float) of a component or object: read through get, written through set, both
-// called only while owner lives.
-TweenHandle Fade(Handle<Object> owner, std::function<float()> get, std::function<void(float)> set,
+// An alpha (or any float) of a component: read through get, written through set, both called only
+// while owner lives.
+TweenHandle Fade(Component& owner, std::function<float()> get, std::function<void(float)> set,
+                 float to, float seconds);
+// The same, owned by an object, so that killing the object's tweens (its transform's among them)
+// ends it too.
+TweenHandle Fade(GameObject& owner, std::function<float()> get, std::function<void(float)> set,
                  float to, float seconds);
 // An alpha stored in the owner itself; the reference is touched only while owner lives.
-TweenHandle Fade(Handle<Object> owner, float& alpha, float to, float seconds);
+TweenHandle Fade(Component& owner, float& alpha, float to, float seconds);
 
-// Kills every tween owned by this object (a transform's tweens are owned by its object).
-void Kill(const Object& owner, bool complete = false);
+// Kills every tween owned by this object or component (a transform's tweens are owned by its
+// object).
+void Kill(const GameObject& owner, bool complete = false);
+void Kill(const Component& owner, bool complete = false);
 
 }  // namespace Engine::Tween

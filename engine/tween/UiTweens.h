@@ -12,7 +12,7 @@ namespace Engine::Tween {
 inline TweenHandle FadeImage(Image& image, float to, float seconds) {
     const Handle<Image> target(image);
     return Fade(
-        target, [target] { return target->color.a; },
+        image, [target] { return target->color.a; },
         [target](float alpha) { target->color.a = alpha; }, to, seconds);
 }
 

@@ -7,7 +7,11 @@
 namespace Engine {
 
 Button* EventSystem::ButtonAt(glm::vec2 screenPoint) {
-    UiRaycast::RaycastAll(screenPoint, _hits);
+    const Scene* scene = GetRuntime().TryGetActiveScene();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    UiRaycast::RaycastAll(*scene, screenPoint, _hits);
     if (_hits.empty()) {
         return nullptr;
     }
@@ -17,14 +21,18 @@ Button* EventSystem::ButtonAt(glm::vec2 screenPoint) {
 }
 
 bool EventSystem::IsPointerOverUi() {
-    UiRaycast::RaycastAll(Input::GetCurrent().GetMousePosition(), _hits);
+    const Scene* scene = GetRuntime().TryGetActiveScene();
+    if (scene == nullptr) {
+        return false;
+    }
+    UiRaycast::RaycastAll(*scene, GetRuntime().GetServices().Get<InputState>().GetMousePosition(),
+                          _hits);
     return !_hits.empty();
 }
 
 void EventSystem::OnFrameBegin() {
-    const InputState& input = Input::GetCurrent();
-    const Runtime* runtime = Runtime::TryGetCurrent();
-    if (!_warnedNoInput && runtime != nullptr && runtime->GetSubsystem<Input>() == nullptr) {
+    const InputState& input = GetRuntime().GetServices().Get<InputState>();
+    if (!_warnedNoInput && GetRuntime().GetSubsystem<Input>() == nullptr) {
         _warnedNoInput = true;
         Log::Warning("the UI event system has no Input subsystem to read: no button is pressed");
     }

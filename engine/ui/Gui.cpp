@@ -1,44 +1,24 @@
 #include "engine/ui/Gui.h"
 
-#include <cstdint>
 #include <string>
 
-#include "engine/core/Time.h"
+#include "engine/core/RuntimeServices.h"
 
-namespace Engine::Gui {
-namespace {
+namespace Engine {
 
-std::vector<GuiLabel>& GetFrame() noexcept {
-    static std::vector<GuiLabel> labels;
-    return labels;
-}
+Gui::Gui(RuntimeServices& services) : _clock(&services.GetClock()) {}
 
-std::uint64_t& GetFrameNumber() noexcept {
-    static std::uint64_t frame = 0;
-    return frame;
-}
-
-}  // namespace
-
-void Label(const Rect& rect, std::string_view text) {
+void Gui::Label(const Rect& rect, std::string_view text) {
     Label(rect, text, glm::vec4(1.0f));
 }
 
-void Label(const Rect& rect, std::string_view text, glm::vec4 color, float fontSize) {
-    const std::uint64_t now = Time::GetFrameCount();
-    if (now != GetFrameNumber()) {
-        GetFrame().clear();
-        GetFrameNumber() = now;
+void Gui::Label(const Rect& rect, std::string_view text, glm::vec4 color, float fontSize) {
+    const std::uint64_t now = _clock->frameCount;
+    if (now != _frame) {
+        _labels.clear();
+        _frame = now;
     }
-    GetFrame().push_back({rect, std::string(text), color, fontSize});
+    _labels.push_back({rect, std::string(text), color, fontSize});
 }
 
-const std::vector<GuiLabel>& GetLabels() noexcept {
-    return GetFrame();
-}
-
-void Clear() noexcept {
-    GetFrame().clear();
-}
-
-}  // namespace Engine::Gui
+}  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
-// Immediate-mode UI: components call these from OnGui, and the renderer draws what was asked for
-// in that frame once the frame's UI pass is over.
+// Immediate-mode UI of one run: components ask for labels from OnGui
+// (`GetServices().Get<Gui>().Label(...)`), and the renderer draws what was asked for in that frame
+// once the frame's UI pass is over.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,14 +12,28 @@
 #include "engine/ui/GuiLabel.h"
 #include "engine/ui/Rect.h"
 
-namespace Engine::Gui {
+namespace Engine {
 
-void Label(const Rect& rect, std::string_view text);
-void Label(const Rect& rect, std::string_view text, glm::vec4 color, float fontSize = 20.0f);
+class RuntimeServices;
+struct FrameClock;
 
-// The labels asked for in the current frame; a label from an earlier frame is dropped as soon as
-// a later frame asks for one, so a run without a renderer keeps only one frame's worth.
-[[nodiscard]] const std::vector<GuiLabel>& GetLabels() noexcept;
-void Clear() noexcept;
+class Gui {
+public:
+    explicit Gui(RuntimeServices& services);
 
-}  // namespace Engine::Gui
+    void Label(const Rect& rect, std::string_view text);
+    void Label(const Rect& rect, std::string_view text, glm::vec4 color, float fontSize = 20.0f);
+
+    // The labels asked for in the run's current frame; a label from an earlier frame is dropped
+    // as soon as a later frame asks for one, so a run without a renderer keeps only one frame's
+    // worth.
+    [[nodiscard]] const std::vector<GuiLabel>& GetLabels() const noexcept { return _labels; }
+    void Clear() noexcept { _labels.clear(); }
+
+private:
+    const FrameClock* _clock;
+    std::vector<GuiLabel> _labels;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace Engine

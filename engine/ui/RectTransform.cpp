@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -24,10 +24,11 @@ struct Placement {
     }
 };
 
-Placement CanvasPlacement(const Canvas* canvas) {
+Placement CanvasPlacement(const Canvas* canvas, const GameObject& object) {
     if (canvas == nullptr) {
-        return {Rect{0.0f, 0.0f, static_cast<float>(Screen::GetWidth()),
-                     static_cast<float>(Screen::GetHeight())}};
+        const ScreenState& screen = object.GetScene().GetServices().GetScreen();
+        return {Rect{0.0f, 0.0f, static_cast<float>(screen.GetWidth()),
+                     static_cast<float>(screen.GetHeight())}};
     }
     const float scale = canvas->GetScaleFactor();
     return {canvas->GetRect(), glm::vec2(0.0f), glm::vec2(scale)};
@@ -39,19 +40,19 @@ Placement ParentPlacement(const GameObject& object) {
     for (const Transform* t = object.GetTransform().GetParent(); t != nullptr; t = t->GetParent()) {
         const GameObject& ancestor = t->GetGameObject();
         if (const auto* canvas = ancestor.GetComponent<Canvas>()) {
-            return CanvasPlacement(canvas);
+            return CanvasPlacement(canvas, object);
         }
         if (const auto* parent = ancestor.GetComponent<RectTransform>()) {
             return Place(*parent);
         }
     }
-    return CanvasPlacement(nullptr);
+    return CanvasPlacement(nullptr, object);
 }
 
 Placement Place(const RectTransform& element) {
     const GameObject& object = element.GetGameObject();
     if (const auto* canvas = object.GetComponent<Canvas>()) {
-        return CanvasPlacement(canvas);
+        return CanvasPlacement(canvas, object);
     }
     const Placement parent = ParentPlacement(object);
     const glm::vec2 parentSize = parent.local.GetSize();

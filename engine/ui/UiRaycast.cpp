@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <tuple>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,18 +25,10 @@ auto FrontKey(const Candidate& c) {
 
 }  // namespace
 
-std::vector<UiRaycast::Hit> UiRaycast::RaycastAll(glm::vec2 screenPoint) {
+std::vector<UiRaycast::Hit> UiRaycast::RaycastAll(const Scene& scene, glm::vec2 screenPoint) {
     std::vector<Hit> hits;
-    RaycastAll(screenPoint, hits);
+    RaycastAll(scene, screenPoint, hits);
     return hits;
-}
-
-void UiRaycast::RaycastAll(glm::vec2 screenPoint, std::vector<Hit>& hits) {
-    hits.clear();
-    const Runtime* runtime = Runtime::TryGetCurrent();
-    if (runtime != nullptr && runtime->TryGetActiveScene() != nullptr) {
-        RaycastAll(*runtime->TryGetActiveScene(), screenPoint, hits);
-    }
 }
 
 void UiRaycast::RaycastAll(const Scene& scene, glm::vec2 screenPoint, std::vector<Hit>& hits) {

@@ -30,10 +30,8 @@ public:
         Handle<Canvas> canvas;
     };
 
-    // Over the open scene; nothing when no scene is open.
-    [[nodiscard]] static std::vector<Hit> RaycastAll(glm::vec2 screenPoint);
+    [[nodiscard]] static std::vector<Hit> RaycastAll(const Scene& scene, glm::vec2 screenPoint);
     // Fills `hits` (cleared first), so a caller can keep one list and spare the allocations.
-    static void RaycastAll(glm::vec2 screenPoint, std::vector<Hit>& hits);
     static void RaycastAll(const Scene& scene, glm::vec2 screenPoint, std::vector<Hit>& hits);
 };
 

@@ -1,12 +1,12 @@
 #include "engine/visuals/GraphicsRegistration.h"
 
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/FieldRange.h"
 #include "engine/visuals/CharacterModel.h"
 #include "engine/visuals/DirectionalLight.h"
 #include "engine/visuals/MeshRenderer.h"
 #include "engine/visuals/SkyRenderer.h"
 #include "engine/visuals/SpriteRenderer.h"
-#include "engine/registry/ComponentRegistry.h"
-#include "engine/registry/FieldRange.h"
 
 namespace Engine {
 namespace {
@@ -18,7 +18,8 @@ constexpr FieldRange kCharacterHeight{0.0, 100.0};
 
 void RegisterGraphicsComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
-        .Enum("mesh", &MeshRenderer::mesh, {"Box", "Sphere", "Capsule", "Cylinder", "Plane"})
+        .Enum("mesh", &MeshRenderer::mesh,
+              {"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Cone", "Torus"})
         .ColourProperty("color", [](MeshRenderer& r, glm::vec4 c) { r.GetMaterial().color = c; })
         .Property<std::string>("shader",
                                [](MeshRenderer& r, std::string s) { r.GetMaterial().shader = s; })

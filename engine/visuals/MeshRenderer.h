@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane };
+// Cone: 2 tall and 1 across along Y, its tip up. Torus: a ring 1 across and 0.3 thick in XZ.
+enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Cone, Torus };
 
 class MeshRenderer : public Component {
 public:

@@ -2,10 +2,17 @@
 
 #include <cstddef>
 
+#if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 namespace Engine {
+
+#if defined(__EMSCRIPTEN__)
+// WebAssembly is one module: no library is ever unloaded.
+void PinLoadedLibraries() {}
+#else
 namespace {
 
 int Pin(dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) {
@@ -23,5 +30,6 @@ int Pin(dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) {
 void PinLoadedLibraries() {
     dl_iterate_phdr(Pin, nullptr);
 }
+#endif
 
 }  // namespace Engine

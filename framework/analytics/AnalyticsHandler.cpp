@@ -1,23 +1,34 @@
 #include "framework/analytics/AnalyticsHandler.h"
 
+#include "engine/platform/AnalyticsSdk.h"
 #include "framework/analytics/VantorStudioProviderV2.h"
 
 namespace Template::Scripts::Analytics {
 
-AnalyticsHandler::AnalyticsHandler() : _provider(std::make_unique<VantorStudioProviderV2>()) {}
+void AnalyticsHandler::Awake() {
+    (void)GetProvider();
+}
+
+IAnalytics& AnalyticsHandler::GetProvider() {
+    if (!_provider) {
+        _provider =
+            std::make_unique<VantorStudioProviderV2>(GetServices().Get<Engine::AnalyticsSdk>());
+    }
+    return *_provider;
+}
 
 void AnalyticsHandler::LevelStart(int index) {
-    _provider->LevelStart(index);
+    GetProvider().LevelStart(index);
     _wasSentFail = false;
 }
 
 void AnalyticsHandler::LevelFinish(int index) {
-    _provider->LevelFinish(index);
+    GetProvider().LevelFinish(index);
     _wasSentFail = false;
 }
 
 void AnalyticsHandler::Restart(int index) {
-    _provider->Restart(index);
+    GetProvider().Restart(index);
     _wasSentFail = false;
 }
 
@@ -26,11 +37,11 @@ void AnalyticsHandler::LevelFail(int index) {
         return;
     }
     _wasSentFail = true;
-    _provider->FailLevel(index);
+    GetProvider().FailLevel(index);
 }
 
 void AnalyticsHandler::CustomEvent(const std::string& id) {
-    _provider->CustomEvent(id);
+    GetProvider().CustomEvent(id);
 }
 
 }  // namespace Template::Scripts::Analytics

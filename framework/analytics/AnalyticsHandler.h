@@ -11,8 +11,9 @@ namespace Template::Scripts::Analytics {
 // The one place where the game reports level events; a level failure is reported once per attempt.
 class AnalyticsHandler : public Engine::Behaviour {
 public:
-    // The provider exists from here on, before any other component can reach this one.
-    AnalyticsHandler();
+    // The provider, on its run's analytics SDK, is made as the handler wakes, or at its first
+    // report if another component reaches it before that.
+    void Awake() override;
 
     void LevelStart(int index);
     void LevelFinish(int index);
@@ -22,6 +23,8 @@ public:
     void CustomEvent(const std::string& id);
 
 private:
+    IAnalytics& GetProvider();
+
     std::unique_ptr<IAnalytics> _provider;
     bool _wasSentFail = false;
 };

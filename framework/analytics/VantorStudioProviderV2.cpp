@@ -1,11 +1,6 @@
 #include "framework/analytics/VantorStudioProviderV2.h"
 
-#include "engine/platform/AnalyticsSdk.h"
-
 namespace Template::Scripts::Analytics {
-
-VantorStudioProviderV2::VantorStudioProviderV2()
-    : VantorStudioProviderV2(Engine::AnalyticsSdk::GetInstance()) {}
 
 VantorStudioProviderV2::VantorStudioProviderV2(Engine::IAnalyticsSdk& sdk) : _sdk(&sdk) {
     if (!_sdk->IsInitialized()) {

@@ -10,8 +10,6 @@ namespace Template::Scripts::Analytics {
 // Turns level and custom events into app events of the analytics SDK.
 class VantorStudioProviderV2 final : public IAnalytics {
 public:
-    // On the process's analytics SDK.
-    VantorStudioProviderV2();
     // Initialises the SDK unless it already is.
     explicit VantorStudioProviderV2(Engine::IAnalyticsSdk& sdk);
 

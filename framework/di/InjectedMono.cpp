@@ -12,7 +12,7 @@ void InjectedMono::DeclareFields(FieldList& fields) {
 }
 
 void InjectedMono::Awake() {
-    MonoDI::Instance().FixDependencies(*this);
+    MonoDI::Instance(GetScene()).FixDependencies(*this);
 }
 
 }  // namespace Template::Scripts::DI

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "framework/di/Find.h"
 #include "framework/di/InjectedMono.h"
 #include "framework/di/SingleMono.h"
@@ -13,24 +13,28 @@
 
 namespace Template::Scripts::DI {
 
-Engine::Handle<MonoDI> MonoDI::_instance;
+namespace {
+// The container a run resolved last; one a run, so that two runs never share a container.
+struct ResolvedContainer {
+    Engine::Handle<MonoDI> instance;
+};
+}  // namespace
 
 MonoDI::MonoDI() = default;
 MonoDI::~MonoDI() = default;
 
-MonoDI& MonoDI::Instance() {
-    Engine::Runtime* runtime = Engine::Runtime::TryGetCurrent();
-    Engine::Scene* scene = runtime != nullptr ? runtime->TryGetActiveScene() : nullptr;
-    MonoDI* current = _instance.Get();
+MonoDI& MonoDI::Instance(Engine::Scene& scene) {
+    Engine::Handle<MonoDI>& resolved = scene.GetServices().Get<ResolvedContainer>().instance;
+    MonoDI* current = resolved.Get();
     // A container of another scene is as good as gone: nothing crosses a scene change.
-    if (current == nullptr || &current->GetScene() != scene) {
-        current = scene != nullptr ? scene->FindObjectOfType<MonoDI>() : nullptr;
+    if (current == nullptr || &current->GetScene() != &scene) {
+        current = scene.FindObjectOfType<MonoDI>();
         if (current == nullptr) {
-            _instance.Reset();
+            resolved.Reset();
             throw Engine::MissingObjectError(
-                "no active MonoDI in the open scene: nothing can be injected");
+                "no active MonoDI in the scene: nothing can be injected");
         }
-        _instance = current;
+        resolved = current;
         current->Init();
     }
     return *current;
@@ -50,7 +54,7 @@ void MonoDI::Init() {
                                "component there instead");
         }
     }
-    for (SingleMono* single : Utils::Find<SingleMono>()) {
+    for (SingleMono* single : Utils::Find<SingleMono>(GetScene())) {
         _toInject.emplace_back(single);
     }
     _signalBus = std::make_unique<Signal::SignalBus>();

@@ -23,9 +23,9 @@ public:
     MonoDI();
     ~MonoDI() override;
 
-    // The open scene's container, resolved and gathered on first use; raises MissingObjectError
-    // when the scene has none.
-    [[nodiscard]] static MonoDI& Instance();
+    // The scene's container, resolved and gathered on first use (the run keeps which one it
+    // resolved); raises MissingObjectError when the scene has none.
+    [[nodiscard]] static MonoDI& Instance(Engine::Scene& scene);
 
     // Injects one component, then queues it for the start passes or, once they ran, starts it.
     void FixDependencies(InjectedMono& injectedMono);
@@ -34,8 +34,6 @@ public:
 
 private:
     void Init();
-
-    static Engine::Handle<MonoDI> _instance;
 
     std::vector<Engine::Handle<Engine::Object>> _toInject;
     GeneralInstaller _generalInstaller;

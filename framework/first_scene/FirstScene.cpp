@@ -25,7 +25,7 @@ Engine::Routine FirstScene::HandOver() {
 }
 
 void FirstScene::VantorV2() {
-    Engine::AnalyticsSdk& analytics = Engine::AnalyticsSdk::GetInstance();
+    Engine::AnalyticsSdk& analytics = GetServices().Get<Engine::AnalyticsSdk>();
     if (analytics.IsInitialized()) {
         analytics.ActivateApp();
     } else {
@@ -38,7 +38,7 @@ void FirstScene::VantorV2() {
     config.sendInBackground = true;
 
     GetScene().CreateObject("AttributionSdk").AddComponent<Engine::AttributionSdkComponent>();
-    Engine::AttributionSdk::GetInstance().Start(config);
+    GetServices().Get<Engine::AttributionSdk>().Start(config);
 }
 
 }  // namespace Template::Scripts::FirstScene

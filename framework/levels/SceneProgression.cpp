@@ -1,8 +1,10 @@
 #include "framework/levels/SceneProgression.h"
 
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/analytics/AnalyticsHandler.h"
 
 namespace Template::Scripts::Levels {
@@ -10,34 +12,26 @@ namespace {
 
 constexpr int kFirstLevelScene = 1;
 
-[[nodiscard]] int GetSceneCount() {
-    return Engine::Runtime::GetCurrent().GetSceneCountInBuildList();
-}
-
-void Load(int buildIndex) {
-    Engine::Runtime::GetCurrent().LoadScene(buildIndex);
-}
-
 }  // namespace
 
 int SceneProgression::CurrentScene() const {
-    return Engine::Prefs::GetInt(CurrentSceneKey, kFirstLevelScene);
+    return GetServices().Get<Engine::PreferenceStore>().GetInt(CurrentSceneKey, kFirstLevelScene);
 }
 
 void SceneProgression::SetCurrentScene(int value) {
-    Engine::Prefs::SetInt(CurrentSceneKey, value);
+    GetServices().Get<Engine::PreferenceStore>().SetInt(CurrentSceneKey, value);
 }
 
 int SceneProgression::TotalFinishedScenes() const {
-    return Engine::Prefs::GetInt(TotalFinishedScenesKey, 1);
+    return GetServices().Get<Engine::PreferenceStore>().GetInt(TotalFinishedScenesKey, 1);
 }
 
 void SceneProgression::SetTotalFinishedScenes(int value) {
-    Engine::Prefs::SetInt(TotalFinishedScenesKey, value);
+    GetServices().Get<Engine::PreferenceStore>().SetInt(TotalFinishedScenesKey, value);
 }
 
 void SceneProgression::KeepCurrentSceneAmongLevels() {
-    const int n = GetSceneCount();
+    const int n = GetRuntime().GetSceneCountInBuildList();
     if (CurrentScene() >= n) {
         SetCurrentScene(n - 1);
     }
@@ -49,35 +43,39 @@ void SceneProgression::KeepCurrentSceneAmongLevels() {
 
 void SceneProgression::LoadNextSceneFromFirstScene() {
     KeepCurrentSceneAmongLevels();
-    Load(CurrentScene());
+    GetRuntime().LoadScene(CurrentScene());
 }
 
 void SceneProgression::LoadNextScene(bool isFinalRandom) {
-    SetTotalFinishedScenes(TotalFinishedScenes() + 1);
+    // Saturates as the money does: a count at the top of the range stays there.
+    const int finished = TotalFinishedScenes();
+    if (finished < std::numeric_limits<int>::max()) {
+        SetTotalFinishedScenes(finished + 1);
+    }
     _analytics->LevelFinish(CurrentScene());
 
     // Never moves back: a stored index already beyond the open scene stays.
-    const int next = Engine::Runtime::GetCurrent().GetActiveScene().GetBuildIndex() + 1;
+    const int next = GetScene().GetBuildIndex() + 1;
     if (CurrentScene() < next) {
         SetCurrentScene(next);
     }
 
-    const int n = GetSceneCount();
+    const int n = GetRuntime().GetSceneCountInBuildList();
     const int current = CurrentScene();
     if (current < n) {
-        Load(current);
+        GetRuntime().LoadScene(current);
     } else if (isFinalRandom) {
         // The index stays at n or above, which marks the random phase for every later level.
-        Load(Engine::Random::Range(kFirstLevelScene, n));
+        GetRuntime().LoadScene(Engine::Random::Range(kFirstLevelScene, n));
     } else {
-        Load(n - 1);
+        GetRuntime().LoadScene(n - 1);
     }
 }
 
 void SceneProgression::ReloadScene() {
     _analytics->Restart(CurrentScene());
     KeepCurrentSceneAmongLevels();
-    Load(CurrentScene());
+    GetRuntime().LoadScene(CurrentScene());
 }
 
 void SceneProgression::DeclareFields(DI::FieldList& fields) {
@@ -86,7 +84,7 @@ void SceneProgression::DeclareFields(DI::FieldList& fields) {
 }
 
 void SceneProgression::OnSyncAfterStart() {
-    if (Engine::Runtime::GetCurrent().GetActiveScene().GetBuildIndex() > 0) {
+    if (GetScene().GetBuildIndex() > 0) {
         _analytics->LevelStart(CurrentScene());
     }
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace Template::Scripts::Monetization {
 namespace {
@@ -16,12 +16,14 @@ int ClampedBalance(std::int64_t value) noexcept {
 
 }  // namespace
 
-MoneySystem::MoneySystem()
-    : _playerMoney(std::max(0, Engine::Prefs::GetInt(PlayerMoneyPrefsId, 0))) {}
+void MoneySystem::Awake() {
+    _playerMoney =
+        std::max(0, GetServices().Get<Engine::PreferenceStore>().GetInt(PlayerMoneyPrefsId, 0));
+}
 
 void MoneySystem::SetPlayerMoney(int value) {
     _playerMoney = std::max(0, value);
-    Engine::Prefs::SetInt(PlayerMoneyPrefsId, _playerMoney);
+    GetServices().Get<Engine::PreferenceStore>().SetInt(PlayerMoneyPrefsId, _playerMoney);
 }
 
 bool MoneySystem::Add(int money) {

@@ -11,8 +11,9 @@ class MoneySystem : public Engine::Behaviour {
 public:
     static constexpr std::string_view PlayerMoneyPrefsId = "PlayerMoney";
 
-    // Loads the stored balance, so that it is there before any other component starts.
-    MoneySystem();
+    // Loads its run's stored balance as it is created, so that it is there before any other
+    // component starts.
+    void Awake() override;
 
     [[nodiscard]] int PlayerMoney() const noexcept { return _playerMoney; }
     // A negative value is stored as 0.
@@ -25,7 +26,7 @@ public:
     [[nodiscard]] bool IsPurchasable(int price) const noexcept { return _playerMoney >= price; }
 
 private:
-    int _playerMoney;
+    int _playerMoney = 0;
 };
 
 }  // namespace Template::Scripts::Monetization

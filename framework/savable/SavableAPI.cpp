@@ -1,5 +1,6 @@
 #include "framework/savable/SavableAPI.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "framework/savable/SavableAPIUtils.h"
@@ -41,7 +42,10 @@ void KeepFirstOfEachId(DataSource& d) {
 }
 
 Engine::IWorkerPool& PoolOf(const SavableOptions& options) {
-    return options.pool != nullptr ? *options.pool : Engine::WorkerPool::GetShared();
+    if (options.pool == nullptr) {
+        throw std::invalid_argument("a savable store needs a worker pool for its saving thread");
+    }
+    return *options.pool;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ namespace Template::Scripts::Savable {
 
 // How the store runs its saving thread. Tests change the defaults.
 struct SavableOptions {
-    Engine::IWorkerPool* pool = nullptr;  // nullptr: Engine::WorkerPool::GetShared()
+    // Runs the saving thread; required (a run's is `services.Get<Engine::WorkerPool>()`).
+    Engine::IWorkerPool* pool = nullptr;
     std::chrono::milliseconds pollInterval = SavableThread::kPollInterval;
 };
 
@@ -32,7 +33,8 @@ class SavableAPI final : public ISavableContainer {
 public:
     // Loads the file (a missing or short file is no failure; any other file-system error while
     // reading is thrown, std::system_error from VarnelReadFileInterface) and starts the saving
-    // thread. `file` (and a pool given in the options) must outlive the store.
+    // thread. `file` and the options' pool must outlive the store; without a pool it throws
+    // std::invalid_argument.
     SavableAPI(SavableContext context, IFileInterface& file, SavableOptions options = {});
     // Disposes.
     ~SavableAPI() override;

@@ -44,6 +44,16 @@ void SavableThread::StartAutoSave() {
         Engine::Log::Warning(refusal);
         return;
     }
+    if (_pool.RunsOnMainLoop()) {
+        try {
+            QueuePass(std::chrono::steady_clock::now());
+        } catch (...) {
+            std::lock_guard lock(_shared->mutex);
+            _shared->isAutoSave = false;
+            throw;
+        }
+        return;
+    }
     try {
         _pool.Run([shared = _shared, this] {
             {
@@ -72,19 +82,41 @@ void SavableThread::AutoSave() {
     std::unique_lock lock(shared.mutex);
     while (shared.isAutoSave) {
         lock.unlock();
-        // The counter first, then the copy of the tables (in WriteFile): a change that lands
-        // during the write is counted above s and caught by the next pass.
-        std::uint64_t s = _container.SavedTimes();
-        if (s > _currentSaveTime) {
-            try {
-                WriteFile();
-            } catch (...) {
-                s = 0;  // written again on the next pass; nothing is logged
-            }
-            _currentSaveTime = s;
-        }
+        SavePass();
         lock.lock();
         shared.wake.wait_for(lock, _pollInterval, [&shared] { return !shared.isAutoSave; });
+    }
+}
+
+void SavableThread::QueuePass(std::chrono::steady_clock::time_point due) {
+    _pool.Run([shared = _shared, this, due] {
+        {
+            std::lock_guard lock(shared->mutex);
+            if (!shared->isAutoSave) {
+                return;  // stopped; `this` may be gone
+            }
+        }
+        auto next = due;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= due) {
+            SavePass();
+            next = now + _pollInterval;
+        }
+        QueuePass(next);
+    });
+}
+
+void SavableThread::SavePass() {
+    // The counter first, then the copy of the tables (in WriteFile): a change that lands during
+    // the write is counted above s and caught by the next pass.
+    std::uint64_t s = _container.SavedTimes();
+    if (s > _currentSaveTime) {
+        try {
+            WriteFile();
+        } catch (...) {
+            s = 0;  // written again on the next pass; nothing is logged
+        }
+        _currentSaveTime = s;
     }
 }
 

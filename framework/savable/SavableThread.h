@@ -22,7 +22,7 @@ public:
     // The file interface, the container and the pool must outlive this object. The pool runs the
     // saving loop; the interval between its passes is 100 ms unless a test asks otherwise.
     SavableThread(SavableContext context, IFileInterface& file, ISavableContainer& container,
-                  Engine::IWorkerPool& pool = Engine::WorkerPool::GetShared(),
+                  Engine::IWorkerPool& pool,
                   std::chrono::milliseconds pollInterval = kPollInterval);
     // Stops the loop and waits for it to leave; makes no write (Dispose does).
     virtual ~SavableThread();
@@ -55,6 +55,11 @@ private:
     };
 
     void AutoSave();
+    // On a pool that runs on the main loop: one pass of the loop when it is due, then hands itself
+    // over again for the next frame, so that the same passes run without a thread.
+    void QueuePass(std::chrono::steady_clock::time_point due);
+    // Writes the file when the container's counter moved past the last write.
+    void SavePass();
     void WriteFile();
     void Stop();
 

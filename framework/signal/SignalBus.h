@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -65,6 +66,10 @@ public:
     // stops it with CollectionModifiedError.
     template <class T>
     SignalBus& Fire(const T& data);
+
+    // Whether a Fire of T now would reach anyone: a live receiver subscribed to T.
+    template <class T>
+    [[nodiscard]] bool HasReceivers() const noexcept;
 
     // Forgets every list of every type; a delivery under way finishes on the list it walks.
     void Clear();
@@ -363,6 +368,18 @@ SignalBus& SignalBus::UnSub(R& receiver, void (R::*method)(Arg)) {
         break;
     }
     return *this;
+}
+
+template <class T>
+bool SignalBus::HasReceivers() const noexcept {
+    const std::size_t index = Detail::recordTypeIndex<T>.load(std::memory_order_relaxed);
+    if (index == 0 || index >= _listCount || !_lists[index]) {
+        return false;
+    }
+    const auto& entries = static_cast<const List<T>&>(*_lists[index]).entries;
+    return std::any_of(entries.begin(), entries.end(), [](const Entry<T>& e) {
+        return e.kind != Kind::Removed && Engine::Detail::IsAlive(e.receiverId);
+    });
 }
 
 // Inlined where it is fired: for a few subscribers a call frame costs as much as the walk itself.

@@ -7,7 +7,7 @@
 
 namespace Template::Scripts::Signal {
 namespace {
-SignalObserver::Hook& GetCurrent() {
+SignalObserver::Hook& GetHook() {
     static SignalObserver::Hook hook;
     return hook;
 }
@@ -18,13 +18,13 @@ std::string FiredSignal::Type() const {
 }
 
 void SignalObserver::Set(Hook hook) {
-    GetCurrent() = std::move(hook);
-    _active = static_cast<bool>(GetCurrent());
+    GetHook() = std::move(hook);
+    _active = static_cast<bool>(GetHook());
 }
 
 void SignalObserver::Notify(const FiredSignal& fired) {
-    if (GetCurrent()) {
-        GetCurrent()(fired);
+    if (GetHook()) {
+        GetHook()(fired);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace Template::Scripts::TimeServices {
 
 void TimeServiceMono::Update() {
-    _timeService.UpdateFromMono(Engine::Time::GetDeltaTime());
+    _timeService.UpdateFromMono(GetServices().GetClock().GetDeltaTime());
 }
 
 }  // namespace Template::Scripts::TimeServices

@@ -10,7 +10,7 @@ void StartMenu::Start() {
 }
 
 void StartMenu::Update() {
-    if (!Engine::Input::GetMouseButtonUp(0)) {
+    if (!GetServices().Get<Engine::InputState>().GetMouseButtonUp(0)) {
         return;
     }
     _signalBus->Fire(OnStartLevel{});

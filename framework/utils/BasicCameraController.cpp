@@ -11,14 +11,14 @@ void BasicCameraController::Start() {
     _tr = &GetTransform();
     // In pixels, unlike every later reading: a pointer held since before the start takes one
     // step against the difference in its first held frame. A press sets it again in fractions.
-    _previousPos = Engine::Input::GetMousePosition();
+    _previousPos = GetServices().Get<Engine::InputState>().GetMousePosition();
 }
 
 void BasicCameraController::Update() {
-    if (Engine::Input::GetMouseButtonDown(0)) {
+    if (GetServices().Get<Engine::InputState>().GetMouseButtonDown(0)) {
         _previousPos = GetMousePos();
     }
-    if (!Engine::Input::GetMouseButton(0)) {
+    if (!GetServices().Get<Engine::InputState>().GetMouseButton(0)) {
         return;
     }
     const glm::vec2 p = GetMousePos();
@@ -27,12 +27,12 @@ void BasicCameraController::Update() {
     v.y = 0.0f;
     const float length = glm::length(v);
     v = length > 1e-5f ? v / length : glm::vec3(0.0f);
-    _tr->Translate(v * (Engine::Time::GetDeltaTime() * Speed));
+    _tr->Translate(v * (GetServices().GetClock().GetDeltaTime() * Speed));
     _previousPos = p;
 }
 
-glm::vec2 BasicCameraController::GetMousePos() noexcept {
-    return InputHelper::InputNormalized::GetMousePos();
+glm::vec2 BasicCameraController::GetMousePos() const {
+    return InputHelper::InputNormalized::GetMousePos(GetServices());
 }
 
 }  // namespace Template::Scripts::Utils

@@ -21,7 +21,7 @@ public:
     void Update() override;
 
     // The pointer position in screen fractions.
-    [[nodiscard]] static glm::vec2 GetMousePos() noexcept;
+    [[nodiscard]] glm::vec2 GetMousePos() const;
 
 private:
     Engine::Transform* _tr = nullptr;

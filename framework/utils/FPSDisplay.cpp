@@ -36,17 +36,18 @@ void FPSDisplay::Start() {
 }
 
 void FPSDisplay::Update() {
-    deltaTime += (Engine::Time::GetUnscaledDeltaTime() - deltaTime) * 0.1f;
+    deltaTime += (GetServices().GetClock().GetUnscaledDeltaTime() - deltaTime) * 0.1f;
 }
 
 void FPSDisplay::OnGui() {
-    const int w = Engine::Screen::GetWidth();
-    const int h = Engine::Screen::GetHeight();
+    const int w = GetServices().GetScreen().GetWidth();
+    const int h = GetServices().GetScreen().GetHeight();
     _fontSize = h * 2 / 100;
     _labelRect = Engine::Rect{0.0f, static_cast<float>(h - _fontSize), static_cast<float>(w),
                               static_cast<float>(_fontSize)};
     _label = FormatLabel(deltaTime);
-    Engine::Gui::Label(_labelRect, _label, kLabelColor, static_cast<float>(_fontSize));
+    GetServices().Get<Engine::Gui>().Label(_labelRect, _label, kLabelColor,
+                                           static_cast<float>(_fontSize));
 }
 
 std::string FPSDisplay::FormatLabel(float deltaTime) {

@@ -5,13 +5,13 @@
 
 using Template::Scripts::Utils::SettingsTemplate::SettingsHandler;
 
-void HapticHandler::Explosion() {
-    if (SettingsHandler::IsHaptic()) {
-        Engine::Haptics::GetShared().Play(Engine::HapticType::HeavyImpact);
+void HapticHandler::Explosion(Engine::RuntimeServices& services) {
+    if (SettingsHandler::IsHaptic(services)) {
+        services.Get<Engine::Haptics>().Play(Engine::HapticType::HeavyImpact);
     }
 }
 
-void HapticHandler::SmallHaptic() {
+void HapticHandler::SmallHaptic(Engine::RuntimeServices& services) {
     // The switch is read as for every haptic, but no light haptic is played.
-    [[maybe_unused]] const bool haptic = SettingsHandler::IsHaptic();
+    [[maybe_unused]] const bool haptic = SettingsHandler::IsHaptic(services);
 }

@@ -1,15 +1,15 @@
 #include "framework/utils/InputNormalized.h"
 
-#include "engine/core/Screen.h"
-#include "engine/input/Input.h"
+#include "engine/core/RuntimeServices.h"
+#include "engine/input/InputState.h"
 
 namespace Template::Scripts::InputHelper {
 
-glm::vec2 InputNormalized::GetMousePos() noexcept {
+glm::vec2 InputNormalized::GetMousePos(Engine::RuntimeServices& services) {
     // The screen is never smaller than one pixel, so this cannot divide by zero.
-    const glm::vec2 screen(static_cast<float>(Engine::Screen::GetWidth()),
-                           static_cast<float>(Engine::Screen::GetHeight()));
-    return Engine::Input::GetMousePosition() / screen;
+    const glm::vec2 screen(static_cast<float>(services.GetScreen().GetWidth()),
+                           static_cast<float>(services.GetScreen().GetHeight()));
+    return services.Get<Engine::InputState>().GetMousePosition() / screen;
 }
 
 }  // namespace Template::Scripts::InputHelper

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/utils/SoundHandler.h"
 #include "framework/utils/UiHelper.h"
 
@@ -57,20 +57,20 @@ void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-bool SettingsHandler::IsHaptic() {
-    return Engine::Prefs::GetInt(HapticId, kHapticOn) != kHapticOff;
+bool SettingsHandler::IsHaptic(Engine::RuntimeServices& services) {
+    return services.Get<Engine::PreferenceStore>().GetInt(HapticId, kHapticOn) != kHapticOff;
 }
 
-void SettingsHandler::SetIsHaptic(bool value) {
-    Engine::Prefs::SetInt(HapticId, value ? kHapticOn : kHapticOff);
+void SettingsHandler::SetIsHaptic(Engine::RuntimeServices& services, bool value) {
+    services.Get<Engine::PreferenceStore>().SetInt(HapticId, value ? kHapticOn : kHapticOff);
 }
 
-bool SettingsHandler::IsSound() {
-    return Engine::Prefs::GetInt(SoundId, kSoundOn) != kSoundOff;
+bool SettingsHandler::IsSound(Engine::RuntimeServices& services) {
+    return services.Get<Engine::PreferenceStore>().GetInt(SoundId, kSoundOn) != kSoundOff;
 }
 
-void SettingsHandler::SetIsSound(bool value) {
-    Engine::Prefs::SetInt(SoundId, value ? kSoundOn : kSoundOff);
+void SettingsHandler::SetIsSound(Engine::RuntimeServices& services, bool value) {
+    services.Get<Engine::PreferenceStore>().SetInt(SoundId, value ? kSoundOn : kSoundOff);
 }
 
 void SettingsHandler::Awake() {
@@ -93,32 +93,32 @@ void SettingsHandler::CloseView() {
 }
 
 void SettingsHandler::UpdateView() {
-    const bool haptic = IsHaptic();
+    const bool haptic = IsHaptic(GetServices());
     SetShown(_hapticOn, !haptic);
     SetShown(_hapticOff, haptic);
-    const bool sound = IsSound();
+    const bool sound = IsSound(GetServices());
     SetShown(_soundOn, !sound);
     SetShown(_soundOff, sound);
 }
 
 void SettingsHandler::OnEnableHaptic() {
-    SetIsHaptic(true);
+    SetIsHaptic(GetServices(), true);
     UpdateView();
 }
 
 void SettingsHandler::OnDisableHaptic() {
-    SetIsHaptic(false);
+    SetIsHaptic(GetServices(), false);
     UpdateView();
 }
 
 void SettingsHandler::OnEnableSound() {
-    SetIsSound(true);
+    SetIsSound(GetServices(), true);
     UpdateView();
 }
 
 void SettingsHandler::OnDisableSound() {
-    SetIsSound(false);
-    SoundHandler::StopAll();
+    SetIsSound(GetServices(), false);
+    SoundHandler::StopAll(GetServices());
     UpdateView();
 }
 
@@ -155,10 +155,10 @@ void SettingsHandler::OpenPrivacyPolicy() {
 }
 
 void SettingsHandler::LateUpdate() {
-    if (!_isOpen || !Engine::Input::GetMouseButtonUp(0)) {
+    if (!_isOpen || !GetServices().Get<Engine::InputState>().GetMouseButtonUp(0)) {
         return;
     }
-    if (!UiHelper::IsOnUi()) {
+    if (!UiHelper::IsOnUi(GetScene())) {
         CloseView();
     }
     UpdateView();

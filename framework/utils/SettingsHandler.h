@@ -33,11 +33,11 @@ public:
     void SetSoundOff(Engine::Handle<Engine::GameObject> control) noexcept { _soundOff = control; }
 
     // Read from the store on every call, so it holds across scenes and restarts.
-    [[nodiscard]] static bool IsHaptic();
-    static void SetIsHaptic(bool value);
+    [[nodiscard]] static bool IsHaptic(Engine::RuntimeServices& services);
+    static void SetIsHaptic(Engine::RuntimeServices& services, bool value);
     // Read from the store on every call, as the haptics switch is.
-    [[nodiscard]] static bool IsSound();
-    static void SetIsSound(bool value);
+    [[nodiscard]] static bool IsSound(Engine::RuntimeServices& services);
+    static void SetIsSound(Engine::RuntimeServices& services, bool value);
 
     // A toggle, for the settings button.
     void OpenView();

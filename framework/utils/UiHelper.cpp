@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/input/Input.h"
+#include "engine/core/RuntimeServices.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
 
 namespace Template::Scripts::Utils {
 
@@ -11,15 +13,16 @@ std::vector<Engine::UiRaycast::Hit>& UiHelper::results() noexcept {
     return shared;
 }
 
-const std::vector<Engine::UiRaycast::Hit>& UiHelper::RaycastMouse() {
+const std::vector<Engine::UiRaycast::Hit>& UiHelper::RaycastMouse(const Engine::Scene& scene) {
     std::vector<Engine::UiRaycast::Hit>& hits = results();
     hits.clear();
-    Engine::UiRaycast::RaycastAll(Engine::Input::GetMousePosition(), hits);
+    Engine::UiRaycast::RaycastAll(
+        scene, scene.GetServices().Get<Engine::InputState>().GetMousePosition(), hits);
     return hits;
 }
 
-bool UiHelper::IsOnUi() {
-    const auto& hits = RaycastMouse();
+bool UiHelper::IsOnUi(const Engine::Scene& scene) {
+    const auto& hits = RaycastMouse(scene);
     return std::any_of(hits.begin(), hits.end(),
                        [](const Engine::UiRaycast::Hit& hit) { return !hit.gameObject.IsNone(); });
 }

@@ -7,6 +7,9 @@ namespace Project::Scripts::BotManagers {
 // How long a bot builds one piece, in seconds.
 class BotConfigs : public Engine::ConfigAsset {
 public:
+    // Beyond it a broken piece as good as never comes back.
+    static constexpr float kMaxRepairTime = 60.0f;
+
     float RepairTime = 2.0f;
 };
 

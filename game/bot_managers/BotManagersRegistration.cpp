@@ -1,6 +1,7 @@
 #include "game/bot_managers/BotManagersRegistration.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -77,7 +78,16 @@ void RegisterBotManagersComponents(Engine::ComponentRegistry& registry) {
 void RegisterBotManagersConfigs(Engine::ConfigRegistry& registry) {
     registry.Register<BotConfigs>("BotConfigs")
         .Field("RepairTime", &BotConfigs::RepairTime)
-        .Require<float>([](float v) { return v >= 0.0f; }, "must be 0 or more");
+        .Require<float>([](float v) { return v >= 0.0f; }, "must be 0 or more")
+        .Check([](const BotConfigs& bots, Engine::CheckReport& report) {
+            if (bots.RepairTime > BotConfigs::kMaxRepairTime) {
+                char text[64];
+                std::snprintf(text, sizeof text, "must be at most %g s, found %g s",
+                              static_cast<double>(BotConfigs::kMaxRepairTime),
+                              static_cast<double>(bots.RepairTime));
+                report.Problem("RepairTime", text);
+            }
+        });
 }
 
 }  // namespace Project::Scripts::BotManagers

@@ -67,14 +67,14 @@ void CameraMovement::EaseOut() noexcept {
 }
 
 void CameraMovement::ReadMouseGesture() {
-    if (!Engine::Input::GetMouseButton(0)) {
+    if (!GetServices().Get<Engine::InputState>().GetMouseButton(0)) {
         EaseOut();
         return;
     }
-    mouse_moves = {Engine::Input::GetAxis("Mouse X"), 0.0f};
-    const glm::vec2 pointer = Engine::Input::GetMousePosition();
-    const auto width = static_cast<float>(Engine::Screen::GetWidth());
-    const auto height = static_cast<float>(Engine::Screen::GetHeight());
+    mouse_moves = {GetServices().Get<Engine::InputState>().GetAxis("Mouse X"), 0.0f};
+    const glm::vec2 pointer = GetServices().Get<Engine::InputState>().GetMousePosition();
+    const auto width = static_cast<float>(GetServices().GetScreen().GetWidth());
+    const auto height = static_cast<float>(GetServices().GetScreen().GetHeight());
     bool rotate = true;
     if (Part_Selected) {
         rotate = pointer.y > height / 3.0f;
@@ -89,13 +89,13 @@ void CameraMovement::ReadMouseGesture() {
 }
 
 void CameraMovement::ReadTouchGesture() {
-    if (Engine::Input::GetTouchCount() != 1) {
+    if (GetServices().Get<Engine::InputState>().GetTouchCount() != 1) {
         EaseOut();
         return;
     }
-    const Engine::Touch touch = Engine::Input::GetTouch(0);
-    const auto width = static_cast<float>(Engine::Screen::GetWidth());
-    const auto height = static_cast<float>(Engine::Screen::GetHeight());
+    const Engine::Touch touch = GetServices().Get<Engine::InputState>().GetTouch(0);
+    const auto width = static_cast<float>(GetServices().GetScreen().GetWidth());
+    const auto height = static_cast<float>(GetServices().GetScreen().GetHeight());
     if (Part_Selected) {
         mouse_moves = touch.deltaPosition / kTouchScale;
         if (touch.position.y > height / 3.0f) {
@@ -121,7 +121,7 @@ void CameraMovement::CameraMainMove() {
     if (!controlActivated) {
         return;
     }
-    if (Engine::Platform::IsPhone()) {
+    if (GetServices().GetScreen().IsPhone()) {
         ReadTouchGesture();
     } else {
         ReadMouseGesture();
@@ -203,9 +203,10 @@ void CameraMovement::CamerPos_Rot() {
     if (!controlActivated) {
         return;
     }
-    if (Engine::Platform::IsPhone() && activateZoom && Engine::Input::GetTouchCount() >= 2) {
-        const Engine::Touch first = Engine::Input::GetTouch(0);
-        const Engine::Touch second = Engine::Input::GetTouch(1);
+    if (GetServices().GetScreen().IsPhone() && activateZoom &&
+        GetServices().Get<Engine::InputState>().GetTouchCount() >= 2) {
+        const Engine::Touch first = GetServices().Get<Engine::InputState>().GetTouch(0);
+        const Engine::Touch second = GetServices().Get<Engine::InputState>().GetTouch(1);
         const float before = glm::distance(first.position - first.deltaPosition,
                                            second.position - second.deltaPosition);
         const float now = glm::distance(first.position, second.position);
@@ -213,7 +214,7 @@ void CameraMovement::CamerPos_Rot() {
         ClampZoom();
     }
     if (activateZoom) {
-        zoom += Engine::Input::GetAxis("Mouse ScrollWheel");
+        zoom += GetServices().Get<Engine::InputState>().GetAxis("Mouse ScrollWheel");
         ClampZoom();
     }
 }

@@ -18,6 +18,15 @@ void CheckWall(const Reparable& wall, Engine::CheckReport& report) {
     if (root.GetComponentsInChildren<ReparableObject>().empty()) {
         report.Problem("", "a wall needs at least one active piece (ReparableObject) below it");
     }
+    // The inner wall's pieces would count in both, and the level could never add them up.
+    for (const Reparable* inner : root.GetComponentsInChildren<Reparable>(true)) {
+        if (inner != &wall) {
+            report.Problem(inner->GetGameObject(), "components",
+                           "a wall inside the wall \"" + root.GetName() +
+                               "\": its pieces would count twice and the level could never be "
+                               "won; move it out");
+        }
+    }
     bool anyPoint = false;
     for (const auto& point : wall.repairPoints) {
         anyPoint = anyPoint || !point.IsNone();

@@ -36,12 +36,12 @@ float MergePitch(int tier) noexcept {
     return std::pow(2.0f, static_cast<float>(std::clamp(tier, 1, 24) - 1) / 12.0f);
 }
 
-void PlayBlast(int tier) {
+void PlayBlast(Engine::RuntimeServices& services, int tier) {
     tier = std::max(tier, 1);
     const int variant = tier <= kLightUpTo ? 1 : (tier <= kMediumUpTo ? 2 : 3);
     const float volume = std::min(0.7f + 0.03f * static_cast<float>(tier), 1.0f);
     const float pitch = std::max(1.06f - 0.02f * static_cast<float>(tier), 0.8f);
-    SoundHandler::Play(std::string(BlastPrefix) + std::to_string(variant), volume, pitch);
+    SoundHandler::Play(services, std::string(BlastPrefix) + std::to_string(variant), volume, pitch);
 }
 
 }  // namespace Project::Scripts::Sound::GameSounds

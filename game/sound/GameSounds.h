@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class RuntimeServices;
+}
+
 namespace Project::Scripts::Sound {
 
 // The names of the game's sounds (the files of assets/sounds without ".wav"), and how a weapon's
@@ -33,7 +37,7 @@ inline constexpr int BreakVariants = 3;
 // A merge rises a semitone with each place of the chain.
 [[nodiscard]] float MergePitch(int tier) noexcept;
 // The blast of a weapon: heavier (a heavier file, lower and louder) further along the chain.
-void PlayBlast(int tier);
+void PlayBlast(Engine::RuntimeServices& services, int tier);
 
 }  // namespace GameSounds
 }  // namespace Project::Scripts::Sound

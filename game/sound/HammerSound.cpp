@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Time.h"
 #include "framework/utils/SoundHandler.h"
 #include "game/sound/GameSounds.h"
@@ -17,13 +18,13 @@ void HammerSound::OnEnable() {
 }
 
 void HammerSound::Update() {
-    _untilNext -= Engine::Time::GetDeltaTime();
+    _untilNext -= GetServices().GetClock().GetDeltaTime();
     if (_untilNext > 0.0f) {
         return;
     }
     _untilNext += std::max(interval, kShortestInterval);
     _untilNext = std::max(_untilNext, 0.0f);
-    SoundHandler::Play(GameSounds::Hammer, volume);
+    SoundHandler::Play(GetServices(), GameSounds::Hammer, volume);
 }
 
 }  // namespace Project::Scripts::Sound

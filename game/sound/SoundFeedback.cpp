@@ -1,5 +1,6 @@
 #include "game/sound/SoundFeedback.h"
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Time.h"
 #include "framework/signal/SignalBus.h"
 #include "framework/utils/SoundHandler.h"
@@ -30,7 +31,7 @@ void SoundFeedback::OnSyncStart() {
 
 void SoundFeedback::OnSyncAfterStart() {
     if (!loop.empty()) {
-        SoundHandler::StartLoop(loop, loopVolume);
+        SoundHandler::StartLoop(GetServices(), loop, loopVolume);
         _loopStarted = true;
     }
 }
@@ -38,13 +39,13 @@ void SoundFeedback::OnSyncAfterStart() {
 void SoundFeedback::OnDestroy() {
     // The loop belongs to its level; every other sound plays on across the scene load.
     if (_loopStarted) {
-        SoundHandler::StopLoop();
+        SoundHandler::StopLoop(GetServices());
     }
 }
 
 void SoundFeedback::LateUpdate() {
     if (_dragEnded && !_dragUsed) {
-        SoundHandler::Play(GameSounds::DropBack, kQuiet);
+        SoundHandler::Play(GetServices(), GameSounds::DropBack, kQuiet);
     }
     _dragEnded = false;
     _dragUsed = false;
@@ -56,7 +57,7 @@ int SoundFeedback::TierOf(const std::string& weapon) const {
 }
 
 void SoundFeedback::OnStartLevel(Template::Scripts::UI::StartMenu::StartMenu::OnStartLevel) {
-    SoundHandler::Play(GameSounds::Start);
+    SoundHandler::Play(GetServices(), GameSounds::Start);
 }
 
 void SoundFeedback::OnClickImage(UI::OnSetClickImageData data) {
@@ -65,7 +66,7 @@ void SoundFeedback::OnClickImage(UI::OnSetClickImageData data) {
     }
     if (data.Set) {
         _dragging = true;
-        SoundHandler::Play(GameSounds::PickUp, kQuiet);
+        SoundHandler::Play(GetServices(), GameSounds::PickUp, kQuiet);
     } else if (data.Clear && _dragging) {
         _dragging = false;
         _dragEnded = true;
@@ -75,17 +76,18 @@ void SoundFeedback::OnClickImage(UI::OnSetClickImageData data) {
 void SoundFeedback::OnFire(System::OnFire data) {
     _dragUsed = true;
     const auto tier = static_cast<float>(TierOf(data.Index));
-    SoundHandler::Play(GameSounds::Launch, 0.8f, 1.1f - 0.02f * tier);
+    SoundHandler::Play(GetServices(), GameSounds::Launch, 0.8f, 1.1f - 0.02f * tier);
 }
 
 void SoundFeedback::OnMerge(System::OnMerge data) {
     _dragUsed = true;
-    SoundHandler::Play(GameSounds::Merge, 0.9f, GameSounds::MergePitch(TierOf(data.Index)));
+    SoundHandler::Play(GetServices(), GameSounds::Merge, 0.9f,
+                       GameSounds::MergePitch(TierOf(data.Index)));
 }
 
 void SoundFeedback::OnWall(General::WallDataR data) {
     if (data.Destroy) {
-        const std::uint64_t frame = Engine::Time::GetFrameCount();
+        const std::uint64_t frame = GetServices().GetClock().GetFrameCount();
         if (frame != _breakFrame) {
             _breakFrame = frame;
             _breaksThisFrame = 0;
@@ -94,16 +96,17 @@ void SoundFeedback::OnWall(General::WallDataR data) {
             return;
         }
         const int variant = _breaks.Next(GameSounds::BreakVariants) + 1;
-        SoundHandler::Play(std::string(GameSounds::BreakPrefix) + std::to_string(variant),
+        SoundHandler::Play(GetServices(),
+                           std::string(GameSounds::BreakPrefix) + std::to_string(variant),
                            kBreakVolume);
     } else if (data.Rebuild) {
-        SoundHandler::Play(GameSounds::Rebuild, kQuiet);
+        SoundHandler::Play(GetServices(), GameSounds::Rebuild, kQuiet);
     }
 }
 
 void SoundFeedback::OnFinish(
     Template::Scripts::UI::WinLose::FinishLevelHandler::FinishSignal data) {
-    SoundHandler::Play(data.IsWin ? GameSounds::Win : GameSounds::Fail);
+    SoundHandler::Play(GetServices(), data.IsWin ? GameSounds::Win : GameSounds::Fail);
 }
 
 }  // namespace Project::Scripts::Sound

@@ -6,7 +6,7 @@
 namespace Project::Scripts::Sound {
 
 void TapSound::Play() {
-    SoundHandler::Play(GameSounds::Tap, 0.7f);
+    SoundHandler::Play(GetServices(), GameSounds::Tap, 0.7f);
 }
 
 }  // namespace Project::Scripts::Sound

@@ -65,7 +65,7 @@ Engine::Routine LevelManager::CheckDestroy() {
     check = false;
     float elapsed = 0.0f;
     while (GetDestroyTime() > elapsed) {
-        elapsed += Engine::Time::GetDeltaTime();
+        elapsed += GetServices().GetClock().GetDeltaTime();
         co_await Engine::NextFrame{};
     }
     _signalBus->Fire(General::OnFinishLevel{false, false});

@@ -1,5 +1,6 @@
 #include "game/system/PlayerInput.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "framework/signal/SignalBus.h"
 #include "framework/utils/UiHelper.h"
@@ -46,9 +47,9 @@ void PlayerInput::Update() {
     if (disabled) {
         return;
     }
-    if (Engine::Input::GetMouseButtonDown(0)) {
+    if (GetServices().Get<Engine::InputState>().GetMouseButtonDown(0)) {
         Press();
-    } else if (Engine::Input::GetMouseButtonUp(0) && gridCell) {
+    } else if (GetServices().Get<Engine::InputState>().GetMouseButtonUp(0) && gridCell) {
         Release();
     }
 }
@@ -79,11 +80,21 @@ void PlayerInput::Release() {
         }
         // The cell it came from, a filling cell or an empty one.
         cell->Reset();
+        cell->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
     } else if (DetectGrid()) {
         cell->Reset();
+        cell->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
+    } else if (!_signalBus->HasReceivers<General::OnFireData>()) {
+        // A throw that nothing launches would vanish: the weapon stays.
+        Engine::Log::Error("PlayerInput: \"" + cell->GetName() +
+                           "\" cannot be launched: the level has no launcher "
+                           "(WeaponsController); it goes back to its cell");
+        cell->Reset();
+        cell->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
     } else {
         const std::string name = cell->GetName();
-        _signalBus->Fire(General::OnFireData{Engine::Input::GetMousePosition(), name});
+        _signalBus->Fire(
+            General::OnFireData{GetServices().Get<Engine::InputState>().GetMousePosition(), name});
         _signalBus->Fire(OnFire{name});
         cell->Clear();
     }
@@ -106,9 +117,11 @@ void PlayerInput::WeaponsMerging(Engine::Handle<GridCell> upCell) {
         up->Clear();
         ClearDragImage();
         up->SetWeapon(merged, false);
+        up->Punch();
         _signalBus->Fire(OnMerge{merged});
     } else {
         dragged->Reset();
+        dragged->SlideHomeFrom(GetServices().Get<Engine::InputState>().GetMousePosition());
         ClearDragImage();
         gridCell.Reset();
     }
@@ -138,8 +151,8 @@ void PlayerInput::SetCameraControl(bool on) const {
     }
 }
 
-GridCell* PlayerInput::GridWeapon() {
-    for (const auto& hit : UiHelper::RaycastMouse()) {
+GridCell* PlayerInput::GridWeapon() const {
+    for (const auto& hit : UiHelper::RaycastMouse(GetScene())) {
         if (hit.tag == kWeaponTag) {
             const Engine::GameObject* object = hit.gameObject.Get();
             return object != nullptr ? object->GetComponent<GridCell>() : nullptr;
@@ -148,8 +161,8 @@ GridCell* PlayerInput::GridWeapon() {
     return nullptr;
 }
 
-bool PlayerInput::DetectGrid() {
-    for (const auto& hit : UiHelper::RaycastMouse()) {
+bool PlayerInput::DetectGrid() const {
+    for (const auto& hit : UiHelper::RaycastMouse(GetScene())) {
         if (hit.tag == kGridTag) {
             return true;
         }

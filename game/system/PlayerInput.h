@@ -32,9 +32,9 @@ protected:
 
 private:
     // The cell under the pointer, or none.
-    [[nodiscard]] static UI::WGrid::GridCell* GridWeapon();
+    [[nodiscard]] UI::WGrid::GridCell* GridWeapon() const;
     // Whether the pointer is over the grid's area.
-    [[nodiscard]] static bool DetectGrid();
+    [[nodiscard]] bool DetectGrid() const;
 
     void Press();
     void Release();

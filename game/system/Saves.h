@@ -12,6 +12,8 @@ class Saves : public Template::Scripts::DI::InjectedMono {
 public:
     static constexpr std::string_view FirstLevelOneKey = "FirstLevelOne";
     static constexpr std::string_view FirstLevelTwoKey = "FirstLevelTwo";
+    // The build index of the first level scene, the only one the lesson runs on.
+    static constexpr int LessonBuildIndex = 1;
 
     [[nodiscard]] bool IsFirstLevelOne() const;
     [[nodiscard]] bool IsFirstLevelTwo() const;

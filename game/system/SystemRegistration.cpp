@@ -1,6 +1,7 @@
 #include "game/system/SystemRegistration.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "engine/registry/ComponentRegistry.h"
@@ -8,11 +9,22 @@
 #include "game/camera/CameraMovement.h"
 #include "game/system/Configs.h"
 #include "game/system/LevelManager.h"
+#include "game/system/LevelRules.h"
 #include "game/system/PlayerInput.h"
 #include "game/system/Saves.h"
 #include "game/weapon/Weapon.h"
 
 namespace Project::Scripts::System {
+namespace {
+
+// "60 s", "1e+09 s".
+std::string Seconds(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
 
 void RegisterSystemComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Configs>("Configs")
@@ -35,7 +47,7 @@ void RegisterSystemComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Saves>("Saves")
         .Action("FirstLevelOneFinished", [](Saves& s) { s.FirstLevelOneFinished(); })
         .Action("FirstLevelTwoFinished", [](Saves& s) { s.FirstLevelTwoFinished(); });
-    registry.Register<LevelManager>("LevelManager");
+    registry.Register<LevelManager>("LevelManager").Check(CheckLevel);
     registry.Register<PlayerInput>("PlayerInput").Field("cameraMove", &PlayerInput::cameraMove);
 }
 
@@ -78,6 +90,16 @@ void RegisterSystemConfigs(Engine::ConfigRegistry& registry) {
         .Check([](const Data::Configs& level, Engine::CheckReport& report) {
             if (level.weaponToAdd == nullptr) {
                 report.Problem("weaponToAdd", "must name the weapon the level supplies");
+            }
+            if (level.weaponInterval > Data::Configs::kMaxWeaponInterval) {
+                report.Problem("weaponInterval", "must be at most " +
+                                                     Seconds(Data::Configs::kMaxWeaponInterval) +
+                                                     ", found " + Seconds(level.weaponInterval));
+            }
+            if (level.destroyTime > Data::Configs::kMaxDestroyTime) {
+                report.Problem("destroyTime", "must be at most " +
+                                                  Seconds(Data::Configs::kMaxDestroyTime) +
+                                                  ", found " + Seconds(level.destroyTime));
             }
         });
     registry.Register<Data::GeneralConfigs>("GeneralConfigs")

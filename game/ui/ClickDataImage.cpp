@@ -44,7 +44,7 @@ void ClickDataImage::SetImageData(OnSetClickImageData obj) {
 
 Engine::Routine ClickDataImage::FollowMouse() {
     while (true) {
-        PlaceAt(Engine::Input::GetMousePosition());
+        PlaceAt(GetServices().Get<Engine::InputState>().GetMousePosition());
         co_await Engine::NextFrame{};
     }
 }

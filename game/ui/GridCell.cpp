@@ -6,12 +6,21 @@
 #include "engine/core/Transform.h"
 #include "game/system/Configs.h"
 #include "game/system/WeaponName.h"
+#include "game/ui/CellBurst.h"
+#include "game/ui/ScalePop.h"
+#include "game/ui/UiPlacement.h"
 
 namespace Project::Scripts::UI::WGrid {
 namespace {
 
 // A weapon's pictures are drawn this much larger than their own size.
 constexpr float kPictureScale = 1.4f;
+constexpr float kSlideSeconds = 0.22f;
+
+Engine::GameObject* ObjectOf(const Engine::Handle<Engine::Image>& image) {
+    Engine::Image* i = image.Get();
+    return i != nullptr ? &i->GetGameObject() : nullptr;
+}
 
 void Show(const Engine::Handle<Engine::Image>& image, bool shown) {
     if (Engine::Image* i = image.Get()) {
@@ -84,10 +93,53 @@ void GridCell::SetWeapon(const std::string& index, bool first) {
     ShowPicture(fSprite, fSpriteR, weapon->Sprite);
     free = false;
     _ready = false;
+    PopIn();
     _fillUp = StartRoutine(EnableAfterTime(first));
 }
 
+void GridCell::PopIn() {
+    for (const auto* image : {&bGSprite, &fSprite}) {
+        if (Engine::GameObject* object = ObjectOf(*image)) {
+            UI::ScalePop::PopIn(*object);
+        }
+    }
+}
+
+void GridCell::FinishAnimations() {
+    for (const auto* image : {&bGSprite, &fSprite}) {
+        if (Engine::GameObject* object = ObjectOf(*image)) {
+            UI::ScalePop::Finish(*object);
+        }
+    }
+}
+
+void GridCell::Punch() {
+    for (const auto* image : {&bGSprite, &fSprite}) {
+        if (Engine::GameObject* object = ObjectOf(*image)) {
+            UI::ScalePop::Punch(*object);
+        }
+    }
+    for (auto* burst : GetGameObject().GetComponentsInChildren<UI::CellBurst>(true)) {
+        burst->Play();
+    }
+}
+
+void GridCell::SlideHomeFrom(glm::vec2 screenPoint) {
+    Engine::GameObject* picture = ObjectOf(fSprite);
+    if (picture == nullptr || !UI::ScalePop::CanTween(*picture)) {
+        return;
+    }
+    UI::ScalePop::Finish(*picture);
+    const std::optional<glm::vec2> home = UI::UiPlacement::GetScreenPointOf(*picture);
+    if (!home) {
+        return;
+    }
+    UI::UiPlacement::PlaceAt(*picture, screenPoint);
+    UI::UiPlacement::MoveTo(*picture, *home, kSlideSeconds).SetEase(Engine::Ease::OutCubic);
+}
+
 std::shared_ptr<const Engine::Picture> GridCell::GetWeapon() {
+    FinishAnimations();
     Show(fSprite, false);
     _ready = false;
     return _sprite;
@@ -100,6 +152,7 @@ void GridCell::Reset() {
 
 void GridCell::Clear() {
     StopFillUp();
+    FinishAnimations();
     ShowAll(false);
     _sprite = nullptr;
     free = true;
@@ -115,7 +168,7 @@ Engine::Routine GridCell::EnableAfterTime(bool first) {
     }
     float remaining = WeaponInterval();
     while (remaining > 0.0f) {
-        remaining -= Engine::Time::GetDeltaTime();
+        remaining -= GetServices().GetClock().GetDeltaTime();
         SetFills(1.0f - remaining / WeaponInterval());
         co_await Engine::NextFrame{};
     }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/decoders/Picture.h"
+#include <glm/glm.hpp>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/decoders/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,6 +40,12 @@ public:
     // Empties the cell, whatever it held.
     void Clear();
 
+    // Shows a merge made in the cell: its weapon punches out and its bursts (a glow behind it, a
+    // ring over it) play.
+    void Punch();
+    // Shows a weapon dropped back: its picture glides from the screen point home.
+    void SlideHomeFrom(glm::vec2 screenPoint);
+
     // The weapon in the cell: "None" once cleared, empty before the cell was ever set or cleared.
     [[nodiscard]] const std::string& GetName() const noexcept { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -60,6 +68,8 @@ private:
     void SetFills(float amount);
     void ShowAll(bool shown);
     void StopFillUp();
+    void PopIn();
+    void FinishAnimations();
 
     Engine::Handle<Engine::RectTransform> bgSpriteR;
     Engine::Handle<Engine::RectTransform> fSpriteR;

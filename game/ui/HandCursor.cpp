@@ -19,20 +19,20 @@ void HandCursor::OnEnable() {
 }
 
 void HandCursor::Update() {
-    if (Engine::Input::GetMouseButtonDown(0)) {
+    if (GetServices().Get<Engine::InputState>().GetMouseButtonDown(0)) {
         Click();
     }
     Engine::GameObject* cursor = handCursor.Get();
     if (cursor == nullptr) {
         return;
     }
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Space)) {
+    if (GetServices().Get<Engine::InputState>().GetKeyDown(Engine::KeyCode::Space)) {
         cursor->SetActive(false);
     }
-    if (Engine::Input::GetKeyUp(Engine::KeyCode::Space)) {
+    if (GetServices().Get<Engine::InputState>().GetKeyUp(Engine::KeyCode::Space)) {
         cursor->SetActive(true);
     }
-    UiPlacement::PlaceAt(*cursor, Engine::Input::GetMousePosition());
+    UiPlacement::PlaceAt(*cursor, GetServices().Get<Engine::InputState>().GetMousePosition());
 }
 
 void HandCursor::Click() {

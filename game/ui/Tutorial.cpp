@@ -108,7 +108,7 @@ Engine::Routine Tutorial::ShowFire() {
         ClickDown();
         co_await Engine::WaitForSeconds{kPressSeconds};
         // Seen anew each round, so that the hand follows the bar while the camera turns.
-        if (const Engine::Camera* camera = Engine::Camera::GetMain()) {
+        if (const Engine::Camera* camera = Engine::Camera::GetMain(GetScene())) {
             const glm::vec3 point = camera->WorldToScreenPoint(*aim);
             MoveHandTo(glm::vec2(point), kFireMoveSeconds);
         }

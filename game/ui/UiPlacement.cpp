@@ -42,7 +42,7 @@ std::optional<glm::vec2> UiPlacement::GetScreenPointOf(const Engine::GameObject&
     if (const auto* layout = object.GetComponent<Engine::RectTransform>()) {
         return PivotOnScreen(*layout);
     }
-    if (const Engine::Camera* camera = Engine::Camera::GetMain()) {
+    if (const Engine::Camera* camera = Engine::Camera::GetMain(object.GetScene())) {
         const glm::vec3 point = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
         return glm::vec2(point.x, point.y);
     }
@@ -74,8 +74,7 @@ Engine::TweenHandle UiPlacement::MoveTo(Engine::GameObject& element, glm::vec2 s
     if (!position) {
         return {};
     }
-    Engine::Runtime* runtime = Engine::Runtime::TryGetCurrent();
-    auto* tweens = runtime != nullptr ? runtime->GetSubsystem<Engine::TweenManager>() : nullptr;
+    auto* tweens = element.GetScene().GetRuntime().GetSubsystem<Engine::TweenManager>();
     if (tweens == nullptr) {
         Engine::Log::Error("cannot move \"" + element.GetName() +
                            "\": the runtime has no TweenManager");

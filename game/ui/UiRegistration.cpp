@@ -6,6 +6,7 @@
 #include "engine/registry/CheckReport.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "game/ui/BackUiColor.h"
+#include "game/ui/CellBurst.h"
 #include "game/ui/ClickDataImage.h"
 #include "game/ui/GameUi.h"
 #include "game/ui/GridCell.h"
@@ -58,6 +59,7 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
         .Field("bGSprite", &GridCell::bGSprite)
         .Field("fSprite", &GridCell::fSprite)
         .Field("level", &GridCell::level);
+    registry.Register<CellBurst>("CellBurst");
     registry.Register<GameUi>("GameUi")
         .Field("view", &GameUi::view)
         .Field("gridCells", &GameUi::_gridCells)

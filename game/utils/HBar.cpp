@@ -15,7 +15,7 @@ namespace Project::Scripts::Utils {
 
 void HBar::OnSyncStart() {
     _signalBus->Sub(*this, &HBar::AddWallPieces);
-    camera = Engine::Camera::GetMain();
+    camera = Engine::Camera::GetMain(GetScene());
     if (const Engine::SpriteRenderer* bar = barr.Get()) {
         currX = targetX = bar->size.x;
     }
@@ -29,7 +29,7 @@ void HBar::Update() {
     if (const Engine::Camera* cam = camera.Get()) {
         bar->GetTransform().LookAt(cam->GetTransform().GetPosition());
     }
-    const float factor = std::clamp(2.0f * Engine::Time::GetDeltaTime(), 0.0f, 1.0f);
+    const float factor = std::clamp(2.0f * GetServices().GetClock().GetDeltaTime(), 0.0f, 1.0f);
     currX = glm::mix(currX, targetX, factor);
     bar->size = MCorvelUtils::ExtensionMethods::VectorExtensionMethods::SetX(bar->size, currX);
 }

@@ -23,7 +23,7 @@ public:
     void AddWallPieces(General::WallDataR wallDataR);
     void SetSliderData();
 
-    [[nodiscard]] float GetCurrentWidth() const noexcept { return currX; }
+    [[nodiscard]] float GetShownWidth() const noexcept { return currX; }
     [[nodiscard]] float GetTargetWidth() const noexcept { return targetX; }
 
     void Update() override;

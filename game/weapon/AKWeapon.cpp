@@ -9,7 +9,7 @@ namespace Project::Scripts {
 void AKWeapon::Fire() {
     // The level checker reports a gun without muzzle or bullet; a shot without them is skipped.
     Engine::GameObject* muzzle = firePoint.Get();
-    const Engine::Camera* camera = Engine::Camera::GetMain();
+    const Engine::Camera* camera = Engine::Camera::GetMain(GetScene());
     if (muzzle == nullptr || !bullet || camera == nullptr) {
         return;
     }

@@ -1,14 +1,17 @@
 #include "game/weapon/Weapon.h"
 
+#include "game/weapon/ProjectileModel.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/registry/CheckReport.h"
 #include "extensions/ComponentExtensionMethods.h"
 #include "framework/utils/HapticHandler.h"
@@ -25,6 +28,18 @@ constexpr float kExplosionLifetime = 5.0f;
 
 }  // namespace
 
+void Weapon::Start() {
+    _launchedFrom = GetTransform().GetPosition();
+}
+
+void Weapon::FixedUpdate() {
+    // Past the aim's reach nothing is left to strike: a throw into the sky or off the ground's
+    // edge would otherwise fall for ever.
+    if (glm::length(GetTransform().GetPosition() - _launchedFrom) > kReach) {
+        GetScene().Destroy(GetGameObject());
+    }
+}
+
 void Weapon::OnContactBegin(const Engine::Contact& contact) {
     const Engine::Component* collider = contact.collider.Get();
     if (collider == nullptr ||
@@ -40,14 +55,17 @@ void Weapon::Blast() {
     if (Explosion) {
         Engine::GameObject& effect =
             scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        HapticHandler::Explosion();
-        Sound::GameSounds::PlayBlast(Tier);
+        HapticHandler::Explosion(GetServices());
+        Sound::GameSounds::PlayBlast(GetServices(), Tier);
         scene.Destroy(effect, kExplosionLifetime);
+        _blastEffect = Engine::Handle<Engine::GameObject>(&effect);
     }
     // Handles, because a break may set off the end of the level and whatever that does.
     std::vector<Engine::Handle<Engine::Collider>> found;
-    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(position, Radius)) {
-        found.emplace_back(collider);
+    if (auto* world = GetRuntime().GetSubsystem<Engine::PhysicsWorld>()) {
+        for (Engine::Collider* collider : world->OverlapSphere(position, Radius)) {
+            found.emplace_back(collider);
+        }
     }
     for (const Engine::Handle<Engine::Collider>& handle : found) {
         Engine::Collider* collider = handle.Get();
@@ -55,10 +73,23 @@ void Weapon::Blast() {
             continue;
         }
         // Anything the blast reaches becomes a piece; under a wall it then breaks like one.
+        Engine::GameObject& piece = collider->GetGameObject();
+        const bool whole = piece.IsActiveSelf();
         ComponentExtensionMethods::GetOrAddComponent<General::ReparableObject>(*collider).AddDamage(
             Damage);
+        if (whole && !piece.IsActiveSelf()) {
+            _brokenPieces.emplace_back(&piece);
+        }
     }
-    GetGameObject().SetActive(false);
+    if (ProjectileModel* model = _model.Get()) {
+        model->OnBlast(*this);
+    }
+    // Spent: nothing of it is seen or touched again, and a long level must not pile them up.
+    GetScene().Destroy(GetGameObject());
+}
+
+void Weapon::SetModel(ProjectileModel& model) {
+    _model = Engine::Handle<ProjectileModel>(model);
 }
 
 void CheckProjectileTemplate(const Data::WeaponCreate& weapon, Engine::CheckReport& report) {

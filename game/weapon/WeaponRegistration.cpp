@@ -5,6 +5,8 @@
 #include "engine/registry/CheckReport.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "game/weapon/AKWeapon.h"
+#include "game/weapon/ChunkPool.h"
+#include "game/weapon/ProjectileModel.h"
 #include "game/weapon/Weapon.h"
 #include "game/weapon/WeaponsController.h"
 
@@ -44,6 +46,15 @@ void RegisterWeaponComponents(Engine::ComponentRegistry& registry) {
         .Require<float>([](float v) { return v >= 0.0f; }, "must be 0 or more")
         .Field("Damage", &Weapon::Damage)
         .Require<float>([](float v) { return v >= 0.0f; }, "must be 0 or more");
+    registry.Register<ProjectileModel>("ProjectileModel")
+        .Field("flightTime", &ProjectileModel::flightTime)
+        .Require<float>([](float v) { return v >= 0.0f && v <= 10.0f; }, "must be 0 to 10 seconds")
+        .Field("arcHeight", &ProjectileModel::arcHeight)
+        .Field("spin", &ProjectileModel::spin)
+        .Field("tier", &ProjectileModel::tier)
+        .Require<int>([](int v) { return v >= 1 && v <= 11; }, "must be 1 to 11")
+        .Field("impact", &ProjectileModel::impact);
+    registry.Register<ChunkPool>("ChunkPool");
 }
 
 }  // namespace Project::Scripts::Weapon

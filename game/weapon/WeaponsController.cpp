@@ -6,8 +6,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/signal/SignalBus.h"
 #include "game/system/Configs.h"
@@ -45,14 +46,16 @@ void WeaponsController::Fire(General::OnFireData data) {
         RefuseLaunch(data.name, "the weapon has no projectile template");
         return;
     }
-    const Engine::Camera* camera = Engine::Camera::GetMain();
+    const Engine::Camera* camera = Engine::Camera::GetMain(GetScene());
     if (camera == nullptr) {
         RefuseLaunch(data.name, "the scene has no main camera to aim with");
         return;
     }
 
     const Engine::Ray ray = camera->ScreenPointToRay(data.mouseScreenPos);
-    const std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(ray, kAimDistance);
+    auto* world = GetRuntime().GetSubsystem<Engine::PhysicsWorld>();
+    const std::optional<Engine::RaycastHit> hit =
+        world != nullptr ? world->Raycast(ray, kAimDistance) : std::nullopt;
     // Past everything within reach, the throw still goes toward the finger.
     const glm::vec3 aim = hit ? hit->point : ray.GetPoint(kAimDistance);
 

@@ -12,9 +12,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Screen.h"
 #include "engine/platform/AnalyticsSdk.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/registry/ComponentRegistry.h"
 
 namespace fs = std::filesystem;
@@ -38,11 +37,12 @@ struct FrameCounter : Engine::Behaviour {
     std::vector<bool> phones;
     bool knowsDial = false;
     void Update() override {
-        Engine::Prefs::SetInt("Frames", Engine::Prefs::GetInt("Frames") + 1);
-        widths.push_back(Engine::Screen::GetWidth());
-        phones.push_back(Engine::Platform::IsPhone());
-        knowsDial = Engine::ComponentRegistry::GetCurrent().Contains("Dial");
-        Engine::AnalyticsSdk::GetInstance().LogAppEvent("frame", std::nullopt, {});
+        auto& prefs = GetServices().Get<Engine::PreferenceStore>();
+        prefs.SetInt("Frames", prefs.GetInt("Frames") + 1);
+        widths.push_back(GetServices().GetScreen().GetWidth());
+        phones.push_back(GetServices().GetScreen().IsPhone());
+        knowsDial = GetServices().Get<Engine::ComponentRegistry>().Contains("Dial");
+        GetServices().Get<Engine::AnalyticsSdk>().LogAppEvent("frame", std::nullopt, {});
     }
 };
 struct Dial : Engine::Behaviour {};
@@ -88,13 +88,8 @@ TEST(TwoRuntimes, SteppingAlternatelyEachSeesOnlyItsOwnPrefsRegistriesScreenAndO
     EXPECT_FALSE(inB.knowsDial);
     EXPECT_EQ(a.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls().size(), 3u);
     EXPECT_EQ(b.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls().size(), 6u);
-    {
-        // Between frames, what is said goes to the runtime in scope, else to the newest.
-        Engine::Runtime::CurrentScope scope(a);
-        EXPECT_EQ(Engine::Prefs::GetInt("Frames"), 3);
-        EXPECT_EQ(Engine::Screen::GetWidth(), 800);
-    }
-    EXPECT_EQ(Engine::Prefs::GetInt("Frames"), 6);
+    EXPECT_EQ(a.GetServices().Get<Engine::PreferenceStore>().GetInt("Frames"), 3);
+    EXPECT_EQ(b.GetServices().Get<Engine::PreferenceStore>().GetInt("Frames"), 6);
     EXPECT_EQ(a.GetServices().GetObjects().GetLiveCount(), 2u);
     EXPECT_EQ(b.GetServices().GetObjects().GetLiveCount(), 2u);
     EXPECT_EQ(handleA.Get(), &inA);
@@ -105,7 +100,7 @@ TEST(TwoRuntimes, ARuntimeThatEndsTakesItsObjectsAndLeavesTheOtherAlone) {
     Engine::Runtime b;
     Engine::GameObject& inA = a->OpenEmptyScene().CreateObject("Gone");
     Engine::GameObject& inB = b.OpenEmptyScene().CreateObject("Kept");
-    // Made while b is the newest, the object still belongs to a's run, as its scene does.
+    // Made after b, the object still belongs to a's run, as its scene does.
     Engine::Behaviour& partOfA = inA.AddComponent<Dial>();
     const Engine::Handle<Engine::GameObject> toA(inA);
     const Engine::Handle<Engine::Behaviour> toPartOfA(partOfA);

@@ -23,7 +23,9 @@ TEST(InputExtensionMethods, GetDragDirectionGivesTheSignOfEachAxisFromTheClickPo
         {{200, 400}, {0, -1}}, {{150, 300}, {1, 0}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InputExtensionMethods::GetDragDirection(c.click), c.expected)
+        EXPECT_EQ(InputExtensionMethods::GetDragDirection(
+                      c.click, runtime.GetServices().Get<Engine::InputState>()),
+                  c.expected)
             << c.click.x << ", " << c.click.y;
     }
 }

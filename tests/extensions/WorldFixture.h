@@ -1,6 +1,5 @@
 #pragma once
-// A scene with a physics world, scripted input and a 1080 × 1920 screen; restores the screen and
-// platform afterwards.
+// A scene with a physics world, scripted input and a 1080 × 1920 screen.
 
 #include <string>
 
@@ -16,11 +15,7 @@ class WorldFixture : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.02f;
 
-    WorldFixture() { Engine::Screen::SetSize(1080, 1920); }
-    ~WorldFixture() override {
-        Engine::Screen::SetSize(_width, _height);
-        Engine::Platform::SetKind(_kind);
-    }
+    WorldFixture() { runtime.GetServices().GetScreen().SetSize(1080, 1920); }
 
     void Steps(int count) { runtime.RunFrames(count, kStep); }
 
@@ -37,9 +32,6 @@ protected:
     Engine::Scene& scene = runtime.OpenEmptyScene();
 
 private:
-    int _width = Engine::Screen::GetWidth();
-    int _height = Engine::Screen::GetHeight();
-    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };
 
 // Whether two rotations turn alike (q and -q are the same turn).

@@ -70,7 +70,7 @@ void BotBuilding::StateUpdate() {
             StateMachine->SetState(States::Walking);
         }
     }
-    buildTime += Engine::Time::GetDeltaTime();
+    buildTime += GetServices().GetClock().GetDeltaTime();
 }
 
 void BotBuilding::StateExit() {

@@ -19,7 +19,7 @@ void BotLooking::StateUpdate() {
     if (stateTime > kLookTime) {
         StateMachine->SetState(States::Walking);
     } else {
-        stateTime += Engine::Time::GetDeltaTime();
+        stateTime += GetServices().GetClock().GetDeltaTime();
     }
 }
 

@@ -53,7 +53,7 @@ void BotState::TurnTowards(glm::vec3 direction, float offsetDegrees, bool keepTi
     const glm::vec3 wanted =
         keepTilt ? MCorvelUtils::ExtensionMethods::VectorExtensionMethods::SetY(own, yaw)
                  : glm::vec3(0.0f, yaw, 0.0f);
-    const float share = std::clamp(Engine::Time::GetDeltaTime() * kTurnRate, 0.0f, 1.0f);
+    const float share = std::clamp(GetServices().GetClock().GetDeltaTime() * kTurnRate, 0.0f, 1.0f);
     self.SetRotation(
         glm::slerp(self.GetRotation(), Engine::Transform::FromEulerAngles(wanted), share));
 }

@@ -14,7 +14,7 @@ void Fire::Enter() {
     Agent->isStopped = true;
     SetAnimation(AnimationState::Fire);
     WaitSystem->WaitRoutine(1.0f, this, [this] { SetAnimation(AnimationState::Fire); });
-    camera = Engine::Camera::GetMain();
+    camera = Engine::Camera::GetMain(GetScene());
 }
 
 void Fire::StateUpdate() {
@@ -28,7 +28,7 @@ void Fire::StateUpdate() {
         }
         fireTime = 0.0f;
     }
-    fireTime += Engine::Time::GetDeltaTime();
+    fireTime += GetServices().GetClock().GetDeltaTime();
 }
 
 void Fire::StateExit() {

@@ -59,7 +59,8 @@ TEST(LevelChecker, RefusesBadArgumentsSayingWhatIsWrong) {
         const char* arguments;
         const char* said;
     };
-    const Case cases[] = {{"--colour", "unexpected argument '--colour'"},
+    const Case cases[] = {{"--colour", "wallsmash-check: unknown option '--colour' (see --help)"},
+                          {"stray", "unexpected argument 'stray'"},
                           {"--assets", "--assets needs a value"}};
     for (const Case& c : cases) {
         CheckerRun run = Check(c.arguments, true);

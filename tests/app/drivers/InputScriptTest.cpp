@@ -39,15 +39,17 @@ TEST(InputScript, ReportsEachBadLineWithItsNumberAndKeepsTheRest) {
 }
 
 TEST(InputScript, ReplaysEventsAtTheirTimesAndAimsAtTargetsWhenDue) {
-    Engine::Screen::SetSize(1080, 1920);
     InputScript script = InputScript::Parse(
         "{\"t\": 0.5, \"type\": \"up\", \"target\": \"Canvas/Start\"}\n"
         "{\"t\": 0.25, \"type\": \"down\", \"target\": \"Canvas/Start\"}\n"
         "{\"t\": 0.75, \"type\": \"key\", \"key\": \"space\", \"down\": true}\n");
     ASSERT_TRUE(script.errors.empty());
-    Engine::Runtime rt;
+    Engine::RuntimeSettings portrait;
+    portrait.screenWidth = 1080;
+    portrait.screenHeight = 1920;
+    Engine::Runtime rt(portrait);
     auto& input = rt.AddSubsystem<Engine::Input>(
-        std::make_unique<Wallsmash::InputScriptBackend>(std::move(script)));
+        std::make_unique<Wallsmash::InputScriptBackend>(std::move(script), rt));
     (void)input;
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::GameObject& canvas = scene.CreateObject("Canvas");
@@ -63,11 +65,11 @@ TEST(InputScript, ReplaysEventsAtTheirTimesAndAimsAtTargetsWhenDue) {
     glm::vec2 downAt{0.0f};
     for (int frame = 1; frame <= 60; ++frame) {
         rt.Step(1.0f / 60.0f);
-        if (Engine::Input::GetMouseButtonDown(0)) {
+        if (rt.GetServices().Get<Engine::InputState>().GetMouseButtonDown(0)) {
             downFrame = frame;
-            downAt = Engine::Input::GetMousePosition();
+            downAt = rt.GetServices().Get<Engine::InputState>().GetMousePosition();
         }
-        if (Engine::Input::GetMouseButtonUp(0)) {
+        if (rt.GetServices().Get<Engine::InputState>().GetMouseButtonUp(0)) {
             upFrame = frame;
         }
     }
@@ -75,5 +77,5 @@ TEST(InputScript, ReplaysEventsAtTheirTimesAndAimsAtTargetsWhenDue) {
     EXPECT_EQ(upFrame, 30);
     EXPECT_NEAR(downAt.x, 540.0f, 0.5f);
     EXPECT_NEAR(downAt.y, 480.0f, 0.5f);
-    EXPECT_TRUE(Engine::Input::GetKey(Engine::KeyCode::Space));
+    EXPECT_TRUE(rt.GetServices().Get<Engine::InputState>().GetKey(Engine::KeyCode::Space));
 }

@@ -69,6 +69,7 @@ std::vector<std::string> PrintedFields(const std::function<void(SignalBus&)>& fi
 
 TEST(SignalJson, PrintsFieldsInTheRecordsOrderWithReferencesAsPaths) {
     Engine::Runtime rt;
+    Engine::ObjectRegistry::Scope ids(rt.GetServices().GetObjects());  // for the buses made here
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::GameObject& canvas = scene.CreateObject("Canvas");
     Engine::GameObject& hand = scene.CreateObject("Hand");

@@ -75,7 +75,9 @@ inline SimRun RunSim(const std::string& args) {
 struct SimDataFolder {
     std::filesystem::path path;
     explicit SimDataFolder(const std::string& name) {
-        path = std::filesystem::temp_directory_path() / ("wallsmash-simtest-" + name);
+        // The process id keeps test runs of other checkouts on the same machine apart.
+        path = std::filesystem::temp_directory_path() /
+               ("wallsmash-simtest-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "SimRun.h"
@@ -125,4 +126,40 @@ TEST(SimulatorInputs, TheSummaryListsEveryPreferenceInKeyOrder) {
     const std::size_t first = run.text.find("\"Key1\":");
     EXPECT_LT(first, run.text.find("\"Key10\":"));
     EXPECT_LT(run.text.find("\"Key10\":"), run.text.find("\"Key2\":"));
+}
+
+TEST(SimulatorInputs, LinksWhereItsEventLogsShouldBeAreRefusedWithAnErrorLineAndPlayGoesOn) {
+    SimDataFolder data("linkedlogs");
+    std::ofstream(data.path / "victim.txt") << "mine\n";
+    fs::create_symlink(data.path / "victim.txt", data.path / "analytics-events.jsonl");
+    fs::create_symlink(data.path / "made.txt", data.path / "attribution-events.jsonl");
+    const SimRun run = RunSim("--seconds 5 --autoplay --data-dir " + data.path.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const char* log : {"analytics-events.jsonl", "attribution-events.jsonl"}) {
+        SCOPED_TRACE(log);
+        EXPECT_TRUE(Said(run, "error", (data.path / log).string() + ": a symbolic link"));
+        EXPECT_TRUE(fs::is_symlink(data.path / log));
+    }
+    EXPECT_FALSE(run.Of("sdk").empty()) << "the calls are made all the same";
+    EXPECT_GT(run.GetSummary()["frames"].get<int>(), 250) << "the run plays on";
+    std::ifstream in(data.path / "victim.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "mine\n");
+    EXPECT_FALSE(fs::exists(data.path / "made.txt")) << "a dangling link makes no file";
+}
+
+TEST(SimulatorInputs, ALinkWhereTheRecordedScriptShouldGoStopsTheRunWithTwo) {
+    SimDataFolder data("linkedrecord");
+    std::ofstream(data.path / "victim.txt") << "mine\n";
+    fs::create_symlink(data.path / "victim.txt", data.path / "script.jsonl");
+    fs::create_symlink(data.path / "made.jsonl", data.path / "dangling.jsonl");
+    for (const char* name : {"script.jsonl", "dangling.jsonl"}) {
+        SCOPED_TRACE(name);
+        const SimRun run = RunSim("--frames 5 --autoplay --record " + (data.path / name).string());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errors, "wallsmash-sim: cannot write the input script " +
+                                  (data.path / name).string() + ": a symbolic link\n");
+    }
+    std::ifstream in(data.path / "victim.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "mine\n");
+    EXPECT_FALSE(fs::exists(data.path / "made.jsonl"));
 }

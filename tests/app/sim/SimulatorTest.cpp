@@ -126,6 +126,24 @@ TEST(Simulator, StopsOnFramesOrSecondsAndStartsAtTheSceneAsked) {
     EXPECT_EQ(seconds.GetSummary()["scene"], 2);
 }
 
+TEST(Simulator, EveryFrameItAcceptsRunsAsLongAsAsked) {
+    // 1/3 s is the longest frame the engine runs; anything longer is refused above.
+    struct Case {
+        const char* args;
+        int frames;
+        double seconds;
+    };
+    const Case cases[] = {{"--dt 0.33333334 --frames 3", 3, 1.0},
+                          {"--dt 0.25 --seconds 30", 120, 30.0},
+                          {"--dt 0.0001 --frames 5", 5, 0.0005}};
+    for (const Case& c : cases) {
+        const SimRun run = RunSim(c.args);
+        ASSERT_EQ(run.exitCode, 0) << c.args << run.errors;
+        EXPECT_EQ(run.GetSummary()["frames"], c.frames) << c.args;
+        EXPECT_NEAR(run.GetSummary()["t"].get<double>(), c.seconds, 1e-5) << c.args;
+    }
+}
+
 TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
     const char* cases[] = {"--frames many",
                            "--scene 11",
@@ -137,6 +155,9 @@ TEST(Simulator, BadArgumentsOrFoldersExitWithTwoAndOneLine) {
                            "--dt 1e-50",
                            "--dt 0.00001",
                            "--dt 1.5",
+                           "--dt 1",
+                           "--dt 0.3334",
+                           "--screen 20000x1920",
                            "--dt nan",
                            "--memory-every 0",
                            "--memory-every soon",

@@ -208,6 +208,22 @@ TEST(LevelReport, TheQuickPlayerWinsALevelThatASlowPlayerLosesToTheBots) {
     }
 }
 
+TEST(LevelReport, TheQuickPlayerWinsEveryLevelAtEveryFrameDuration) {
+    // From a fast display's frames to the longest the simulator runs (the engine runs at most a
+    // third of a second a frame): long frames make every drag and every pause longer, while the
+    // bots rebuild as fast as ever.
+    for (const char* dt : {"0.005", "0.05", "0.25", "0.3333"}) {
+        SCOPED_TRACE(dt);
+        SimRun run = RunSim(std::string("--level-report --dt ") + dt);
+        EXPECT_EQ(run.exitCode, 0) << run.text;
+        for (int level = 1; level <= kLevels; ++level) {
+            const std::vector<std::string> row = ReportRow(run.text, level);
+            ASSERT_GE(row.size(), 8u) << run.text;
+            EXPECT_EQ(row[7], "won") << "level " << level << ":\n" << run.text;
+        }
+    }
+}
+
 TEST(LevelReport, ALevelThatCannotBeWonFailsTheReport) {
     // The project's assets with the second level's pieces made too strong to break.
     SimDataFolder copy("unwinnable");

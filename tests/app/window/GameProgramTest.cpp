@@ -50,8 +50,12 @@ TEST(WindowedGame, BadArgumentsExitWithTwoAndSayWhatIsWrong) {
         {"--colour", "unknown option '--colour'"},
         {"--assets", "--assets needs a value"},
         {"--window 5", "--window wants WIDTHxHEIGHT"},
-        {"--dt 0", "--dt wants a frame duration from 0.0001 to 1 s, not '0'"},
+        {"--dt 0", "--dt wants a frame duration from 0.0001 to 1/3 s, not '0'"},
         {"--dt fast", "--dt wants a frame duration"},
+        // The engine runs no frame longer than 1/3 s: a longer one would not be what was asked.
+        {"--dt 1", "--dt wants a frame duration from 0.0001 to 1/3 s, not '1'"},
+        {"--window 20000x960", "--window wants WIDTHxHEIGHT"},
+        {"--sample tree", "--sample wants wall or bots, not 'tree'"},
         {"--screenshot-at soon shot.png", "--screenshot-at wants seconds of game time, not 'soon'"},
         {"--screenshot-at -1 shot.png", "--screenshot-at wants seconds of game time"},
         {"--screenshot-at 2", "--screenshot-at needs a value"},
@@ -147,7 +151,7 @@ TEST(WindowedGame, APreferenceFileItCannotReadIsKeptAsideAndSaidAndTheGamePlaysO
     EXPECT_EQ(kept, R"({"PlayerMoney": 18446744071562067968})");
 }
 
-TEST(WindowedGame, ADataFileThatCannotBeReadStopsTheGameWithTwoAndBadDataWithOne) {
+TEST(WindowedGame, ADataFileThatCannotBeReadOrBadDataStopsTheGameWithTwo) {
     Folder assets;
     const std::string data = " --data-dir " + (assets.path / "data").string();
     std::filesystem::create_directories(assets.path / "scenes/Start.json");
@@ -161,7 +165,7 @@ TEST(WindowedGame, ADataFileThatCannotBeReadStopsTheGameWithTwoAndBadDataWithOne
     std::filesystem::remove(assets.path / "scenes/Start.json");
     std::ofstream(assets.path / "scenes/Start.json") << R"({"objects": [{"layer": "Nowhere"}]})";
     run = RunGame("--frames 1 --assets " + assets.path.string() + data);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("no layer is named \"Nowhere\""), std::string::npos) << run.output;
 }
 

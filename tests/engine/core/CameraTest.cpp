@@ -13,7 +13,7 @@ namespace {
 
 class Cameras : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Screen::SetSize(1080, 1920); }
+    void SetUp() override { runtime.GetServices().GetScreen().SetSize(1080, 1920); }
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene();

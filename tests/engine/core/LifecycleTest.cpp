@@ -276,16 +276,6 @@ TEST(Lifecycle, LoadingASceneAtTheEndOfTheFrameTearsTheOpenOneDown) {
     EXPECT_EQ(loads, (std::vector<int>{0, 1}));
 }
 
-TEST(Lifecycle, TheNewestLiveRuntimeIsCurrentWhateverOrderRuntimesEndIn) {
-    auto a = std::make_unique<Runtime>();
-    auto b = std::make_unique<Runtime>();
-    EXPECT_EQ(&Runtime::GetCurrent(), b.get());
-    a.reset();
-    EXPECT_EQ(&Runtime::GetCurrent(), b.get());
-    b.reset();
-    EXPECT_EQ(Runtime::TryGetCurrent(), nullptr);
-}
-
 TEST(Lifecycle, ATransformsVersionChangesWhenAnyAncestorOrItsParentChanges) {
     Runtime rt;
     Scene& s = rt.OpenEmptyScene();

@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "ServicesFixture.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 
 TEST(Object, AHandleStaysNoneOnceItsObjectIsGoneEvenWhenTheSlotServesAnother) {
+    StandaloneRun run;
     auto first = std::make_unique<Engine::Object>();
     const Engine::Handle<Engine::Object> old(*first);
     const Engine::ObjectId oldId = first->GetId();
@@ -31,6 +33,7 @@ TEST(Object, AHandleStaysNoneOnceItsObjectIsGoneEvenWhenTheSlotServesAnother) {
 }
 
 TEST(Object, ADestroyedSceneObjectReadsAsNoneWhileItsMemoryWaitsForTheEndOfTheFrame) {
+    StandaloneRun run;
     Engine::Runtime rt;
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::GameObject& wall = scene.CreateObject("Wall");

@@ -22,7 +22,7 @@ struct Owner : Engine::Behaviour {
     Routine Waits(float seconds) {
         steps.push_back("first");
         co_await WaitForSeconds{seconds};
-        resumedAtFrame = Engine::Time::GetFrameCount();
+        resumedAtFrame = GetServices().GetClock().GetFrameCount();
         steps.push_back("second");
     }
     Routine Frames() {

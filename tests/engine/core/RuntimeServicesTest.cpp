@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Screen.h"
@@ -44,7 +46,6 @@ TEST(RuntimeServices, MakesEachServiceOnFirstUseAndReleasesItBeforeWhatItUsed) {
         Second& second = services.Get<Second>();
         EXPECT_EQ(&services.Get<Second>(), &second);
         EXPECT_EQ(second.width, 640);
-        EXPECT_EQ(&Engine::RuntimeServices::GetCurrent(), &services);
         EXPECT_EQ(g_notes, (std::vector<std::string>{"make second", "make first"}));
     }
     // The first service was ready before the second that asked for it: it goes last.
@@ -52,22 +53,23 @@ TEST(RuntimeServices, MakesEachServiceOnFirstUseAndReleasesItBeforeWhatItUsed) {
               (std::vector<std::string>{"make second", "make first", "end second", "end first"}));
 }
 
-TEST(RuntimeServices, ObjectsMadeOutsideAnyRuntimeLiveInTheProcessAndOutlastRuntimes) {
+TEST(RuntimeServices, AnObjectBelongsToTheRunItIsMadeInAndNoneIsMadeOutsideEveryRun) {
     struct Loose : Engine::Behaviour {};
-    Loose before;
-    const Engine::Handle<Loose> handle(before);
+    Engine::Runtime live;  // a runtime alive elsewhere lends nothing to code outside it
+    EXPECT_THROW((void)Loose{}, Engine::MissingObjectError);
+
+    std::optional<Engine::Handle<Loose>> handle;
+    std::optional<Loose> kept;
     {
-        Engine::Runtime runtime;
-        EXPECT_NE(&Engine::RuntimeServices::GetCurrent(), nullptr);
-        EXPECT_EQ(handle.Get(), &before);
-        Loose during;  // made while a runtime runs: it belongs to that run
-        EXPECT_TRUE(during.IsAlive());
+        Engine::RuntimeServices services;
+        Engine::ObjectRegistry::Scope ids(services.GetObjects());
+        kept.emplace();
+        handle.emplace(*kept);
+        EXPECT_EQ(handle->Get(), &*kept);
+        EXPECT_EQ(services.GetObjects().GetLiveCount(), 1u);
     }
-    EXPECT_EQ(handle.Get(), &before);
-    EXPECT_EQ(Engine::Runtime::TryGetCurrent(), nullptr);
-    Engine::Screen::SetSize(300, 200);
-    EXPECT_EQ(Engine::RuntimeServices::GetCurrent().GetScreen().width, 300);
-    Engine::Screen::SetSize(1080, 1920);
+    EXPECT_FALSE(kept->IsAlive()) << "the run it belonged to has ended";
+    EXPECT_EQ(handle->Get(), nullptr);
 }
 
 TEST(RuntimeServices, AHandleToAnObjectOfAnEndedRunStaysNoneWhileLaterRunsReuseItsSlot) {

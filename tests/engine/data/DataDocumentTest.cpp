@@ -94,6 +94,19 @@ TEST(DataDocument, RefusesWhatIsNotOneJsonValueSayingWhere) {
         {"{\"fov\":\n   1e309}", "number out of range: 1e309", 2, 4},
         {"[-1e400]", "number out of range: -1e400", 1, 2},
         {"{\"deep\":\n " + Nested(100000) + "}", "values nested more than 512 deep", 2, 513},
+        // What was read last is quoted, but never a byte that is not a printable character.
+        {"\x7f"
+         "ELF",
+         "malformed JSON: syntax error while parsing value - invalid literal; last read: '<0x7F>'",
+         1, 1},
+        {"{\"a\": \xc3}",
+         "malformed JSON: syntax error while parsing value - invalid literal; last read: '\"a\": "
+         "<0xC3>'",
+         1, 7},
+        {"[\"\xc3\xa9\", \xff]",
+         "malformed JSON: syntax error while parsing value - invalid literal; last read: "
+         "'\"\xc3\xa9\", <0xFF>'",
+         1, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));

@@ -102,9 +102,8 @@ TEST(DataLimits, ObjectsFourThousandDeepAreRefusedAsTheFileIsRead) {
     Assets assets;
     assets.Write("scenes/Deep.json", "{\"objects\": [\n" + Chain(1, 4000) + "]}");
     auto result = assets.Loader().LoadScene("Deep");
-    EXPECT_EQ(
-        Lines(result.problems),
-        std::vector<std::string>{"scenes/Deep.json:257:1: values nested more than 512 deep"});
+    EXPECT_EQ(Lines(result.problems),
+              std::vector<std::string>{"scenes/Deep.json:257:1: values nested more than 512 deep"});
 }
 
 TEST(DataLimits, ATemplateThatTakesItsInstanceTooDeepIsAProblemAtTheInstance) {
@@ -219,6 +218,14 @@ TEST(DataLimits, NumbersBeyondWhatAFieldHoldsAreRefusedNotWrappedAround) {
          R"(field "Probe.count": expected a whole number, found -9.223372036854776e+18)"},
         {R"("components": [{"type": "Probe", "count": 2147483648}])",
          R"(field "Probe.count": expected a whole number, found 2147483648)"},
+        {R"("components": [{"type": "Probe", "speed": 1e39}])",
+         R"(field "Probe.speed": out of range for a 32-bit float: 1e+39)"},
+        {R"("components": [{"type": "Probe", "speed": -1e39}])",
+         R"(field "Probe.speed": out of range for a 32-bit float: -1e+39)"},
+        {R"("components": [{"type": "NavMeshObstacle", "size": [0, 1e39, 0]}])",
+         R"(field "NavMeshObstacle.size": entry 2 is out of range for a 32-bit float: 1e+39)"},
+        {R"("position": [0, 0, 3.5e38])",
+         R"(field "position": entry 3 is out of range for a 32-bit float: 3.5e+38)"},
     };
     auto loader = assets.Loader();
     for (const Case& c : cases) {

@@ -6,10 +6,10 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataLoader.h"
-#include "engine/visuals/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/visuals/MeshRenderer.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,7 +105,7 @@ TEST(FontAtlas, BakesTheDefaultFont) {
     EXPECT_GT(atlas.GetGlyphs()[static_cast<std::size_t>('W' - FontAtlas::kFirst)].advance, 20.0f);
 }
 
-TEST(FontAtlas, RefusesWhatIsNoUsableTrueTypeFontNamingTheFile) {
+TEST(FontAtlas, RefusesWhatIsNoUsableFontNamingTheFile) {
     struct Case {
         const char* what;
         std::function<void(Bytes&)> spoil;
@@ -115,60 +117,111 @@ TEST(FontAtlas, RefusesWhatIsNoUsableTrueTypeFontNamingTheFile) {
              f = {'h', 'e', 'l', 'l', 'o'};
          },
          "it is too short to be a font"},
-        {"a page of text", [](Bytes& f) { f.assign(200, 'x'); }, "it is not a TrueType font"},
-        {"PostScript outlines", [](Bytes& f) { std::memcpy(f.data(), "OTTO", 4); },
-         "it has PostScript outlines (an OpenType CFF font); only TrueType outlines are read"},
-        {"a collection", [](Bytes& f) { std::memcpy(f.data(), "ttcf", 4); },
-         "it is a collection of fonts; only single fonts are read"},
-        {"a table directory longer than the file", [](Bytes& f) { Write16(f, 4, 60000); },
-         "its table directory runs past the end of the file"},
-        {"a table outside the file",
-         [](Bytes& f) { Write32(f, RecordOf(f, "glyf") + 8, 0xFFFFFF00u); },
-         "its 'glyf' table lies outside the file"},
-        {"a table over the table directory",
-         [](Bytes& f) { Write32(f, RecordOf(f, "maxp") + 8, 0); },
-         "its 'maxp' table overlaps its table directory"},
+        {"a page of text", [](Bytes& f) { f.assign(200, 'x'); },
+         "it cannot be read as a font (unknown file format)"},
+        {"PostScript outlines without their table",
+         [](Bytes& f) { std::memcpy(f.data(), "OTTO", 4); },
+         "it cannot be read as a font (SFNT font table missing)"},
+        {"a collection that is none", [](Bytes& f) { std::memcpy(f.data(), "ttcf", 4); },
+         "it cannot be read as a font (array allocation size too large)"},
         {"no character map",
          [](Bytes& f) { std::memcpy(f.data() + RecordOf(f, "cmap"), "cmaq", 4); },
-         "it has no 'cmap' table"},
+         "it has no Unicode character map"},
         {"a character map that points beyond itself",
          [](Bytes& f) { Write32(f, TableAt(f, "cmap") + 8, 60000); },
-         "its 'cmap' table is cut short: it is read beyond its end"},
-        {"a character map of a format that is not read",
+         "it has no Unicode character map"},
+        {"a character map of a format that is not for Unicode",
          [](Bytes& f) { Write16(f, TableAt(f, "cmap") + 12, 2); },
-         "its character map has format 2, which is not read"},
+         "it has no Unicode character map"},
         {"no height", [](Bytes& f) { Write16(f, TableAt(f, "hhea") + 6, 800); },
          "its ascent is not above its descent, so it has no height"},
+        // The reader makes do without these, leaving characters that would not show.
+        {"glyph outlines outside the file",
+         [](Bytes& f) { Write32(f, RecordOf(f, "glyf") + 8, 0xFFFFFF00u); },
+         "none of its characters from '!' to '~' has both a shape and a width"},
         {"no widths", [](Bytes& f) { Write16(f, TableAt(f, "hhea") + 34, 0); },
-         "it has no glyph widths"},
-        {"an index that points beyond the glyphs",
-         [](Bytes& f) { Write16(f, TableAt(f, "loca") + 6, 30000); },
-         "glyph 2 lies outside its 'glyf' table"},
+         "none of its characters from '!' to '~' has both a shape and a width"},
         {"a glyph that claims more points than it holds",
          [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 10, 60000); },
-         "glyph 2 is cut short: it is read beyond its end"},
-        {"a glyph whose box is the wrong way round",
-         [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 2, 900); },
-         "glyph 2 has a box whose corners are the wrong way round"},
-        // The reader would stop at an assertion: it takes for granted that any glyph fits a row.
-        {"a glyph wider than the atlas", [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 6, 30000); },
-         "glyph 2 is too wide to bake"},
-        // And at an assertion for an edge above the top of the glyph's picture.
-        {"a point above the top of the glyph's box",
-         [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 8, 300); },
-         "glyph 2 has points above the top of its box"},
+         "glyph 2 (for U+0041) cannot be read (invalid outline)"},
         {"a point far out", [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 18, 20000); },
-         "glyph 2 reaches too far from its origin"},
+         "glyph 4 (for U+0043) is too large to bake (975x29 pixels at 48 pixels high)"},
         {"a composite that includes itself", [](Bytes& f) { Write16(f, GlyphAt(f, 4) + 12, 4); },
-         "glyph 4 includes itself"},
-        {"a composite part placed by matching points",
+         "glyph 4 (for U+0043) cannot be read (invalid composite glyph)"},
+        {"a composite part placed by points it does not have",
          [](Bytes& f) { Write16(f, GlyphAt(f, 4) + 10, 0x0021); },
-         "glyph 4 places a part by matching points, which is not read"},
+         "glyph 4 (for U+0043) cannot be read (invalid composite glyph)"},
     };
     for (const Case& c : cases) {
         Bytes font = TinyFont();
         c.spoil(font);
         EXPECT_EQ(BakeError(font), "font 'test.ttf' cannot be used: " + c.said) << c.what;
+    }
+}
+
+TEST(FontAtlas, BakesFontsWithFlawsTheReaderMendsWithTheirCharactersInTheAtlas) {
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> spoil;
+        bool drawsA;
+    };
+    // Boxes are measured from the points, the directory read for the tables that are there, and
+    // a glyph whose outline lies outside its table read as empty.
+    const Case cases[] = {
+        {"a table directory longer than the file", [](Bytes& f) { Write16(f, 4, 60000); }, true},
+        {"a table over the table directory",
+         [](Bytes& f) { Write32(f, RecordOf(f, "maxp") + 8, 0); }, true},
+        {"an index that points beyond the glyphs",
+         [](Bytes& f) { Write16(f, TableAt(f, "loca") + 6, 30000); }, false},
+        {"a glyph whose box is the wrong way round",
+         [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 2, 900); }, true},
+        {"a glyph whose box is wider than the atlas",
+         [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 6, 30000); }, true},
+        {"a point above the top of the glyph's box",
+         [](Bytes& f) { Write16(f, GlyphAt(f, 2) + 8, 300); }, true},
+    };
+    const auto size = static_cast<float>(FontAtlas::kSize);
+    for (const Case& c : cases) {
+        Bytes font = TinyFont();
+        c.spoil(font);
+        const FontAtlas atlas = FontAtlas::Bake(font, "test.ttf");
+        for (const FontAtlas::Baked& b : atlas.GetGlyphs()) {
+            EXPECT_TRUE(b.x0 >= 0.0f && b.x0 <= b.x1 && b.x1 <= size && b.y0 >= 0.0f &&
+                        b.y0 <= b.y1 && b.y1 <= size)
+                << c.what;
+        }
+        const FontAtlas::Baked& a =
+            atlas.GetGlyphs()[static_cast<std::size_t>('A' - FontAtlas::kFirst)];
+        EXPECT_EQ(a.x1 > a.x0, c.drawsA) << c.what;
+    }
+}
+
+// The fuzz target's seeds: the good ones bake, the bad ones give an error naming their file.
+TEST(FontAtlas, BakesTheGoodFuzzSeedsAndRefusesTheBadOnesNamingTheFile) {
+    const std::map<std::string, std::string> bad = {
+        {"table-at-the-start.ttf", "glyph 4 (for U+0021) cannot be read (invalid composite glyph)"},
+        {"tiny-self-composite.ttf",
+         "glyph 4 (for U+0043) cannot be read (invalid composite glyph)"},
+    };
+    const std::set<std::string> good = {"tiny.ttf",       "tiny-long-index.ttf",
+                                        "tiny-map0.ttf",  "tiny-map6.ttf",
+                                        "tiny-map12.ttf", "wider-than-the-atlas.ttf"};
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(WALLSMASH_SOURCE_DIR) / "fuzz/corpus/FontFuzz")) {
+        const fs::path& file = entry.path();
+        const std::string name = file.filename().string();
+        if (good.contains(name)) {
+            EXPECT_NO_THROW((void)FontAtlas::Load(file)) << name;
+            continue;
+        }
+        ASSERT_TRUE(bad.contains(name)) << "a seed that is neither known good nor bad: " << name;
+        try {
+            (void)FontAtlas::Load(file);
+            ADD_FAILURE() << name << " was baked";
+        } catch (const FontError& e) {
+            EXPECT_EQ(e.GetFile(), file.string());
+            EXPECT_EQ(e.what(), "font '" + file.string() + "' cannot be used: " + bad.at(name));
+        }
     }
 }
 

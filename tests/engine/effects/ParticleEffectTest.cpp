@@ -212,3 +212,63 @@ TEST(ParticleEffect, RepeatsExactlyForTheSameSeed) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(run(), first);
 }
+
+TEST_F(ParticleEffectTest, ARingSpreadsItsBurstEvenlyRoundTheForwardAxisWithoutRandomDraws) {
+    ParticleSettings settings = LongLived();
+    settings.shape = EmitterShape::Ring;
+    settings.radius = 1.0f;
+    settings.startSpeed = 2.0f;
+    settings.burstCount = 8;
+    settings.emissionRate = 0.0f;
+    ParticleEffect& effect = Make(settings);
+
+    Random::InitState(77);
+    const float expected = Random::Value();
+    Random::InitState(77);
+    runtime.Step(kFrame);
+    // The game's random sequence is untouched, so a ring changes nothing a seeded run does.
+    EXPECT_EQ(Random::Value(), expected);
+    ASSERT_EQ(effect.GetParticles().size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const Particle& p = effect.GetParticles()[i];
+        const float angle = glm::radians(45.0f * static_cast<float>(i));
+        EXPECT_NEAR(p.velocity.x, 2.0f * std::cos(angle), 1e-4f);
+        EXPECT_NEAR(p.velocity.y, 2.0f * std::sin(angle), 1e-4f);
+        EXPECT_NEAR(p.velocity.z, 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(p.position - p.velocity * p.age), 1.0f, 1e-4f);
+    }
+}
+
+TEST_F(ParticleEffectTest, ParticlesMeetingTheGroundRestOnItInsteadOfSinkingThrough) {
+    struct Case {
+        const char* what;
+        bool collide;
+        bool aboveGround;
+    };
+    for (const Case c : {Case{"colliding with the ground", true, true},
+                         Case{"without the ground", false, false}}) {
+        ParticleSettings settings = LongLived();
+        settings.radius = 0.0f;
+        settings.coneAngle = 0.0f;
+        settings.startSpeed = 0.0f;
+        settings.startSize = 0.4f;
+        settings.burstCount = 3;
+        settings.emissionRate = 0.0f;
+        settings.gravityModifier = 1.0f;
+        settings.collideGround = c.collide;
+        settings.groundHeight = 0.5f;
+        ParticleEffect& effect = Make(settings);
+        effect.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+
+        Seconds(2.0f);
+        ASSERT_EQ(effect.GetParticles().size(), 3u) << c.what;
+        for (const Particle& p : effect.GetParticles()) {
+            // Resting, the whole particle stays above the ground: its centre half its size up.
+            EXPECT_EQ(p.position.y >= 0.5f + 0.2f - 1e-4f, c.aboveGround) << c.what;
+            if (c.collide) {
+                EXPECT_LT(std::abs(p.velocity.y), 1.0f) << c.what;
+            }
+        }
+        effect.GetGameObject().SetActive(false);
+    }
+}

@@ -2,11 +2,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "engine/core/Animator.h"
 #include "engine/core/Behaviour.h"
@@ -15,10 +18,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/visuals/CharacterModel.h"
-#include "engine/visuals/MeshRenderer.h"
-#include "engine/visuals/SkyRenderer.h"
-#include "engine/visuals/SpriteRenderer.h"
 #include "engine/gles/RenderError.h"
 #include "engine/gles/RenderSubsystem.h"
 #include "engine/gles/Renderer.h"
@@ -29,6 +28,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/CharacterModel.h"
+#include "engine/visuals/MeshRenderer.h"
+#include "engine/visuals/SkyRenderer.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "engine/window/DriverPin.h"
 #include "engine/window/RenderWindow.h"
 #include "engine/window/SdlVideo.h"
@@ -66,7 +69,9 @@ int CountNear(const Picture& shot, glm::vec4 color, int tolerance = 40) {
 // Asks for a label in every frame's immediate-mode UI pass.
 class LabelAsker : public Behaviour {
 public:
-    void OnGui() override { Gui::Label({20.0f, 150.0f, 160.0f, 40.0f}, "SCORE 42"); }
+    void OnGui() override {
+        GetServices().Get<Engine::Gui>().Label({20.0f, 150.0f, 160.0f, 40.0f}, "SCORE 42");
+    }
 };
 
 // Draws small scenes offscreen, as a phone-shaped window would show them.
@@ -83,7 +88,7 @@ protected:
         window = std::make_unique<RenderWindow>(options);
         renderer = std::make_unique<Engine::Renderer>();
         PinLoadedLibraries();
-        Screen::SetSize(kSize.x, kSize.y);
+        runtime.GetServices().GetScreen().SetSize(kSize.x, kSize.y);
         scene = &runtime.OpenEmptyScene("Drawing");
 
         GameObject& camera = scene->CreateObject("Main Camera");
@@ -356,6 +361,32 @@ TEST_F(Renderer, DrawsTheLabelsAskedForInTheFramesUiPass) {
     }
     EXPECT_GT(white, 100);
     EXPECT_EQ(CountNear(before, glm::vec4(1.0f), 30), 0);
+}
+
+TEST(Screenshot, OntoALinkFailsSayingSoAndLeavesWhatItLeadsToAlone) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("wallsmash-render-test-link-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "victim.txt") << "mine";
+    std::filesystem::create_symlink(folder / "victim.txt", folder / "shot.png");
+    std::filesystem::create_symlink(folder / "missing.png", folder / "dangling.png");
+    for (const char* name : {"shot.png", "dangling.png"}) {
+        SCOPED_TRACE(name);
+        try {
+            Screenshot::SavePng(Picture(2, 2), folder / name);
+            ADD_FAILURE() << "the screenshot was written";
+        } catch (const RenderError& error) {
+            EXPECT_NE(
+                std::string(error.what()).find((folder / name).string() + "': a symbolic link"),
+                std::string::npos)
+                << error.what();
+        }
+    }
+    std::ifstream in(folder / "victim.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "mine");
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing.png"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

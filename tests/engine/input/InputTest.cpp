@@ -18,8 +18,8 @@ struct Pointer {
     friend bool operator==(const Pointer&, const Pointer&) = default;
 };
 
-Pointer ReadPointer() {
-    return {Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)};
+Pointer ReadPointer(const Engine::InputState& input) {
+    return {input.GetMouseButton(0), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0)};
 }
 
 }  // namespace
@@ -37,10 +37,10 @@ TEST_F(InputTest, ScriptedPointerIsPressedHeldAndReleasedOnItsFrames) {
     };
     for (const Pointer& frame : expected) {
         Step();
-        EXPECT_EQ(ReadPointer(), frame) << "frame " << runtime.GetClock().frameCount;
+        EXPECT_EQ(ReadPointer(GetInput()), frame) << "frame " << runtime.GetClock().frameCount;
     }
-    EXPECT_EQ(Input::GetMousePosition(), glm::vec2(30, 40));
-    EXPECT_EQ(Input::GetTouchCount(), 0);
+    EXPECT_EQ(GetInput().GetMousePosition(), glm::vec2(30, 40));
+    EXPECT_EQ(GetInput().GetTouchCount(), 0);
     EXPECT_EQ(script.GetPendingCount(), 0u);
 }
 
@@ -48,16 +48,16 @@ TEST_F(InputTest, EventsAtAGameTimeArriveInTheFirstFrameThatReachesIt) {
     script.PointerDown({0, 0}, When::Time(0.05));  // the third frame: 3/60 s
     script.KeyDown(KeyCode::Space, When::Time(0.0));
     Step();
-    EXPECT_TRUE(Input::GetKeyDown("space"));
-    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(GetInput().GetKeyDown("space"));
+    EXPECT_FALSE(GetInput().GetMouseButtonDown(0));
     Step();
-    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(GetInput().GetMouseButtonDown(0));
     Step();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(GetInput().GetMouseButtonDown(0));
 }
 
 TEST_F(InputTest, OnAPhoneAPressIsOneTouchThatBeginsMovesRestsAndEnds) {
-    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    runtime.GetServices().GetScreen().SetPlatform(Engine::PlatformKind::Phone);
     script.PointerDown({100, 200}, When::Frame(1));
     script.PointerMove({130, 210}, When::Frame(2));
     script.PointerUp({130, 210}, When::Frame(4));
@@ -75,23 +75,23 @@ TEST_F(InputTest, OnAPhoneAPressIsOneTouchThatBeginsMovesRestsAndEnds) {
     for (const Frame& f : expected) {
         Step();
         const auto frame = runtime.GetClock().frameCount;
-        ASSERT_EQ(Input::GetTouchCount(), 1) << "frame " << frame;
-        const Engine::Touch touch = Input::GetTouch(0);
+        ASSERT_EQ(GetInput().GetTouchCount(), 1) << "frame " << frame;
+        const Engine::Touch touch = GetInput().GetTouch(0);
         EXPECT_EQ(touch.fingerId, 0);
         EXPECT_EQ(touch.phase, f.phase) << "frame " << frame;
         EXPECT_EQ(touch.position, f.position) << "frame " << frame;
         EXPECT_EQ(touch.deltaPosition, f.delta) << "frame " << frame;
-        EXPECT_EQ(ReadPointer(), f.mouse) << "frame " << frame;
-        EXPECT_EQ(Input::GetMousePosition(), f.position) << "frame " << frame;
+        EXPECT_EQ(ReadPointer(GetInput()), f.mouse) << "frame " << frame;
+        EXPECT_EQ(GetInput().GetMousePosition(), f.position) << "frame " << frame;
     }
     Step();
-    EXPECT_EQ(Input::GetTouchCount(), 0);
-    EXPECT_EQ(ReadPointer(), (Pointer{false, false, false}));
-    EXPECT_THROW((void)Input::GetTouch(0), std::out_of_range);
+    EXPECT_EQ(GetInput().GetTouchCount(), 0);
+    EXPECT_EQ(ReadPointer(GetInput()), (Pointer{false, false, false}));
+    EXPECT_THROW((void)GetInput().GetTouch(0), std::out_of_range);
 }
 
 TEST_F(InputTest, OnAPhoneATapWithinOneFrameStillBeginsBeforeItEnds) {
-    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    runtime.GetServices().GetScreen().SetPlatform(Engine::PlatformKind::Phone);
     script.Tap({50, 50}, 1);
     script.PointerDown({60, 60}, When::Frame(3));
     script.PointerUp({60, 60}, When::Frame(3));
@@ -99,10 +99,10 @@ TEST_F(InputTest, OnAPhoneATapWithinOneFrameStillBeginsBeforeItEnds) {
                                    TouchPhase::Ended};
     for (TouchPhase phase : expected) {
         Step();
-        ASSERT_EQ(Input::GetTouchCount(), 1) << "frame " << runtime.GetClock().frameCount;
-        EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << runtime.GetClock().frameCount;
-        EXPECT_EQ(Input::GetMouseButtonDown(0), phase == TouchPhase::Began);
-        EXPECT_EQ(Input::GetMouseButtonUp(0), phase == TouchPhase::Ended);
+        ASSERT_EQ(GetInput().GetTouchCount(), 1) << "frame " << runtime.GetClock().frameCount;
+        EXPECT_EQ(GetInput().GetTouch(0).phase, phase) << "frame " << runtime.GetClock().frameCount;
+        EXPECT_EQ(GetInput().GetMouseButtonDown(0), phase == TouchPhase::Began);
+        EXPECT_EQ(GetInput().GetMouseButtonUp(0), phase == TouchPhase::Ended);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(InputTest, MouseXReflectsThisFramesPointerMotion) {
     const Case cases[] = {{Engine::PlatformKind::Desktop, false},
                           {Engine::PlatformKind::Phone, true}};
     for (const Case& c : cases) {
-        Engine::Platform::SetKind(c.platform);
+        runtime.GetServices().GetScreen().SetPlatform(c.platform);
         const auto first = runtime.GetClock().frameCount + 1;
         if (c.pressed) {
             script.PointerDown({100, 100}, When::Frame(first));
@@ -126,13 +126,13 @@ TEST_F(InputTest, MouseXReflectsThisFramesPointerMotion) {
         script.PointerUp({130, 95}, When::Frame(first + 3));
         Step();
         Step();
-        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);  // 30 pixels
-        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.5f);
+        EXPECT_FLOAT_EQ(GetInput().GetAxis("Mouse X"), 3.0f);  // 30 pixels
+        EXPECT_FLOAT_EQ(GetInput().GetAxis("Mouse Y"), -0.5f);
         Step();
-        EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+        EXPECT_FLOAT_EQ(GetInput().GetAxis("Mouse X"), 0.0f);
         Step();
     }
-    EXPECT_THROW((void)Input::GetAxis("Mouse Z"), std::invalid_argument);
+    EXPECT_THROW((void)GetInput().GetAxis("Mouse Z"), std::invalid_argument);
 }
 
 TEST_F(InputTest, ScrollWheelAndKeysReadForTheirFrames) {
@@ -141,18 +141,18 @@ TEST_F(InputTest, ScrollWheelAndKeysReadForTheirFrames) {
     script.KeyDown(KeyCode::LeftShift, When::Frame(1));
     script.KeyUp(KeyCode::LeftShift, When::Frame(3));
     Step();
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.3f);
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftShift));
-    EXPECT_TRUE(Input::GetKey("Left Shift"));
-    EXPECT_FALSE(Input::GetKey(KeyCode::RightShift));
+    EXPECT_FLOAT_EQ(GetInput().GetAxis("Mouse ScrollWheel"), 0.3f);
+    EXPECT_TRUE(GetInput().GetKeyDown(KeyCode::LeftShift));
+    EXPECT_TRUE(GetInput().GetKey("Left Shift"));
+    EXPECT_FALSE(GetInput().GetKey(KeyCode::RightShift));
     Step();
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
-    EXPECT_TRUE(Input::GetKey("left shift"));
-    EXPECT_FALSE(Input::GetKeyDown("left shift"));
+    EXPECT_FLOAT_EQ(GetInput().GetAxis("Mouse ScrollWheel"), 0.0f);
+    EXPECT_TRUE(GetInput().GetKey("left shift"));
+    EXPECT_FALSE(GetInput().GetKeyDown("left shift"));
     Step();
-    EXPECT_FALSE(Input::GetKey(KeyCode::LeftShift));
-    EXPECT_TRUE(Input::GetKeyUp("left shift"));
-    EXPECT_THROW((void)Input::GetKey("hyperspace"), std::invalid_argument);
+    EXPECT_FALSE(GetInput().GetKey(KeyCode::LeftShift));
+    EXPECT_TRUE(GetInput().GetKeyUp("left shift"));
+    EXPECT_THROW((void)GetInput().GetKey("hyperspace"), std::invalid_argument);
 }
 
 TEST(KeyCode, EveryKeyIsFoundByItsName) {
@@ -167,21 +167,21 @@ TEST(KeyCode, EveryKeyIsFoundByItsName) {
 
 TEST_F(InputTest, APinchIsTwoFingersMovingApartOrTogether) {
     script.Pinch({500, 500}, 200, 100, 1, 2);
-    auto spread = [] {
-        return glm::distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
+    auto spread = [this] {
+        return glm::distance(GetInput().GetTouch(0).position, GetInput().GetTouch(1).position);
     };
     const float expected[] = {200, 150, 100};
     const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         Step();
-        ASSERT_EQ(Input::GetTouchCount(), 2);
+        ASSERT_EQ(GetInput().GetTouchCount(), 2);
         EXPECT_FLOAT_EQ(spread(), expected[i]);
-        EXPECT_EQ(Input::GetTouch(0).phase, phases[i]);
-        EXPECT_EQ(Input::GetTouch(1).phase, phases[i]);
+        EXPECT_EQ(GetInput().GetTouch(0).phase, phases[i]);
+        EXPECT_EQ(GetInput().GetTouch(1).phase, phases[i]);
     }
-    EXPECT_FLOAT_EQ(Input::GetTouch(1).deltaPosition.x, -25.0f);
+    EXPECT_FLOAT_EQ(GetInput().GetTouch(1).deltaPosition.x, -25.0f);
     Step();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(GetInput().GetTouch(0).phase, TouchPhase::Ended);
     Step();
-    EXPECT_EQ(Input::GetTouchCount(), 0);
+    EXPECT_EQ(GetInput().GetTouchCount(), 0);
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
 
 using Engine::Collider;
 using Engine::GameObject;
@@ -18,14 +17,14 @@ namespace {
 class Queries : public PhysicsScene {};
 
 TEST_F(Queries, RayThroughScreenCentreHitsTheBoxInFrontOfTheCamera) {
-    Engine::Screen::SetSize(1080, 1920);
+    runtime.GetServices().GetScreen().SetSize(1080, 1920);
     GameObject& eye = scene.CreateObject("Eye");
     eye.GetTransform().SetPosition({0, 1, -10});
     auto& camera = eye.AddComponent<Engine::Camera>();
     GameObject& box = Box("Box", {0, 1, 0}, {2, 2, 2});
 
     const Engine::Ray ray = camera.ScreenPointToRay({540, 960});
-    const auto hit = Engine::Physics::Raycast(ray, 100.0f);
+    const auto hit = world.Raycast(ray, 100.0f);
 
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider, box.GetComponent<Collider>());
@@ -109,7 +108,7 @@ TEST_F(Queries, OverlapSphereReturnsExactlyTheBoxesItTouches) {
     }
     ASSERT_GT(boxesInAabb.size(), expected.size());  // a box test alone would find too many
 
-    const std::vector<Collider*> found = Engine::Physics::OverlapSphere(center, radius);
+    const std::vector<Collider*> found = world.OverlapSphere(center, radius);
 
     EXPECT_EQ(std::set<Collider*>(found.begin(), found.end()), expected);
     EXPECT_EQ(found.size(), expected.size());  // each once
@@ -140,12 +139,6 @@ TEST_F(Queries, OverlapSphereCountsEachColliderOfAnObject) {
     GameObject& piece = Box("Piece", {0, 0, 0});
     piece.AddComponent<Engine::BoxCollider>(glm::vec3(1.0f), glm::vec3(0, 1, 0));
     EXPECT_EQ(world.OverlapSphere({0, 0.5f, 0}, 1.0f).size(), 2u);
-}
-
-TEST_F(Queries, FacadeWithoutPhysicsWorldIsAClearError) {
-    Engine::Runtime bare;
-    bare.OpenEmptyScene();
-    EXPECT_THROW((void)Engine::Physics::OverlapSphere({0, 0, 0}, 1.0f), Engine::MissingObjectError);
 }
 
 }  // namespace

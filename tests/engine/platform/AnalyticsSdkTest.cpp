@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/platform/SdkEventLog.h"
 
 using Engine::AnalyticsSdk;
@@ -26,15 +27,16 @@ protected:
                  ("wallsmash-analytics-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
-        SdkEventLog::Open(folder);
+        SdkEventLog::Open(services, folder);
     }
     void TearDown() override {
-        SdkEventLog::Close();
+        SdkEventLog::Close(services);
         std::filesystem::remove_all(folder);
     }
 
     std::filesystem::path folder;
-    AnalyticsSdk sdk;
+    Engine::RuntimeServices services;
+    AnalyticsSdk sdk{services};
 };
 
 }  // namespace
@@ -76,7 +78,7 @@ TEST_F(AnalyticsSdkTest, KeepsAppEventsInMemoryAndAsJsonLinesInTheDataFolder) {
 }
 
 TEST_F(AnalyticsSdkTest, KeepsCallsInMemoryOnlyWhileNoFolderIsOpen) {
-    SdkEventLog::Close();
+    SdkEventLog::Close(services);
     sdk.LogAppEvent("level_start", 1.0f, {{"level", 1}});
     EXPECT_EQ(sdk.GetLog().GetCalls().size(), 1u);
     EXPECT_TRUE(sdk.GetLog().GetFilePath().empty());

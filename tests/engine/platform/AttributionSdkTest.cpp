@@ -33,16 +33,16 @@ protected:
                  ("wallsmash-attribution-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
-        SdkEventLog::Open(folder);
+        SdkEventLog::Open(services, folder);
         ::unsetenv(AttributionSettings::AppTokenVariable);
         AttributionSettings::ResetAppToken();
         Engine::Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
-        AttributionSdk::GetInstance().Reset();
+        sdk.Reset();
         AttributionSettings::ResetAppToken();
         ::unsetenv(AttributionSettings::AppTokenVariable);
-        SdkEventLog::Close();
+        SdkEventLog::Close(services);
         std::filesystem::remove_all(folder);
         Engine::Log::SetConsoleEnabled(true);
     }
@@ -63,7 +63,8 @@ protected:
     }
 
     std::filesystem::path folder;
-    AttributionSdk sdk;
+    Engine::RuntimeServices services;
+    AttributionSdk sdk{services};
 };
 
 }  // namespace
@@ -147,7 +148,7 @@ TEST_F(AttributionSdkTest, WritesItsStartLineOnlyAtLogLevelInfoOrBelow) {
                           {AttributionLogLevel::Suppress, true, false},
                           {AttributionLogLevel::Suppress, false, true}};
     for (const Case& c : cases) {
-        AttributionSdk fresh;
+        AttributionSdk fresh(services);
         Engine::LogCapture capture;
         AttributionConfig config("k7tmw2qpzr5n", AttributionEnvironment::Sandbox, c.allowSuppress);
         config.logLevel = c.level;
@@ -161,12 +162,13 @@ TEST_F(AttributionSdkTest, WritesItsStartLineOnlyAtLogLevelInfoOrBelow) {
 TEST_F(AttributionSdkTest, HearsOfItsSceneComponentAndTellsTheListener) {
     std::vector<SdkCall> heard;
     Engine::Runtime runtime;  // its SDK is the one its components tell
-    AttributionSdk::GetInstance().SetListener([&](const SdkCall& call) { heard.push_back(call); });
+    runtime.GetServices().Get<Engine::AttributionSdk>().SetListener(
+        [&](const SdkCall& call) { heard.push_back(call); });
     runtime.OpenEmptyScene()
         .CreateObject("Attribution")
         .AddComponent<Engine::AttributionSdkComponent>();
     EXPECT_EQ(
         heard,
         (std::vector<SdkCall>{{"component_added", "", std::nullopt, {{"object", "Attribution"}}}}));
-    EXPECT_EQ(heard, AttributionSdk::GetInstance().GetLog().GetCalls());
+    EXPECT_EQ(heard, runtime.GetServices().Get<Engine::AttributionSdk>().GetLog().GetCalls());
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Screen.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/platform/Haptics.h"
 
 using namespace Engine;
@@ -22,19 +22,15 @@ private:
 
 class HapticsTest : public ::testing::Test {
 protected:
-    ~HapticsTest() override { Platform::SetKind(_kind); }
-
+    RuntimeServices services;
     std::vector<HapticType> onDevice;
-    Haptics haptics{std::make_unique<RecordingDevice>(onDevice)};
-
-private:
-    PlatformKind _kind = Platform::GetKind();
+    Haptics haptics{services, std::make_unique<RecordingDevice>(onDevice)};
 };
 
 }  // namespace
 
 TEST_F(HapticsTest, OnAPhoneItPlaysEachHapticAndRecordsIt) {
-    Platform::SetKind(PlatformKind::Phone);
+    services.GetScreen().SetPlatform(PlatformKind::Phone);
     haptics.Play(HapticType::LightImpact);
     haptics.Play(HapticType::HeavyImpact);
 
@@ -45,7 +41,7 @@ TEST_F(HapticsTest, OnAPhoneItPlaysEachHapticAndRecordsIt) {
 }
 
 TEST_F(HapticsTest, OnADesktopItPlaysNothingButRecordsTheRequest) {
-    Platform::SetKind(PlatformKind::Desktop);
+    services.GetScreen().SetPlatform(PlatformKind::Desktop);
     haptics.Play(HapticType::MediumImpact);
 
     EXPECT_TRUE(onDevice.empty());
@@ -58,15 +54,12 @@ TEST_F(HapticsTest, ClearingForgetsWhatWasPlayed) {
     EXPECT_TRUE(haptics.GetPlayed().empty());
 }
 
-TEST(Haptics, TheSharedHapticsPlayOnAPhoneWithoutHardwarePluggedIn) {
-    const PlatformKind before = Platform::GetKind();
-    Platform::SetKind(PlatformKind::Phone);
-    Haptics& shared = Haptics::GetShared();
-    shared.ClearPlayed();
+TEST(Haptics, ARunsHapticsPlayOnAPhoneWithoutHardwarePluggedIn) {
+    RuntimeSettings phone;
+    phone.platform = PlatformKind::Phone;
+    RuntimeServices services(phone);
+    Haptics& shared = services.Get<Haptics>();
 
     shared.Play(HapticType::Selection);
     EXPECT_EQ(shared.GetPlayed(), (std::vector<PlayedHaptic>{{HapticType::Selection, true}}));
-
-    shared.ClearPlayed();
-    Platform::SetKind(before);
 }

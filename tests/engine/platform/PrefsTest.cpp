@@ -12,13 +12,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Prefs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+// A folder of its own, and a store to open in it.
 struct TempFolder {
     fs::path path;
+    Engine::PreferenceStore store;
     TempFolder() {
         path = fs::temp_directory_path() /
                ("wallsmash-prefs-" +
@@ -28,7 +29,7 @@ struct TempFolder {
         fs::create_directories(path);
     }
     ~TempFolder() {
-        Engine::Prefs::Close();
+        store.Close();
         fs::remove_all(path);
     }
     void Write(const std::string& name, const std::string& text) const {
@@ -53,17 +54,17 @@ pid_t DeadProcessId() {
 
 TEST(Prefs, KeepsIntegersAcrossReopeningAndLeavesNoTemporaryFile) {
     TempFolder dir;
-    Engine::Prefs::Open(dir.path);
-    EXPECT_EQ(Engine::Prefs::GetInt("CurrentScene", 1), 1);
-    EXPECT_FALSE(Engine::Prefs::HasKey("CurrentScene"));
-    Engine::Prefs::SetInt("CurrentScene", 3);
-    Engine::Prefs::SetInt("PlayerMoney", -20);
-    Engine::Prefs::DeleteKey("PlayerMoney");
+    dir.store.Open(dir.path);
+    EXPECT_EQ(dir.store.GetInt("CurrentScene", 1), 1);
+    EXPECT_FALSE(dir.store.HasKey("CurrentScene"));
+    dir.store.SetInt("CurrentScene", 3);
+    dir.store.SetInt("PlayerMoney", -20);
+    dir.store.DeleteKey("PlayerMoney");
 
-    Engine::Prefs::Open(dir.path);
-    EXPECT_TRUE(Engine::Prefs::HasKey("CurrentScene"));
-    EXPECT_EQ(Engine::Prefs::GetInt("CurrentScene", 1), 3);
-    EXPECT_FALSE(Engine::Prefs::HasKey("PlayerMoney"));
+    dir.store.Open(dir.path);
+    EXPECT_TRUE(dir.store.HasKey("CurrentScene"));
+    EXPECT_EQ(dir.store.GetInt("CurrentScene", 1), 3);
+    EXPECT_FALSE(dir.store.HasKey("PlayerMoney"));
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path)) {
         ++files;
@@ -79,8 +80,8 @@ TEST(Prefs, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
     Engine::Log::SetConsoleEnabled(false);
     Engine::LogCapture log;
-    Engine::Prefs::Open(dir.path);
-    EXPECT_FALSE(Engine::Prefs::HasKey("CurrentScene"));
+    dir.store.Open(dir.path);
+    EXPECT_FALSE(dir.store.HasKey("CurrentScene"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
     ASSERT_TRUE(fs::exists(dir.path / "prefs.json.unreadable"));
     std::ifstream kept(dir.path / "prefs.json.unreadable");
@@ -88,9 +89,9 @@ TEST(Prefs, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_NE(text.find("\"CurrentScene\": 2"), std::string::npos)
         << "the old file is kept as it was";
 
-    Engine::Prefs::SetInt("Haptic", 1);
-    Engine::Prefs::Open(dir.path);
-    EXPECT_EQ(Engine::Prefs::GetInt("Haptic"), 1);
+    dir.store.SetInt("Haptic", 1);
+    dir.store.Open(dir.path);
+    EXPECT_EQ(dir.store.GetInt("Haptic"), 1);
 }
 
 TEST(Prefs, AFileWithAValueThatIsNotA32BitIntegerIsKeptAsideAndNeverReplaced) {
@@ -114,11 +115,11 @@ TEST(Prefs, AFileWithAValueThatIsNotA32BitIntegerIsKeptAsideAndNeverReplaced) {
         TempFolder dir;
         dir.Write("prefs.json", text);
         Engine::LogCapture log;
-        Engine::Prefs::Open(dir.path);
-        EXPECT_TRUE(Engine::Prefs::GetAll().empty());
+        dir.store.Open(dir.path);
+        EXPECT_TRUE(dir.store.GetAll().empty());
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "could not be read"));
-        Engine::Prefs::SetInt("CurrentScene", 1);
+        dir.store.SetInt("CurrentScene", 1);
         EXPECT_EQ(dir.Read("prefs.json.unreadable"), text) << "the old file is kept as it was";
         EXPECT_EQ(dir.Read("prefs.json").find("PlayerMoney"), std::string::npos);
     }
@@ -128,10 +129,10 @@ TEST(Prefs, ReadsTheWholeRangeOfA32BitInteger) {
     TempFolder dir;
     dir.Write("prefs.json", R"({"Low": -2147483648, "High": 2147483647, "Zero": 0})");
     Engine::LogCapture log;
-    Engine::Prefs::Open(dir.path);
-    EXPECT_EQ(Engine::Prefs::GetInt("Low"), -2147483648);
-    EXPECT_EQ(Engine::Prefs::GetInt("High"), 2147483647);
-    EXPECT_TRUE(Engine::Prefs::HasKey("Zero"));
+    dir.store.Open(dir.path);
+    EXPECT_EQ(dir.store.GetInt("Low"), -2147483648);
+    EXPECT_EQ(dir.store.GetInt("High"), 2147483647);
+    EXPECT_TRUE(dir.store.HasKey("Zero"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
@@ -180,16 +181,16 @@ TEST(Prefs, OpeningRemovesTheTemporaryFilesOfWritersThatDied) {
     dir.Write("prefs.json.tmp1", "{}");  // init is alive: its writer might be at work
     dir.Write("prefs.json.tmpx", "{}");
     dir.Write("other.json.tmp99999999", "{}");
-    Engine::Prefs::Open(dir.path);
+    dir.store.Open(dir.path);
     EXPECT_FALSE(fs::exists(dir.path / dead));
     EXPECT_TRUE(fs::exists(dir.path / "prefs.json.tmp1"));
     EXPECT_TRUE(fs::exists(dir.path / "prefs.json.tmpx"));
     EXPECT_TRUE(fs::exists(dir.path / "other.json.tmp99999999"));
     // This run's own name is taken over when it writes.
-    Engine::Prefs::SetInt("CurrentScene", 3);
+    dir.store.SetInt("CurrentScene", 3);
     EXPECT_FALSE(fs::exists(dir.path / mine));
-    Engine::Prefs::Open(dir.path);
-    EXPECT_EQ(Engine::Prefs::GetInt("CurrentScene"), 3);
+    dir.store.Open(dir.path);
+    EXPECT_EQ(dir.store.GetInt("CurrentScene"), 3);
 }
 
 TEST(Prefs, WritesNeverFollowALinkWhereTheTemporaryFileGoes) {
@@ -197,12 +198,12 @@ TEST(Prefs, WritesNeverFollowALinkWhereTheTemporaryFileGoes) {
     dir.Write("victim.txt", "keep me");
     fs::create_symlink(dir.path / "victim.txt",
                        dir.path / ("prefs.json.tmp" + std::to_string(::getpid())));
-    Engine::Prefs::Open(dir.path);
-    Engine::Prefs::SetInt("CurrentScene", 4);
+    dir.store.Open(dir.path);
+    dir.store.SetInt("CurrentScene", 4);
     EXPECT_EQ(dir.Read("victim.txt"), "keep me");
     EXPECT_FALSE(fs::is_symlink(dir.path / "prefs.json"));
-    Engine::Prefs::Open(dir.path);
-    EXPECT_EQ(Engine::Prefs::GetInt("CurrentScene"), 4);
+    dir.store.Open(dir.path);
+    EXPECT_EQ(dir.store.GetInt("CurrentScene"), 4);
 }
 
 TEST(Prefs, AnUnreadableFileInAReadOnlyFolderIsLeftInPlaceAndSaysSo) {

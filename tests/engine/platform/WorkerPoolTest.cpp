@@ -4,11 +4,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 
 using namespace std::chrono_literals;
 
@@ -76,6 +79,71 @@ TEST(WorkerPool, AFailureInsideWorkIsAnErrorLineAndThePoolGoesOn) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "boom"));
 }
 
-TEST(WorkerPool, SharedIsOnePool) {
-    EXPECT_EQ(&Engine::WorkerPool::GetShared(), &Engine::WorkerPool::GetShared());
+TEST(WorkerPool, ARunHasOnePool) {
+    Engine::RuntimeServices services;
+    EXPECT_EQ(&services.Get<Engine::WorkerPool>(), &services.Get<Engine::WorkerPool>());
+}
+
+// The pool of builds without threads: work waits for the main loop's turn.
+TEST(WorkerPoolOnTheMainLoop, RunsQueuedWorkInOrderOnTheCallingThreadAtItsTurn) {
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+    EXPECT_TRUE(pool.RunsOnMainLoop());
+    std::vector<int> ran;
+    const auto caller = std::this_thread::get_id();
+    for (int i = 0; i < 3; ++i) {
+        pool.Run([&, i] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            ran.push_back(i);
+        });
+    }
+    EXPECT_TRUE(ran.empty());
+    pool.RunPending();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(pool.GetThreadCount(), 0u);
+}
+
+TEST(WorkerPoolOnTheMainLoop, WorkHandedOverDuringATurnWaitsForTheNext) {
+    int passes = 0;
+    std::function<void()> pass;  // outlives the pool, whose destruction runs the last one
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+    pass = [&] {
+        ++passes;
+        pool.Run(pass);
+    };
+    pool.Run(pass);
+    pool.RunPending();
+    EXPECT_EQ(passes, 1);
+    pool.RunPending();
+    EXPECT_EQ(passes, 2);
+}
+
+TEST(WorkerPoolOnTheMainLoop, AFailureIsAnErrorLineAndTheRestRuns) {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::LogCapture log;
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+    bool after = false;
+    pool.Run([] { throw std::runtime_error("boom"); });
+    pool.Run([&] { after = true; });
+    pool.RunPending();
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "boom"));
+}
+
+TEST(WorkerPoolOnTheMainLoop, DestructionRunsTheQueuedWork) {
+    int ran = 0;
+    {
+        Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+        pool.Run([&] { ++ran; });
+        pool.Run([&] { ++ran; });
+    }
+    EXPECT_EQ(ran, 2);
+}
+
+TEST(WorkerPoolOnTheMainLoop, AThreadedPoolHasNoTurnToTake) {
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::Threads);
+    EXPECT_FALSE(pool.RunsOnMainLoop());
+    std::promise<void> ran;
+    pool.Run([&] { ran.set_value(); });
+    pool.RunPending();
+    EXPECT_EQ(ran.get_future().wait_for(5s), std::future_status::ready);
 }

@@ -63,7 +63,7 @@ TEST_F(ButtonTest, ClicksOnAPressAndReleaseOverItAndNotOtherwise) {
         {"covered elsewhere", onButton, onButton, PlatformKind::Desktop, true, true, 1},
     };
     for (const Case& c : cases) {
-        Engine::Platform::SetKind(c.platform);
+        runtime.GetServices().GetScreen().SetPlatform(c.platform);
         button->interactable = c.interactable;
         cover->GetGameObject().SetActive(c.covered);
         clicks = 0;

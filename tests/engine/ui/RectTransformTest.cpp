@@ -77,7 +77,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangleOnEachScreenSize) {
          {{5, 880, 1080, 80}, {5, 560, 720, 80}}},
     };
     for (std::size_t s = 0; s < std::size(kScreens); ++s) {
-        Engine::Screen::SetSize(kScreens[s].width, kScreens[s].height);
+        runtime.GetServices().GetScreen().SetSize(kScreens[s].width, kScreens[s].height);
         for (const Case& c : cases) {
             Canvas& canvas = MakeCanvas("Canvas");
             RectTransform& element = Element(canvas);
@@ -97,7 +97,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangleOnEachScreenSize) {
 TEST_F(RectTransformTest, NestedRectanglesFollowTheirParentAndItsScale) {
     const Rect expectedChild[] = {{120, 1540, 360, 260}, {120, 900, 360, 260}};
     for (std::size_t s = 0; s < std::size(kScreens); ++s) {
-        Engine::Screen::SetSize(kScreens[s].width, kScreens[s].height);
+        runtime.GetServices().GetScreen().SetSize(kScreens[s].width, kScreens[s].height);
         Canvas& canvas = MakeCanvas("Canvas");
         RectTransform& panel = Element(canvas);  // top-left corner, 100 pixels in
         panel.anchorMin = panel.anchorMax = panel.pivot = {0, 1};
@@ -140,7 +140,7 @@ TEST_F(RectTransformTest, TheCanvasScaleFactorFollowsTheReferenceResolution) {
         {"constant pixel size", {720, 1280}, Canvas::ScaleMode::ConstantPixelSize, 0, 2.0f},
     };
     for (const Case& c : cases) {
-        Engine::Screen::SetSize(c.screen.width, c.screen.height);
+        runtime.GetServices().GetScreen().SetSize(c.screen.width, c.screen.height);
         Canvas& canvas = MakeCanvas("Canvas");
         canvas.scaleMode = c.mode;
         canvas.matchWidthOrHeight = c.match;

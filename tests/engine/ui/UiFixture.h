@@ -1,6 +1,5 @@
 #pragma once
-// A scene in the headless runtime with helpers that build canvases and UI elements, restoring the
-// screen size and platform kind afterwards.
+// A scene in the headless runtime with helpers that build canvases and UI elements.
 
 #include <string>
 
@@ -14,11 +13,7 @@
 
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() { Engine::Screen::SetSize(1080, 1920); }
-    ~UiFixture() override {
-        Engine::Screen::SetSize(_width, _height);
-        Engine::Platform::SetKind(_kind);
-    }
+    UiFixture() { runtime.GetServices().GetScreen().SetSize(1080, 1920); }
 
     Engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         Engine::GameObject& object = scene.CreateObject(name);
@@ -43,7 +38,4 @@ protected:
     Engine::Scene& scene = runtime.OpenEmptyScene("Ui");
 
 private:
-    int _width = Engine::Screen::GetWidth();
-    int _height = Engine::Screen::GetHeight();
-    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };

@@ -18,9 +18,9 @@ using Engine::UiRaycast;
 
 namespace {
 
-std::vector<std::string> TagsAt(glm::vec2 point) {
+std::vector<std::string> TagsAt(const Engine::Scene& scene, glm::vec2 point) {
     std::vector<std::string> tags;
-    for (const UiRaycast::Hit& hit : UiRaycast::RaycastAll(point)) {
+    for (const UiRaycast::Hit& hit : UiRaycast::RaycastAll(scene, point)) {
         tags.push_back(hit.tag);
     }
     return tags;
@@ -40,16 +40,16 @@ TEST_F(UiRaycastTest, ReturnsOverlappingImagesFrontmostFirstWithTheirObjectsAndT
     auto& bottom = MakeElement<Image>("Bottom", back, {0, 0, 300, 300}, "BottomTag");
     auto& middle = MakeElement<Text>("Middle", back, {50, 50, 300, 300}, "MiddleTag");
 
-    const auto hits = UiRaycast::RaycastAll({150, 150});
+    const auto hits = UiRaycast::RaycastAll(scene, {150, 150});
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].gameObject, Engine::Handle(top.GetGameObject()));
     EXPECT_EQ(hits[1].gameObject, Engine::Handle(middle.GetGameObject()));
     EXPECT_EQ(hits[2].gameObject, Engine::Handle(bottom.GetGameObject()));
-    EXPECT_EQ(TagsAt({150, 150}), (Tags{"TopTag", "MiddleTag", "BottomTag"}));
+    EXPECT_EQ(TagsAt(scene, {150, 150}), (Tags{"TopTag", "MiddleTag", "BottomTag"}));
 
-    EXPECT_EQ(TagsAt({20, 20}), (Tags{"BottomTag"}));
-    EXPECT_EQ(TagsAt({320, 320}), (Tags{"MiddleTag"}));
-    EXPECT_EQ(TagsAt({900, 900}), Tags{});
+    EXPECT_EQ(TagsAt(scene, {20, 20}), (Tags{"BottomTag"}));
+    EXPECT_EQ(TagsAt(scene, {320, 320}), (Tags{"MiddleTag"}));
+    EXPECT_EQ(TagsAt(scene, {900, 900}), Tags{});
 }
 
 TEST_F(UiRaycastTest, ChildrenAreInFrontOfTheirParentsAndOverlaysOfCameraCanvases) {
@@ -63,11 +63,11 @@ TEST_F(UiRaycastTest, ChildrenAreInFrontOfTheirParentsAndOverlaysOfCameraCanvase
     MakeElement<Image>("Icon", panel, {10, 10, 50, 50}, "Icon");
     MakeElement<Image>("Sign", world, {0, 0, 400, 400}, "Sign");
 
-    EXPECT_EQ(TagsAt({20, 20}), (Tags{"Icon", "Panel", "Sign"}));
+    EXPECT_EQ(TagsAt(scene, {20, 20}), (Tags{"Icon", "Panel", "Sign"}));
 
     // Without its camera the world canvas is an overlay, later in the hierarchy.
     scene.Destroy(eye);
-    EXPECT_EQ(TagsAt({20, 20}), (Tags{"Sign", "Icon", "Panel"}));
+    EXPECT_EQ(TagsAt(scene, {20, 20}), (Tags{"Sign", "Icon", "Panel"}));
 }
 
 TEST_F(UiRaycastTest, SkipsTargetsThatAreHiddenOrNotTargets) {
@@ -97,9 +97,9 @@ TEST_F(UiRaycastTest, SkipsTargetsThatAreHiddenOrNotTargets) {
         target.SetTag("Target");
         target.AddComponent<Engine::RectTransform>();
         auto& image = target.AddComponent<Image>();
-        ASSERT_EQ(TagsAt({540, 960}), (Tags{"Target"})) << c.what;
+        ASSERT_EQ(TagsAt(own, {540, 960}), (Tags{"Target"})) << c.what;
 
         c.change(canvas, panel, image);
-        EXPECT_EQ(TagsAt({540, 960}), Tags{}) << c.what;
+        EXPECT_EQ(TagsAt(own, {540, 960}), Tags{}) << c.what;
     }
 }

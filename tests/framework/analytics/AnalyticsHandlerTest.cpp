@@ -17,16 +17,17 @@ namespace {
 
 class AnalyticsHandlerTest : public ::testing::Test {
 protected:
-    void SetUp() override { AnalyticsSdk::GetInstance().Reset(); }
-    void TearDown() override { AnalyticsSdk::GetInstance().Reset(); }
+    void SetUp() override { runtime.GetServices().Get<Engine::AnalyticsSdk>().Reset(); }
+    void TearDown() override { runtime.GetServices().Get<Engine::AnalyticsSdk>().Reset(); }
 
     AnalyticsHandler& MakeHandler() {
         return scene.CreateObject("System").AddComponent<AnalyticsHandler>();
     }
     // The app events the SDK received, without its other calls.
-    static std::vector<SdkCall> GetAppEvents() {
+    std::vector<SdkCall> GetAppEvents() const {
         std::vector<SdkCall> events;
-        for (const SdkCall& call : AnalyticsSdk::GetInstance().GetLog().GetCalls()) {
+        for (const SdkCall& call :
+             runtime.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls()) {
             if (call.call == "app_event") {
                 events.push_back(call);
             }
@@ -71,7 +72,7 @@ TEST_F(AnalyticsHandlerTest, SendsEachLevelEventWithTheLevelAsValueAndParameter)
 TEST_F(AnalyticsHandlerTest, ReportsAFailureOncePerAttempt) {
     const Report newAttempts[] = {restart, levelStart, levelFinish};
     for (const Report& newAttempt : newAttempts) {
-        AnalyticsSdk::GetInstance().Reset();
+        runtime.GetServices().Get<Engine::AnalyticsSdk>().Reset();
         AnalyticsHandler& handler = MakeHandler();
         handler.LevelFail(5);
         handler.LevelFail(5);
@@ -96,7 +97,7 @@ TEST_F(AnalyticsHandlerTest, SendsCustomEventsAsSpentCreditsWithTheIdAsParam) {
 TEST_F(AnalyticsHandlerTest, InitialisesTheSdkOnlyWhileItIsNotInitialised) {
     MakeHandler();
     MakeHandler();
-    const auto& calls = AnalyticsSdk::GetInstance().GetLog().GetCalls();
+    const auto& calls = runtime.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(
         calls[0],

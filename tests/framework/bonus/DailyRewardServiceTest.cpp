@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/WorkerPool.h"
+
 #include "../time_services/MemoryFile.h"
 #include "framework/savable/SavableAPI.h"
 
@@ -14,11 +16,12 @@ using Template::Scripts::TimeServices::DateTime;
 using TimeServicesTest::MemoryFile;
 
 TEST(DailyRewardService, ReturnsTheRewardsOfTheDaysSinceTheLastClaimInTableOrder) {
+    Engine::WorkerPool pool;
     const DailyReward first{1, 10, 0, 0};
     const DailyReward other{2, 20, 1, 0};
     const DailyReward second{1, 0, 5, 7};
     MemoryFile file;
-    SavableAPI store({"rewards.save"}, file);
+    SavableAPI store({"rewards.save"}, file, {&pool});
     DailyRewardService service(store, 4, {{first, other, second}});
     const DateTime claim = DateTime::FromDate(2024, 6, 1, 9, 0, 0);
     service.GotReward(claim);
@@ -30,9 +33,10 @@ TEST(DailyRewardService, ReturnsTheRewardsOfTheDaysSinceTheLastClaimInTableOrder
 }
 
 TEST(DailyRewardService, CountsFromTheLatestClaim) {
+    Engine::WorkerPool pool;
     const DailyReward dayOne{1, 10, 0, 0};
     MemoryFile file;
-    SavableAPI store({"rewards.save"}, file);
+    SavableAPI store({"rewards.save"}, file, {&pool});
     DailyRewardService service(store, 4, {{dayOne}});
     const DateTime claim = DateTime::FromDate(2024, 6, 1, 9, 0, 0);
     service.GotReward(claim);

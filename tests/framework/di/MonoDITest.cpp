@@ -270,6 +270,7 @@ private:
 TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled) {
     Engine::Runtime rt;
     Strings journal;
+    Engine::ObjectRegistry::Scope ids(rt.GetServices().GetObjects());
     Engine::Object keeper;
     int loads = 0;
     rt.SetBuildList({{"Level", [&](Scene& s) {
@@ -283,7 +284,7 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
     rt.Step(kDt);
     const Engine::Handle<SignalBus> firstBus =
         rt.GetActiveScene().FindObjectOfType<Listener>()->GetBus();
-    const Engine::Handle<MonoDI> firstContainer = &MonoDI::Instance();
+    const Engine::Handle<MonoDI> firstContainer = &MonoDI::Instance(rt.GetActiveScene());
     firstBus->Fire(Ping{});
     EXPECT_EQ(journal, (Strings{"scene 1", "scene 1 via keeper"}));
 
@@ -297,7 +298,7 @@ TEST(MonoDI, ReloadedSceneGetsANewContainerAndBusAndNothingOfTheOldSceneIsCalled
     EXPECT_EQ(journal, (Strings{"scene 2", "scene 2 via keeper"}));
     EXPECT_TRUE(firstBus.IsNone());
     EXPECT_TRUE(firstContainer.IsNone());
-    EXPECT_EQ(&MonoDI::Instance().GetScene(), &rt.GetActiveScene());
+    EXPECT_EQ(&MonoDI::Instance(rt.GetActiveScene()).GetScene(), &rt.GetActiveScene());
 }
 
 TEST_F(DiScene, FindReturnsActiveComponentsUnderTheRootsInHierarchyOrder) {
@@ -314,8 +315,34 @@ TEST_F(DiScene, FindReturnsActiveComponentsUnderTheRootsInHierarchyOrder) {
     last.AddComponent<DerivedService>(5);
 
     std::vector<int> found;
-    for (Service* s : Template::Scripts::DI::Utils::Find<Service>()) {
+    for (Service* s : Template::Scripts::DI::Utils::Find<Service>(scene)) {
         found.push_back(s->id);
     }
     EXPECT_EQ(found, (std::vector<int>{1, 2, 5}));
+}
+
+TEST(MonoDI, TwoRunsKeepTheirOwnContainerWhenTheirComponentsWakeInTurn) {
+    Strings journal;
+    Engine::Runtime a;
+    Engine::Runtime b;
+    Engine::ObjectRegistry::Scope ids(a.GetServices().GetObjects());
+    Engine::Object keeper;
+    const auto build = [&](Engine::Runtime& rt, const std::string& name) -> Listener& {
+        Scene& s = rt.OpenEmptyScene(name);
+        s.CreateObject("System").AddComponent<MonoDI>();
+        return s.CreateObject("Listener").AddComponent<Listener>(journal, name, keeper);
+    };
+    Listener& inA = build(a, "a");
+    a.Step(kDt);
+    const Engine::Handle<SignalBus> busOfA = inA.GetBus();
+    build(b, "b");
+    b.Step(kDt);
+
+    // A component that wakes in run a later on joins a's container as it is.
+    Listener& late =
+        a.GetActiveScene().CreateObject("Late").AddComponent<Listener>(journal, "late", keeper);
+    EXPECT_FALSE(busOfA.IsNone()) << "a's container was not gathered again";
+    EXPECT_TRUE(late.GetBus() == busOfA);
+    busOfA->Fire(Ping{});
+    EXPECT_EQ(journal, (Strings{"a", "a via keeper", "late", "late via keeper"}));
 }

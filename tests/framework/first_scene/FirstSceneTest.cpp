@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AttributionSettings.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/levels/LevelFlowFixture.h"
 
 using Engine::AnalyticsSdk;
@@ -42,7 +42,7 @@ TEST_F(FirstSceneTest, AFreshInstallationStartsTheSdksAndPlaysTheFirstLevelScene
     Launch(3);
     rt.RunFrames(2, kFrame);
     EXPECT_EQ(loads, (std::vector<int>{0})) << "two frames pass before the hand-over";
-    EXPECT_FALSE(AttributionSdk::GetInstance().IsStarted());
+    EXPECT_FALSE(rt.GetServices().Get<Engine::AttributionSdk>().IsStarted());
     EXPECT_EQ(Engine::Application::GetTargetFrameRate(), -1);
 
     rt.Step(kFrame);
@@ -50,12 +50,13 @@ TEST_F(FirstSceneTest, AFreshInstallationStartsTheSdksAndPlaysTheFirstLevelScene
     EXPECT_EQ(Engine::Application::GetTargetFrameRate(), 60);
     rt.Step(kFrame);
 
-    EXPECT_EQ(CallNames(AnalyticsSdk::GetInstance().GetLog().GetCalls()),
+    EXPECT_EQ(CallNames(rt.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls()),
               (Strings{"init", "activate_app", "app_event"}));
     EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 1"}));
     EXPECT_EQ(GetProgression().TotalFinishedScenes(), 1) << "the level label shows level 1";
 
-    const std::vector<SdkCall>& attribution = AttributionSdk::GetInstance().GetLog().GetCalls();
+    const std::vector<SdkCall>& attribution =
+        rt.GetServices().Get<Engine::AttributionSdk>().GetLog().GetCalls();
     ASSERT_EQ(CallNames(attribution), (Strings{"component_added", "start"}));
     const Engine::SdkParameters expectedStart{
         {"app_token",
@@ -72,8 +73,9 @@ TEST_F(FirstSceneTest, AFreshInstallationStartsTheSdksAndPlaysTheFirstLevelScene
 TEST_F(FirstSceneTest, InitialisesTheAnalyticsSdkItselfWhenNothingElseHasYet) {
     Launch(1, false);
     rt.RunFrames(3, kFrame);
-    EXPECT_EQ(CallNames(AnalyticsSdk::GetInstance().GetLog().GetCalls()), (Strings{"init"}));
-    EXPECT_EQ(AnalyticsSdk::GetInstance().GetLog().GetCalls()[0].parameters,
+    EXPECT_EQ(CallNames(rt.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls()),
+              (Strings{"init"}));
+    EXPECT_EQ(rt.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls()[0].parameters,
               (Engine::SdkParameters{{"on_init_complete", 0}, {"on_visibility_change", 0}}));
     EXPECT_EQ(loads, (std::vector<int>{0, 1}));
 }
@@ -83,7 +85,8 @@ TEST_F(FirstSceneTest, StartsAttributionWithTheConfiguredTokenAndNeverLogsItInTh
     Engine::AttributionSettings::SetAppToken(token);
     Launch(1);
     rt.RunFrames(3, kFrame);
-    const std::vector<SdkCall>& attribution = AttributionSdk::GetInstance().GetLog().GetCalls();
+    const std::vector<SdkCall>& attribution =
+        rt.GetServices().Get<Engine::AttributionSdk>().GetLog().GetCalls();
     ASSERT_EQ(attribution.size(), 2u);
     EXPECT_EQ(attribution[1].parameters.at("app_token"),
               Engine::SdkValue(Engine::AttributionSettings::Mask(token)));
@@ -101,15 +104,18 @@ TEST_F(FirstSceneTest, BringsAStoredSceneOutsideTheLevelScenesIntoThemAndStoresI
     const Case cases[] = {{0, 1}, {-5, 1}, {2, 2}, {3, 3}, {4, 3}, {12, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stored " + std::to_string(c.stored));
-        Engine::Prefs::Close();
-        AnalyticsSdk::GetInstance().Reset();
-        AttributionSdk::GetInstance().Reset();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().Get<Engine::AnalyticsSdk>().Reset();
+        rt.GetServices().Get<Engine::AttributionSdk>().Reset();
         loads.clear();
-        Engine::Prefs::SetInt(SceneProgression::CurrentSceneKey, c.stored);
+        rt.GetServices().Get<Engine::PreferenceStore>().SetInt(SceneProgression::CurrentSceneKey,
+                                                               c.stored);
         Launch(3);
         rt.RunFrames(4, kFrame);
         EXPECT_EQ(loads, (std::vector<int>{0, c.loaded}));
-        EXPECT_EQ(Engine::Prefs::GetInt(SceneProgression::CurrentSceneKey), c.loaded);
+        EXPECT_EQ(rt.GetServices().Get<Engine::PreferenceStore>().GetInt(
+                      SceneProgression::CurrentSceneKey),
+                  c.loaded);
         EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + std::to_string(c.loaded)}));
     }
 }

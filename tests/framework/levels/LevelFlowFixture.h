@@ -16,7 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/AttributionSettings.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/analytics/AnalyticsHandler.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
@@ -66,10 +66,10 @@ protected:
 
     // App events the analytics SDK layer received, as "name level" with the value checked to
     // match the "level" parameter.
-    [[nodiscard]] static std::vector<std::string> GetLevelEvents() {
+    [[nodiscard]] std::vector<std::string> GetLevelEvents() const {
         std::vector<std::string> events;
         for (const Engine::SdkCall& call :
-             Engine::AnalyticsSdk::GetInstance().GetLog().GetCalls()) {
+             rt.GetServices().Get<Engine::AnalyticsSdk>().GetLog().GetCalls()) {
             if (call.call != "app_event") {
                 continue;
             }
@@ -90,10 +90,8 @@ protected:
     std::vector<int> loads;  // build indices of the scenes opened, in order
 
 private:
+    // What stays in the process between runs.
     static void ResetPlatform() {
-        Engine::Prefs::Close();
-        Engine::AnalyticsSdk::GetInstance().Reset();
-        Engine::AttributionSdk::GetInstance().Reset();
         Engine::AttributionSettings::ResetAppToken();
         Engine::Application::SetTargetFrameRate(-1);
     }

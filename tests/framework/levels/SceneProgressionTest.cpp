@@ -1,5 +1,6 @@
 #include "framework/levels/SceneProgression.h"
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,7 +11,7 @@
 
 #include "LevelFlowFixture.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 
 using Strings = std::vector<std::string>;
 
@@ -22,7 +23,8 @@ protected:
     void Play(int levels, int buildIndex, std::optional<int> stored) {
         UseBuildList(levels);
         if (stored) {
-            Engine::Prefs::SetInt(SceneProgression::CurrentSceneKey, *stored);
+            rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+                SceneProgression::CurrentSceneKey, *stored);
         }
         rt.OpenScene(buildIndex);
         rt.Step(kFrame);
@@ -37,8 +39,8 @@ protected:
         GetProgression().ReloadScene();
         rt.RunFrames(2, kFrame);
     }
-    [[nodiscard]] static int Stored(std::string_view key) {
-        return Engine::Prefs::GetInt(key, -99);
+    [[nodiscard]] int Stored(std::string_view key) const {
+        return rt.GetServices().Get<Engine::PreferenceStore>().GetInt(key, -99);
     }
 };
 
@@ -106,8 +108,8 @@ TEST_F(SceneProgressionTest, TheNextLevelActionNeverMovesTheStoredIndexBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Prefs::Close();
-        Engine::AnalyticsSdk::GetInstance().Reset();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().Get<Engine::AnalyticsSdk>().Reset();
         Play(c.levels, c.open, c.stored);
         Next(c.isFinalRandom);
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));
@@ -117,6 +119,25 @@ TEST_F(SceneProgressionTest, TheNextLevelActionNeverMovesTheStoredIndexBack) {
         EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + storedStart,
                                              "level_finish " + std::to_string(c.finishReported),
                                              "level_start " + std::to_string(c.storedAfter)}));
+    }
+}
+
+TEST_F(SceneProgressionTest, TheFinishedLevelCountStopsAtTheTopOfItsRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int stored;
+        int after;
+    };
+    for (const Case c : {Case{kMax - 1, kMax}, Case{kMax, kMax}}) {
+        SCOPED_TRACE(c.stored);
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        Play(3, 1, std::nullopt);
+        rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            SceneProgression::TotalFinishedScenesKey, c.stored);
+        Next();
+        EXPECT_EQ(Stored(SceneProgression::TotalFinishedScenesKey), c.after);
+        Next();
+        EXPECT_EQ(Stored(SceneProgression::TotalFinishedScenesKey), kMax);
     }
 }
 
@@ -138,13 +159,14 @@ TEST_F(SceneProgressionTest, ReplayReportsTheStoredIndexThenLoadsTheCurrentLevel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Prefs::Close();
-        Engine::AnalyticsSdk::GetInstance().Reset();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().Get<Engine::AnalyticsSdk>().Reset();
         Play(3, c.open, c.stored);
         Replay();
         EXPECT_EQ(loads, (std::vector<int>{c.loaded}));
         EXPECT_EQ(Stored(SceneProgression::CurrentSceneKey), c.storedAfter);
-        EXPECT_FALSE(Engine::Prefs::HasKey(SceneProgression::TotalFinishedScenesKey));
+        EXPECT_FALSE(rt.GetServices().Get<Engine::PreferenceStore>().HasKey(
+            SceneProgression::TotalFinishedScenesKey));
         EXPECT_EQ(GetProgression().TotalFinishedScenes(), 1);
         const std::string before = std::to_string(c.stored);
         EXPECT_EQ(GetLevelEvents(), (Strings{"level_start " + before, "level_restart " + before,

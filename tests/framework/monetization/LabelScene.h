@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/di/MonoDI.h"
@@ -21,13 +21,10 @@ class LabelScene : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    LabelScene() { Engine::Prefs::Close(); }
-    ~LabelScene() override { Engine::Prefs::Close(); }
-
-    static void Store(std::string_view key, std::optional<int> value) {
-        Engine::Prefs::DeleteAll();
+    void Store(std::string_view key, std::optional<int> value) {
+        runtime.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         if (value) {
-            Engine::Prefs::SetInt(key, *value);
+            runtime.GetServices().Get<Engine::PreferenceStore>().SetInt(key, *value);
         }
     }
 

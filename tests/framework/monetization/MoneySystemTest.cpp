@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 
 using Template::Scripts::Monetization::MoneySystem;
 
@@ -15,11 +15,13 @@ constexpr int kMax = std::numeric_limits<int>::max();
 
 class MoneySystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Prefs::Close(); }
-    void TearDown() override { Engine::Prefs::Close(); }
+    void SetUp() override { runtime.GetServices().Get<Engine::PreferenceStore>().Close(); }
+    void TearDown() override { runtime.GetServices().Get<Engine::PreferenceStore>().Close(); }
 
     MoneySystem& MakeMoney() { return scene.CreateObject("System").AddComponent<MoneySystem>(); }
-    static int GetStored() { return Engine::Prefs::GetInt("PlayerMoney", -1); }
+    int GetStored() const {
+        return runtime.GetServices().Get<Engine::PreferenceStore>().GetInt("PlayerMoney", -1);
+    }
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene();
@@ -30,7 +32,7 @@ protected:
 TEST_F(MoneySystemTest, StartsWithNoMoneyAndStoresTheFirstWin) {
     MoneySystem& money = MakeMoney();
     EXPECT_EQ(money.PlayerMoney(), 0);
-    EXPECT_FALSE(Engine::Prefs::HasKey("PlayerMoney"));
+    EXPECT_FALSE(runtime.GetServices().Get<Engine::PreferenceStore>().HasKey("PlayerMoney"));
     EXPECT_TRUE(money.Add(20));
     EXPECT_EQ(money.PlayerMoney(), 20);
     EXPECT_EQ(GetStored(), 20);
@@ -42,7 +44,7 @@ TEST_F(MoneySystemTest, AddRefusesAmountsBelowOne) {
         EXPECT_FALSE(money.Add(amount)) << amount;
     }
     EXPECT_EQ(money.PlayerMoney(), 0);
-    EXPECT_FALSE(Engine::Prefs::HasKey("PlayerMoney"));
+    EXPECT_FALSE(runtime.GetServices().Get<Engine::PreferenceStore>().HasKey("PlayerMoney"));
 }
 
 TEST_F(MoneySystemTest, AddStopsAtTheLargestBalanceInsteadOfWrapping) {
@@ -54,7 +56,7 @@ TEST_F(MoneySystemTest, AddStopsAtTheLargestBalanceInsteadOfWrapping) {
     const Case cases[] = {
         {kMax - 10, 10, kMax}, {kMax - 10, 11, kMax}, {kMax, 1, kMax}, {kMax, kMax, kMax}};
     for (const Case& c : cases) {
-        Engine::Prefs::SetInt("PlayerMoney", c.balance);
+        runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("PlayerMoney", c.balance);
         MoneySystem& money = MakeMoney();
         EXPECT_TRUE(money.Add(c.amount));
         EXPECT_EQ(money.PlayerMoney(), c.result) << c.balance << " + " << c.amount;
@@ -63,7 +65,7 @@ TEST_F(MoneySystemTest, AddStopsAtTheLargestBalanceInsteadOfWrapping) {
 }
 
 TEST_F(MoneySystemTest, DecrementTakesAtMostTheBalance) {
-    Engine::Prefs::SetInt("PlayerMoney", 30);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("PlayerMoney", 30);
     MoneySystem& money = MakeMoney();
     EXPECT_FALSE(money.IsPurchasable(31));
     EXPECT_FALSE(money.Decrement(31));
@@ -80,7 +82,7 @@ TEST_F(MoneySystemTest, NeverHoldsANegativeBalance) {
     EXPECT_EQ(money.PlayerMoney(), 0);
     EXPECT_EQ(GetStored(), 0);
 
-    Engine::Prefs::SetInt("PlayerMoney", -40);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("PlayerMoney", -40);
     EXPECT_EQ(MakeMoney().PlayerMoney(), 0);
 }
 

@@ -81,7 +81,8 @@ TEST_F(SavableThreadTest, ReadFileReadsTheContextsFile) {
     d.CountDouble = 1, d.DoubleIds = {4}, d.Doubles = {2.5};
     file.Put(kContext.SourceFilePath, SaveFileFormat::Encode(d));
     file.Put("other.bin", SaveFileFormat::Encode(DataSource{}));
-    SavableThread thread(kContext, file, container);
+    Engine::WorkerPool pool;
+    SavableThread thread(kContext, file, container, pool);
     EXPECT_EQ(thread.ReadFile(DataSource{}), d);
 }
 
@@ -199,4 +200,59 @@ TEST_F(SavableThreadTest, DisposeWaitsForTheWriteInProgress) {
     thread.Dispose();
     EXPECT_FALSE(slow.inWrite);
     EXPECT_EQ(slow.writes.load(), 1);  // the loop's write; the counter did not move after it
+}
+
+// Without threads the loop's passes run on the main loop, one per frame that finds one due.
+TEST_F(SavableThreadTest, OnTheMainLoopThePassesRunBetweenFramesWithTheSameRules) {
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+    SavableThread thread(kContext, file, container, pool, 0ms);
+    thread.StartAutoSave();
+    container.counter = 1;
+    EXPECT_EQ(file.WriteCount(), 0u);  // nothing runs before the frame's turn
+    pool.RunPending();
+    ASSERT_EQ(file.WriteCount(), 1u);
+    EXPECT_EQ(WrittenCounter(file), 1);
+    pool.RunPending();  // the counter did not move
+    EXPECT_EQ(file.WriteCount(), 1u);
+
+    container.counter = 2;
+    file.FailNextWrites(1);
+    pool.RunPending();  // fails quietly, and the next pass writes again
+    EXPECT_EQ(file.WriteCount(), 1u);
+    pool.RunPending();
+    ASSERT_EQ(file.WriteCount(), 2u);
+    EXPECT_EQ(WrittenCounter(file), 2);
+
+    container.counter = 3;
+    thread.Dispose();  // the last change, written at once
+    ASSERT_EQ(file.WriteCount(), 3u);
+    EXPECT_EQ(WrittenCounter(file), 3);
+    container.counter = 4;
+    pool.RunPending();  // the stopped loop writes no more
+    EXPECT_EQ(file.WriteCount(), 3u);
+}
+
+TEST_F(SavableThreadTest, OnTheMainLoopAPassWaitsForItsInterval) {
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+    SavableThread thread(kContext, file, container, pool, 1h);
+    thread.StartAutoSave();
+    pool.RunPending();  // the first pass runs at once and finds nothing to write
+    container.counter = 1;
+    for (int frame = 0; frame < 10; ++frame) {
+        pool.RunPending();
+    }
+    EXPECT_EQ(file.WriteCount(), 0u);
+    thread.Dispose();
+    EXPECT_EQ(file.WriteCount(), 1u);
+}
+
+TEST_F(SavableThreadTest, OnTheMainLoopAQueuedPassOutlivingItsThreadDoesNothing) {
+    Engine::WorkerPool pool(Engine::WorkerPool::Mode::MainLoop);
+    {
+        SavableThread thread(kContext, file, container, pool, 0ms);
+        thread.StartAutoSave();
+        container.counter = 1;
+    }
+    pool.RunPending();
+    EXPECT_EQ(file.WriteCount(), 0u);
 }

@@ -39,6 +39,7 @@ struct Listener : Engine::Behaviour {
 
 struct SignalBusTest : ::testing::Test {
     Engine::Runtime rt;
+    Engine::ObjectRegistry::Scope ids{rt.GetServices().GetObjects()};  // for the bus made here
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::LogCapture log;
     SignalBus bus;
@@ -91,6 +92,25 @@ TEST_F(SignalBusTest, SkipsCallbacksWhoseReceiverIsDestroyedOrAbsent) {
 
     EXPECT_EQ(journal, (Strings{"kept:1"}));
     EXPECT_TRUE(log.GetLines().empty());
+}
+
+TEST_F(SignalBusTest, HasReceiversOnlyWhileAFireWouldReachALiveOne) {
+    EXPECT_FALSE(bus.HasReceivers<Hit>()) << "a type never subscribed to";
+    Listener& gone = MakeListener("gone");
+    Listener& kept = MakeListener("kept");
+    bus.Sub<Hit>(nullptr, Record("no receiver"));
+    EXPECT_FALSE(bus.HasReceivers<Hit>());
+    bus.Sub(gone, &Listener::OnHit);
+    bus.Sub<Note>(kept, [](const Note&) {});
+    EXPECT_TRUE(bus.HasReceivers<Hit>());
+    scene.Destroy(gone.GetGameObject());
+    rt.Step(0.02f);
+    EXPECT_FALSE(bus.HasReceivers<Hit>()) << "its only receiver is gone";
+    EXPECT_TRUE(bus.HasReceivers<Note>());
+    bus.Sub(kept, &Listener::OnHit);
+    EXPECT_TRUE(bus.HasReceivers<Hit>());
+    bus.UnSub(kept, &Listener::OnHit);
+    EXPECT_FALSE(bus.HasReceivers<Hit>()) << "taken out again";
 }
 
 TEST_F(SignalBusTest, NestedFireOfTheSameTypeCompletesBeforeTheOuterDeliveryGoesOn) {

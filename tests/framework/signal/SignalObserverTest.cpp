@@ -10,9 +10,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/decoders/Picture.h"
+#include "ServicesFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
+#include "engine/decoders/Picture.h"
 #include "framework/signal/SignalBus.h"
 
 using Template::Scripts::Signal::FiredSignal;
@@ -130,6 +131,7 @@ public:
 }  // namespace
 
 TEST(SignalObserver, SeesEveryFiredRecordWithItsShortNameAndFieldsInOrder) {
+    StandaloneRun run;
     SignalBus bus;
     {
         Watch watch;
@@ -147,6 +149,7 @@ TEST(SignalObserver, SeesEveryFiredRecordWithItsShortNameAndFieldsInOrder) {
 }
 
 TEST(SignalObserver, SeesNothingOnceTheHookIsTakenAway) {
+    StandaloneRun run;
     std::vector<std::string> seen;
     SignalObserver::Set([&](const FiredSignal& fired) { seen.push_back(fired.Type()); });
     SignalBus bus;
@@ -158,6 +161,7 @@ TEST(SignalObserver, SeesNothingOnceTheHookIsTakenAway) {
 }
 
 TEST(SignalObserver, SeesASignalBeforeItsSubscribers) {
+    StandaloneRun run;
     Engine::Runtime rt;
     Engine::Scene& scene = rt.OpenEmptyScene();
     auto& receiver = scene.CreateObject("Wall").AddComponent<Engine::Behaviour>();
@@ -173,6 +177,7 @@ TEST(SignalObserver, SeesASignalBeforeItsSubscribers) {
 }
 
 TEST(SignalObserver, ShowsTextVectorsPicturesAndReferencesByTheirPaths) {
+    StandaloneRun run;
     Engine::Runtime rt;
     Engine::Scene& scene = rt.OpenEmptyScene();
     Engine::GameObject& canvas = scene.CreateObject("Canvas");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/WorkerPool.h"
+
 #include "ManualClock.h"
 #include "MemoryFile.h"
 #include "engine/core/Behaviour.h"
@@ -43,7 +45,8 @@ protected:
     void Frame() { service.UpdateFromMono(0.016f); }
 
     MemoryFile file;
-    SavableAPI store{{"missing.save"}, file};
+    Engine::WorkerPool pool;
+    SavableAPI store{{"missing.save"}, file, {&pool}};
     ManualClock clock{DateTime::FromDate(2024, 5, 1, 12, 0, 0)};
     TimeService service;
     RecordingHandler handler;

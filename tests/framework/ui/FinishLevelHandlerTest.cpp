@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -55,7 +55,8 @@ protected:
                                [this, wiring](Engine::Scene& s) { Make(s, wiring); }});
         }
         rt.SetBuildList(std::move(entries));
-        Engine::Prefs::SetInt(SceneProgression::CurrentSceneKey, 2);
+        rt.GetServices().Get<Engine::PreferenceStore>().SetInt(SceneProgression::CurrentSceneKey,
+                                                               2);
         rt.OpenScene(2);
         rt.Step(kFrame);
         loads.clear();
@@ -72,8 +73,8 @@ protected:
     }
 
     // The stored balance; none stored is none earned.
-    [[nodiscard]] static int Balance() {
-        return Engine::Prefs::GetInt(
+    [[nodiscard]] int Balance() const {
+        return rt.GetServices().Get<Engine::PreferenceStore>().GetInt(
             Template::Scripts::Monetization::MoneySystem::PlayerMoneyPrefsId, 0);
     }
     [[nodiscard]] static bool Shown(const ViewParts& view) { return view.shown->IsActiveSelf(); }
@@ -158,13 +159,13 @@ TEST_F(FinishLevelHandlerTest, TheEndOfTheLevelPaysAndOpensItsView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine::Prefs::DeleteAll();
+        rt.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         Open();
         Fire(c.signal);
         EXPECT_EQ(Balance(), c.balance) << "stored at once";
-        EXPECT_EQ(
-            Engine::Prefs::HasKey(Template::Scripts::Monetization::MoneySystem::PlayerMoneyPrefsId),
-            c.balance > 0)
+        EXPECT_EQ(rt.GetServices().Get<Engine::PreferenceStore>().HasKey(
+                      Template::Scripts::Monetization::MoneySystem::PlayerMoneyPrefsId),
+                  c.balance > 0)
             << "nothing is written when nothing is paid";
         const ViewParts& opened = c.successShown ? success : fail;
         const ViewParts& other = c.successShown ? fail : success;
@@ -191,7 +192,9 @@ TEST_F(FinishLevelHandlerTest, TheSuccessButtonLoadsTheNextLevelAndReportsTheFin
     Press(success);
     EXPECT_EQ(loads, std::vector<int>{3});
     EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 2", "level_finish 2", "level_start 3"}));
-    EXPECT_EQ(Engine::Prefs::GetInt(SceneProgression::TotalFinishedScenesKey, -1), 2);
+    EXPECT_EQ(rt.GetServices().Get<Engine::PreferenceStore>().GetInt(
+                  SceneProgression::TotalFinishedScenesKey, -1),
+              2);
     EXPECT_EQ(Balance(), 20) << "the reward stays";
 }
 
@@ -201,7 +204,9 @@ TEST_F(FinishLevelHandlerTest, TheFailButtonReplaysTheSameLevelAndReportsTheRest
     Press(fail);
     EXPECT_EQ(loads, std::vector<int>{2});
     EXPECT_EQ(GetLevelEvents(), (Strings{"level_start 2", "level_restart 2", "level_start 2"}));
-    EXPECT_EQ(Engine::Prefs::GetInt(SceneProgression::TotalFinishedScenesKey, -1), -1)
+    EXPECT_EQ(rt.GetServices().Get<Engine::PreferenceStore>().GetInt(
+                  SceneProgression::TotalFinishedScenesKey, -1),
+              -1)
         << "a replay counts no finished level";
     EXPECT_FALSE(Shown(fail)) << "the new scene starts with its views hidden";
 }

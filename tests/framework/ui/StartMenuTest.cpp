@@ -29,7 +29,9 @@ protected:
     void OnSyncStart() override { _signalBus->Sub(*this, &StartListener::OnStartLevel); }
 
 private:
-    void OnStartLevel(StartMenu::OnStartLevel) { starts.push_back(Engine::Time::GetFrameCount()); }
+    void OnStartLevel(StartMenu::OnStartLevel) {
+        starts.push_back(GetServices().GetClock().GetFrameCount());
+    }
 };
 
 // A level scene with the overlay's view hidden, as it is made in the editor.

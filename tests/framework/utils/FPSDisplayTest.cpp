@@ -14,18 +14,13 @@ namespace {
 class FPSDisplayScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::Gui::Clear();
+        runtime.GetServices().GetScreen().SetSize(1080, 1920);
+        runtime.GetServices().Get<Engine::Gui>().Clear();
     }
-    void TearDown() override { Engine::Screen::SetSize(_width, _height); }
 
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene();
     FPSDisplay& display = scene.CreateObject("Readout").AddComponent<FPSDisplay>();
-
-private:
-    int _width = Engine::Screen::GetWidth();
-    int _height = Engine::Screen::GetHeight();
 };
 }  // namespace
 
@@ -52,18 +47,18 @@ TEST_F(FPSDisplayScene, StaysOffUntilEnabled) {
     EXPECT_FALSE(display.IsEnabled());
     EXPECT_EQ(display.deltaTime, 0.0f);
     EXPECT_EQ(display.GetLabel(), "");
-    EXPECT_TRUE(Engine::Gui::GetLabels().empty());
+    EXPECT_TRUE(runtime.GetServices().Get<Engine::Gui>().GetLabels().empty());
 }
 
 TEST_F(FPSDisplayScene, SmoothsTheUnscaledFrameTimeOnceEnabled) {
     runtime.Step(1.0f / 60.0f);
     display.SetEnabled(true);
-    Engine::Time::SetTimeScale(0.5f);
+    runtime.GetServices().GetClock().SetTimeScale(0.5f);
     runtime.Step(0.1f);
     EXPECT_FLOAT_EQ(display.deltaTime, 0.01f);
     runtime.Step(0.1f);
     EXPECT_FLOAT_EQ(display.deltaTime, 0.019f);
-    Engine::Time::SetTimeScale(1.0f);
+    runtime.GetServices().GetClock().SetTimeScale(1.0f);
     EXPECT_EQ(display.GetLabel(), "19.0 ms (53 fps)");
 }
 
@@ -80,7 +75,8 @@ TEST_F(FPSDisplayScene, AsksForItsLabelInTheFramesUiPass) {
     runtime.Step(1.0f / 60.0f);
     display.SetEnabled(true);
     runtime.Step(0.1f);
-    const std::vector<Engine::GuiLabel>& labels = Engine::Gui::GetLabels();
+    const std::vector<Engine::GuiLabel>& labels =
+        runtime.GetServices().Get<Engine::Gui>().GetLabels();
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, "10.0 ms (100 fps)");
     EXPECT_EQ(labels[0].rect, (Engine::Rect{0.0f, 1882.0f, 1080.0f, 38.0f}));

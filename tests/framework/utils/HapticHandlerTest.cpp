@@ -5,22 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ServicesFixture.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace {
 
-class HapticHandlerTest : public ::testing::Test {
-protected:
-    HapticHandlerTest() {
-        Engine::Prefs::DeleteAll();
-        Engine::Haptics::GetShared().ClearPlayed();
-    }
-    ~HapticHandlerTest() override {
-        Engine::Prefs::DeleteAll();
-        Engine::Haptics::GetShared().ClearPlayed();
-    }
-};
+class HapticHandlerTest : public ServicesFixture {};
 
 }  // namespace
 
@@ -32,22 +23,22 @@ TEST_F(HapticHandlerTest, AnExplosionPlaysOneHeavyImpactUnlessHapticsAreSwitched
     const Case cases[] = {{std::nullopt, true}, {0, true}, {1, false}, {2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or(-100));
-        Engine::Prefs::DeleteAll();
-        Engine::Haptics::GetShared().ClearPlayed();
+        services.Get<Engine::PreferenceStore>().DeleteAll();
+        services.Get<Engine::Haptics>().ClearPlayed();
         if (c.stored) {
-            Engine::Prefs::SetInt("Haptic", *c.stored);
+            services.Get<Engine::PreferenceStore>().SetInt("Haptic", *c.stored);
         }
-        HapticHandler::Explosion();
+        HapticHandler::Explosion(services);
         const std::vector<Engine::HapticType> expected =
             c.plays ? std::vector{Engine::HapticType::HeavyImpact}
                     : std::vector<Engine::HapticType>{};
-        EXPECT_EQ(Engine::Haptics::GetShared().GetPlayedTypes(), expected);
+        EXPECT_EQ(services.Get<Engine::Haptics>().GetPlayedTypes(), expected);
     }
 }
 
 TEST_F(HapticHandlerTest, ASmallHapticNeverPlays) {
-    HapticHandler::SmallHaptic();
-    Engine::Prefs::SetInt("Haptic", 1);
-    HapticHandler::SmallHaptic();
-    EXPECT_TRUE(Engine::Haptics::GetShared().GetPlayed().empty());
+    HapticHandler::SmallHaptic(services);
+    services.Get<Engine::PreferenceStore>().SetInt("Haptic", 1);
+    HapticHandler::SmallHaptic(services);
+    EXPECT_TRUE(services.Get<Engine::Haptics>().GetPlayed().empty());
 }

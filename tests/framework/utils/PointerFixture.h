@@ -1,6 +1,5 @@
 #pragma once
-// A 1080 × 1920 screen with scripted input, for the pointer utilities; restores screen and
-// platform afterwards.
+// A 1080 × 1920 screen with scripted input, for the pointer utilities.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,7 @@ protected:
     using When = Wallsmash::ScriptedInputBackend::When;
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    PointerFixture() { Engine::Screen::SetSize(1080, 1920); }
-    ~PointerFixture() override {
-        Engine::Screen::SetSize(_width, _height);
-        Engine::Platform::SetKind(_kind);
-    }
+    PointerFixture() { runtime.GetServices().GetScreen().SetSize(1080, 1920); }
 
     // Puts the pointer at `pixels` and runs the frame that sees it there.
     void MovePointer(glm::vec2 pixels) {
@@ -32,7 +27,4 @@ protected:
         runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
 
 private:
-    int _width = Engine::Screen::GetWidth();
-    int _height = Engine::Screen::GetHeight();
-    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };

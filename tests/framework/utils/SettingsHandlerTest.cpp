@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataLoader.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/registry/ComponentRegistry.h"
 #include "engine/registry/ConfigRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -43,11 +43,11 @@ private:
 class SettingsPanel : public PointerFixture {
 protected:
     SettingsPanel() {
-        Engine::Prefs::DeleteAll();
+        runtime.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         Engine::Application::SetUrlOpener(nullptr);
     }
     ~SettingsPanel() override {
-        Engine::Prefs::DeleteAll();
+        runtime.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         Engine::Application::SetUrlOpener(nullptr);
     }
 
@@ -119,12 +119,12 @@ TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or(-100));
-        Engine::Prefs::DeleteAll();
+        runtime.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         if (c.stored) {
-            Engine::Prefs::SetInt("Haptic", *c.stored);
+            runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("Haptic", *c.stored);
         }
         MakeSettings();
-        EXPECT_EQ(SettingsHandler::IsHaptic(), c.haptic);
+        EXPECT_EQ(SettingsHandler::IsHaptic(runtime.GetServices()), c.haptic);
         EXPECT_FALSE(view->IsActiveSelf());
         EXPECT_EQ(GetShownControl(), c.shown);
     }
@@ -133,34 +133,35 @@ TEST_F(SettingsPanel, StartsClosedWithTheControlsShowingTheStoredSwitch) {
 TEST_F(SettingsPanel, TheSwitchIsStoredAtOnceAndShownByTheOtherControl) {
     SettingsHandler& settings = MakeSettings();
     settings.OnDisableHaptic();
-    EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 1);
-    EXPECT_FALSE(SettingsHandler::IsHaptic());
+    EXPECT_EQ(runtime.GetServices().Get<Engine::PreferenceStore>().GetInt("Haptic", -1), 1);
+    EXPECT_FALSE(SettingsHandler::IsHaptic(runtime.GetServices()));
     EXPECT_EQ(GetShownControl(), "on");
 
     settings.OnEnableHaptic();
-    EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 0);
-    EXPECT_TRUE(SettingsHandler::IsHaptic());
+    EXPECT_EQ(runtime.GetServices().Get<Engine::PreferenceStore>().GetInt("Haptic", -1), 0);
+    EXPECT_TRUE(SettingsHandler::IsHaptic(runtime.GetServices()));
     EXPECT_EQ(GetShownControl(), "off");
 }
 
 TEST_F(SettingsPanel, TheSoundSwitchSitsBesideTheHapticsSwitchAndTurningItOffSilences) {
-    Engine::Prefs::SetInt("Sound", 1);
+    auto& prefs = runtime.GetServices().Get<Engine::PreferenceStore>();
+    prefs.SetInt("Sound", 1);
     SettingsHandler& settings = MakeSettings();
     EXPECT_TRUE(soundOn->IsActiveSelf());
     EXPECT_FALSE(soundOff->IsActiveSelf());
     EXPECT_EQ(GetShownControl(), "off") << "haptics keep their own switch";
 
     settings.OnEnableSound();
-    EXPECT_EQ(Engine::Prefs::GetInt("Sound", -1), 0);
+    EXPECT_EQ(prefs.GetInt("Sound", -1), 0);
     EXPECT_FALSE(soundOn->IsActiveSelf());
     EXPECT_TRUE(soundOff->IsActiveSelf());
 
-    Engine::SoundPlayer& player = Engine::SoundPlayer::GetShared();
+    auto& player = runtime.GetServices().Get<Engine::SoundPlayer>();
     std::vector<std::string> calls;
     player.SetDevice(std::make_unique<StopRecorder>(calls));
     settings.OnDisableSound();
     player.SetDevice(nullptr);
-    EXPECT_EQ(Engine::Prefs::GetInt("Sound", -1), 1);
+    EXPECT_EQ(prefs.GetInt("Sound", -1), 1);
     EXPECT_TRUE(soundOn->IsActiveSelf());
     EXPECT_EQ(calls, std::vector<std::string>{"stop all"}) << "what plays stops at once";
 }
@@ -210,12 +211,12 @@ TEST_F(SettingsPanel, AReleaseOutsideEveryUiElementClosesThePanel) {
 TEST_F(SettingsPanel, AReleaseRefreshesTheControlsWhileThePanelIsOpen) {
     SettingsHandler& settings = MakeSettings();
     settings.OpenView();
-    Engine::Prefs::SetInt("Haptic", 1);  // changed elsewhere
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("Haptic", 1);  // changed elsewhere
     TapAt({800, 1200});
     EXPECT_EQ(GetShownControl(), "on");
 
     settings.CloseView();
-    Engine::Prefs::SetInt("Haptic", 0);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt("Haptic", 0);
     TapAt({800, 1200});
     EXPECT_EQ(GetShownControl(), "on") << "a closed panel is left alone";
 }

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ServicesFixture.h"
 #include "engine/audio/SoundPlayer.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/utils/SettingsHandler.h"
 
 using Template::Scripts::Utils::SettingsTemplate::SettingsHandler;
@@ -26,19 +27,13 @@ private:
     std::vector<std::string>& _calls;
 };
 
-class SoundHandlerTest : public ::testing::Test {
+class SoundHandlerTest : public ServicesFixture {
 protected:
-    SoundHandlerTest() {
-        Engine::Prefs::DeleteAll();
-        Engine::SoundPlayer::GetShared().ClearPlayed();
-        Engine::SoundPlayer::GetShared().SetDevice(std::make_unique<RecordingDevice>(calls));
-    }
-    ~SoundHandlerTest() override {
-        Engine::Prefs::DeleteAll();
-        Engine::SoundPlayer::GetShared().ClearPlayed();
-        Engine::SoundPlayer::GetShared().SetDevice(nullptr);
-    }
+    SoundHandlerTest() { player.SetDevice(std::make_unique<RecordingDevice>(calls)); }
+    ~SoundHandlerTest() override { player.SetDevice(nullptr); }
     std::vector<std::string> calls;
+    Engine::PreferenceStore& prefs = services.Get<Engine::PreferenceStore>();
+    Engine::SoundPlayer& player = services.Get<Engine::SoundPlayer>();
 };
 
 }  // namespace
@@ -51,32 +46,32 @@ TEST_F(SoundHandlerTest, PlaysOnlyWhileTheSoundSwitchIsOnReadOnEveryCall) {
     const Case cases[] = {{std::nullopt, true}, {0, true}, {1, false}, {2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or(-100));
-        Engine::Prefs::DeleteAll();
-        Engine::SoundPlayer::GetShared().ClearPlayed();
+        prefs.DeleteAll();
+        player.ClearPlayed();
         calls.clear();
         if (c.stored) {
-            Engine::Prefs::SetInt("Sound", *c.stored);
+            prefs.SetInt("Sound", *c.stored);
         }
-        EXPECT_EQ(SettingsHandler::IsSound(), c.plays);
-        SoundHandler::Play("Tap", 0.5f, 1.5f);
-        SoundHandler::StartLoop("LoopDay", 0.3f);
+        EXPECT_EQ(SettingsHandler::IsSound(services), c.plays);
+        SoundHandler::Play(services, "Tap", 0.5f, 1.5f);
+        SoundHandler::StartLoop(services, "LoopDay", 0.3f);
         const std::vector<Engine::SoundRequest> expected =
             c.plays ? std::vector<Engine::SoundRequest>{{"Tap", 0.5f, 1.5f, false},
                                                         {"LoopDay", 0.3f, 1.0f, true}}
                     : std::vector<Engine::SoundRequest>{};
-        EXPECT_EQ(Engine::SoundPlayer::GetShared().GetPlayed(), expected);
+        EXPECT_EQ(player.GetPlayed(), expected);
         EXPECT_EQ(calls.size(), expected.size());
     }
 }
 
 TEST_F(SoundHandlerTest, TheSwitchIsApartFromTheHapticsSwitch) {
-    SettingsHandler::SetIsHaptic(false);
-    EXPECT_TRUE(SettingsHandler::IsSound());
-    SettingsHandler::SetIsSound(false);
-    EXPECT_EQ(Engine::Prefs::GetInt("Sound", -1), 1);
-    EXPECT_EQ(Engine::Prefs::GetInt("Haptic", -1), 1);
-    SettingsHandler::SetIsHaptic(true);
-    EXPECT_FALSE(SettingsHandler::IsSound());
-    SettingsHandler::SetIsSound(true);
-    EXPECT_EQ(Engine::Prefs::GetInt("Sound", -1), 0);
+    SettingsHandler::SetIsHaptic(services, false);
+    EXPECT_TRUE(SettingsHandler::IsSound(services));
+    SettingsHandler::SetIsSound(services, false);
+    EXPECT_EQ(prefs.GetInt("Sound", -1), 1);
+    EXPECT_EQ(prefs.GetInt("Haptic", -1), 1);
+    SettingsHandler::SetIsHaptic(services, true);
+    EXPECT_FALSE(SettingsHandler::IsSound(services));
+    SettingsHandler::SetIsSound(services, true);
+    EXPECT_EQ(prefs.GetInt("Sound", -1), 0);
 }

@@ -41,26 +41,26 @@ TEST_F(PointerUtilities, RaycastMouseReturnsTheSharedListOfWhatIsUnderThePointer
     MakeImage("Grid", {0, 0, 500, 500});
     MakeImage("Weapon", {100, 100, 100, 100});
     MovePointer({150, 150});
-    const auto& hits = UiHelper::RaycastMouse();
+    const auto& hits = UiHelper::RaycastMouse(scene);
     EXPECT_EQ(&hits, &UiHelper::results());
     EXPECT_EQ(Tags(hits), (std::vector<std::string>{"Weapon", "Grid"}));
-    EXPECT_TRUE(UiHelper::IsOnUi());
+    EXPECT_TRUE(UiHelper::IsOnUi(scene));
 
     // The next call overwrites the list the first one returned.
     MovePointer({400, 400});
-    UiHelper::RaycastMouse();
+    UiHelper::RaycastMouse(scene);
     EXPECT_EQ(Tags(hits), std::vector<std::string>{"Grid"});
 
     MovePointer({800, 800});
-    EXPECT_TRUE(UiHelper::RaycastMouse().empty());
-    EXPECT_FALSE(UiHelper::IsOnUi());
+    EXPECT_TRUE(UiHelper::RaycastMouse(scene).empty());
+    EXPECT_FALSE(UiHelper::IsOnUi(scene));
 }
 
 TEST_F(PointerUtilities, IsOnUiIgnoresHiddenAndNonTargetElements) {
     MakeImage("Hidden", {0, 0, 500, 500}).enabled = false;
     MakeImage("Decoration", {0, 0, 500, 500}).raycastTarget = false;
     MovePointer({100, 100});
-    EXPECT_FALSE(UiHelper::IsOnUi());
+    EXPECT_FALSE(UiHelper::IsOnUi(scene));
 }
 
 TEST_F(PointerUtilities, InputNormalizedGivesScreenFractionsFromTheLowerLeft) {
@@ -75,6 +75,7 @@ TEST_F(PointerUtilities, InputNormalizedGivesScreenFractionsFromTheLowerLeft) {
     };
     for (const auto& c : cases) {
         MovePointer(c.pixels);
-        EXPECT_EQ(InputNormalized::GetMousePos(), c.expected) << c.pixels.x << ", " << c.pixels.y;
+        EXPECT_EQ(InputNormalized::GetMousePos(runtime.GetServices()), c.expected)
+            << c.pixels.x << ", " << c.pixels.y;
     }
 }

@@ -23,7 +23,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/runtime_utils/WaitSystem.h"
@@ -54,19 +54,20 @@ constexpr float kDt = 1.0f / 60.0f;
 // The game's data folder, read once per test program. The loader stays, as the templates it
 // made refer to the others they name through it.
 struct GameAssets {
+    Engine::RuntimeServices services;  // the registries the templates were read with
     std::unique_ptr<Engine::DataLoader> loader;
     std::shared_ptr<const Engine::Template> bot;
     std::shared_ptr<const Engine::Template> fragments;
 
-    static const GameAssets& GetShared() {
-        static const GameAssets assets = [] {
-            Project::Scripts::RegisterGame();
-            GameAssets a;
-            a.loader = std::make_unique<Engine::DataLoader>(WALLSMASH_SOURCE_DIR "/assets");
-            a.bot = a.loader->LoadTemplate("Bot").Take();
-            a.fragments = a.loader->LoadTemplate("BotFragments").Take();
-            return a;
-        }();
+    GameAssets() {
+        Project::Scripts::RegisterGame(services);
+        loader = std::make_unique<Engine::DataLoader>(WALLSMASH_SOURCE_DIR "/assets", services);
+        bot = loader->LoadTemplate("Bot").Take();
+        fragments = loader->LoadTemplate("BotFragments").Take();
+    }
+
+    static GameAssets& GetShared() {
+        static GameAssets assets;
         return assets;
     }
 };
@@ -99,9 +100,10 @@ class BotScene {
 public:
     explicit BotScene(const Layout& layout = {}) {
         Engine::Random::InitState(layout.seed);
-        Engine::Prefs::Close();
-        Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
-                              layout.finishedScenes);
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
+            layout.finishedScenes);
         BotStateTrace::Set([this](const Engine::GameObject& bot, std::string_view state) {
             trace.push_back({rt.GetClock().gameTime, bot.GetName(), std::string(state)});
         });
@@ -163,7 +165,7 @@ public:
 
     ~BotScene() {
         BotStateTrace::Set(nullptr);
-        Engine::Prefs::Close();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
     }
     BotScene(const BotScene&) = delete;
     BotScene& operator=(const BotScene&) = delete;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BotScene.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/bot_managers/bot_states/BotBuilding.h"
 #include "game/bot_managers/bot_states/Fire.h"
 #include "game/system/Saves.h"
@@ -57,8 +57,8 @@ TEST(BotStates, BotsOfTheTwoTutorialLevelsStayInactiveAndRebuildNothing) {
         layout.points = {{0.0f, 0.0f, 3.0f}};
         layout.finishedScenes = c.finishedScenes;
         BotScene s(layout);
-        Engine::Prefs::SetInt(Project::Scripts::System::Saves::FirstLevelTwoKey,
-                              c.firstLevelTwoFlag);
+        s.rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            Project::Scripts::System::Saves::FirstLevelTwoKey, c.firstLevelTwoFlag);
         s.Break(0, {0.0f, 0.5f, 4.0f});
         s.Run(6.0);
 
@@ -164,9 +164,10 @@ TEST(BotStates, ALookDirectionOfNoLengthKeepsTheBotsRotation) {
             s.Finish(false, false);
         }
         Engine::Transform& bot = s.GetBot(0).GetTransform();
-        Engine::Transform& target = std::string(state) == "Fire"
-                                        ? Engine::Camera::GetMain()->GetTransform()
-                                        : piece.GetTransform();
+        Engine::Transform& target =
+            std::string(state) == "Fire"
+                ? Engine::Camera::GetMain(s.rt.GetActiveScene())->GetTransform()
+                : piece.GetTransform();
         const glm::quat before = bot.GetRotation();
         for (int frame = 0; frame < 30; ++frame) {
             target.SetPosition(bot.GetPosition() + glm::vec3(0.0f, 6.0f, 0.0f));

@@ -56,8 +56,8 @@ struct Waypoints {
 };
 
 std::vector<std::string> LoadProblems(const std::string& scene) {
-    BotTest::GameAssets::GetShared();  // the game's types are known
-    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/waypoints");
+    Engine::DataLoader loader(WALLSMASH_TEST_DIR "/fixtures/waypoints",
+                              BotTest::GameAssets::GetShared().services);
     return SceneProblems(loader, scene);
 }
 

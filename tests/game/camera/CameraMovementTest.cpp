@@ -33,14 +33,10 @@ protected:
     using When = Wallsmash::ScriptedInputBackend::When;
 
     CameraRig() {
-        Engine::Screen::SetSize(kWidth, kHeight);
+        runtime.GetServices().GetScreen().SetSize(kWidth, kHeight);
         rig.GetTransform().SetRotation(Pitch(20.0f));
         camera.controlActivated = true;
         camera.cam = cameraObject;
-    }
-    ~CameraRig() override {
-        Engine::Screen::SetSize(_width, _height);
-        Engine::Platform::SetKind(_kind);
     }
 
     void Step(int frames = 1) { runtime.RunFrames(frames, kFrame); }
@@ -86,15 +82,12 @@ protected:
     CameraMovement& camera = rig.AddComponent<CameraMovement>();
 
 private:
-    int _width = Engine::Screen::GetWidth();
-    int _height = Engine::Screen::GetHeight();
-    Engine::PlatformKind _kind = Engine::Platform::GetKind();
 };
 
 }  // namespace
 
 TEST_F(CameraRig, OnAPhoneOnlyADragOnTheRightThreeFifthsTurnsTheView) {
-    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    runtime.GetServices().GetScreen().SetPlatform(Engine::PlatformKind::Phone);
     FingerDrag({10, 300}, {3, 0}, 200);  // left of 1000 / 2.5 for the first 130 frames
     Step(100);
     EXPECT_NEAR(GetHeading(), 0.0f, 1e-3f);
@@ -109,7 +102,7 @@ TEST_F(CameraRig, OnAPhoneOnlyADragOnTheRightThreeFifthsTurnsTheView) {
 }
 
 TEST_F(CameraRig, KeepsTurningAfterTheFingerLiftsWhileTheTurnEasesOut) {
-    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    runtime.GetServices().GetScreen().SetPlatform(Engine::PlatformKind::Phone);
     FingerDrag({800, 300}, {6, 0}, 100);
     Step(101);
     script.TouchUp(0, {1400, 300});
@@ -169,8 +162,8 @@ TEST_F(CameraRig, ModeSwitchesChooseWhereADragTurnsTheView) {
         Engine::Scene& s = runtime.OpenEmptyScene("Level");
         auto& input =
             runtime.AddSubsystem<Engine::Input>().UseBackend<Wallsmash::ScriptedInputBackend>();
-        Engine::Platform::SetKind(c.phone ? Engine::PlatformKind::Phone
-                                          : Engine::PlatformKind::Desktop);
+        runtime.GetServices().GetScreen().SetPlatform(c.phone ? Engine::PlatformKind::Phone
+                                                              : Engine::PlatformKind::Desktop);
         Engine::GameObject& r = s.CreateObject("Rig");
         r.GetTransform().SetRotation(Pitch(20.0f));
         auto& movement = r.AddComponent<CameraMovement>();
@@ -202,7 +195,7 @@ TEST_F(CameraRig, ModeSwitchesChooseWhereADragTurnsTheView) {
 }
 
 TEST_F(CameraRig, ASelectedPartTiltsTheViewOnAPhoneWithinItsLimits) {
-    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    runtime.GetServices().GetScreen().SetPlatform(Engine::PlatformKind::Phone);
     camera.Part_Selected = true;
     FingerDrag({500, 300}, {0, 20}, 150);  // up: one degree less tilt a frame
     Step(10);
@@ -268,7 +261,7 @@ TEST_F(CameraRig, ATransitionTakesTheTargetsTiltWithinItsLimitsAcrossTheFullTurn
 }
 
 TEST_F(CameraRig, TwoFingersPinchTheZoomWithinItsRangeAndNeverTurn) {
-    Engine::Platform::SetKind(Engine::PlatformKind::Phone);
+    runtime.GetServices().GetScreen().SetPlatform(Engine::PlatformKind::Phone);
     struct Case {
         bool activateZoom;
         float spread;

@@ -19,27 +19,27 @@ using Strings = std::vector<std::string>;
 class SampleLevel : public ::testing::Test {
 protected:
     SampleLevel() {
-        Engine::Prefs::Close();
-        Engine::Screen::SetSize(1080, 1920);
-        Project::Scripts::RegisterGame();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().GetScreen().SetSize(1080, 1920);
+        Project::Scripts::RegisterGame(rt.GetServices());
         rt.AddSubsystem<Engine::Input>();
         rt.AddSubsystem<Engine::EventSystem>();
         rt.AddSubsystem<Engine::PhysicsWorld>();
         rt.AddSubsystem<Engine::Navigation>();
         rt.AddSubsystem<Engine::TweenManager>();
-        Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets");
+        Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets", rt.GetServices());
         auto list = loader.LoadBuildList();
         EXPECT_TRUE(list.IsOk());
         if (list.IsOk()) {
             rt.SetBuildList(std::move(*list.value));
         }
     }
-    ~SampleLevel() override { Engine::Prefs::Close(); }
+    ~SampleLevel() override { rt.GetServices().Get<Engine::PreferenceStore>().Close(); }
 
     // Opens the level as the player reaches it from a fresh install.
     void Open(int buildIndex) {
-        Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
-                              buildIndex);
+        rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, buildIndex);
         Engine::Scene& scene = rt.OpenScene(buildIndex);
         rt.Step(kDt);
         signals = &scene.CreateObject("Observer").AddComponent<WallTest::SignalLog>();
@@ -49,7 +49,8 @@ protected:
     void Throw(const std::string& weapon) {
         Project::Scripts::General::OnFireData data;
         const glm::vec3 middle = wall->GetTransform().GetPosition() + glm::vec3(0, 1.5f, -0.5f);
-        data.mouseScreenPos = glm::vec2(Engine::Camera::GetMain()->WorldToScreenPoint(middle));
+        data.mouseScreenPos =
+            glm::vec2(Engine::Camera::GetMain(rt.GetActiveScene())->WorldToScreenPoint(middle));
         data.name = weapon;
         signals->GetBus().Fire(data);
         const double thrown = rt.GetClock().gameTime;
@@ -84,7 +85,7 @@ TEST_F(SampleLevel, TheFirstLevelFallsToTheMergedWeaponOfItsLesson) {
 }
 
 TEST_F(SampleLevel, TheSecondLevelFallsToAWeaponOfLevelThree) {
-    Engine::Prefs::SetInt("FirstLevelOne", 1);
+    rt.GetServices().Get<Engine::PreferenceStore>().SetInt("FirstLevelOne", 1);
     Open(2);
     Throw("StreetProp1");
     ExpectWonAtOnce();
@@ -92,7 +93,7 @@ TEST_F(SampleLevel, TheSecondLevelFallsToAWeaponOfLevelThree) {
 }
 
 TEST_F(SampleLevel, OutsideTheLessonAThrowBreaksOnlyWhatItsBlastReaches) {
-    Engine::Prefs::SetInt("FirstLevelOne", 1);
+    rt.GetServices().Get<Engine::PreferenceStore>().SetInt("FirstLevelOne", 1);
     Open(1);
     Throw("Grenade");
     const int broken = signals->GetCount("Destroy");

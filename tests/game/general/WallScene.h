@@ -20,13 +20,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/effects/ParticleEffect.h"
-#include "engine/visuals/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/runtime_utils/WaitSystem.h"
@@ -104,7 +104,7 @@ protected:
 
 private:
     void Note(std::string text) {
-        const auto& clock = Engine::Runtime::GetCurrent().GetClock();
+        const auto& clock = GetServices().GetClock();
         seen.push_back({std::move(text), clock.frameCount, clock.gameTime, clock.inFixedStep});
     }
     void OnWall(WallDataR d) {
@@ -230,22 +230,22 @@ public:
     std::shared_ptr<const Engine::Template> buildingEffect = EffectTemplate("Building");
 
     WallScene() {
-        Engine::Prefs::Close();
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::Haptics::GetShared().ClearPlayed();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().GetScreen().SetSize(1080, 1920);
+        rt.GetServices().Get<Engine::Haptics>().ClearPlayed();
         rt.AddSubsystem<Engine::PhysicsWorld>();
     }
     ~WallScene() override {
-        Engine::Prefs::Close();
-        Engine::Haptics::GetShared().ClearPlayed();
+        rt.GetServices().Get<Engine::PreferenceStore>().Close();
+        rt.GetServices().Get<Engine::Haptics>().ClearPlayed();
     }
 
     void Build() {
         pieces.clear();
         points.clear();
-        Engine::Haptics::GetShared().ClearPlayed();
-        Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
-                              levelNumber);
+        rt.GetServices().Get<Engine::Haptics>().ClearPlayed();
+        rt.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, levelNumber);
         scene = &rt.OpenEmptyScene("Level");
         {
             Engine::Scene::BuildScope build(*scene);

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ServicesFixture.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/audio/WavFile.h"
-#include "engine/platform/Prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -74,14 +74,12 @@ TEST(GameSounds, AMergeRisesWithTheWeaponsPlaceInTheChain) {
 }
 
 TEST(GameSounds, ABlastSoundsHeavierFurtherAlongTheChain) {
-    Engine::Prefs::DeleteAll();
-    Engine::SoundPlayer& player = Engine::SoundPlayer::GetShared();
-    player.ClearPlayed();
+    StandaloneRun run;
+    Engine::SoundPlayer& player = run.services.Get<Engine::SoundPlayer>();
     for (int tier = 1; tier <= 11; ++tier) {
-        Project::Scripts::Sound::GameSounds::PlayBlast(tier);
+        Project::Scripts::Sound::GameSounds::PlayBlast(run.services, tier);
     }
     const std::vector<Engine::SoundRequest> played = player.GetPlayed();
-    player.ClearPlayed();
     ASSERT_EQ(played.size(), 11u);
     EXPECT_EQ(played.front().name, "Blast1");
     EXPECT_EQ(played.back().name, "Blast3");

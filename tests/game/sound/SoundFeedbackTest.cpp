@@ -10,7 +10,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataLoader.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/utils/SoundHandler.h"
 #include "game/GameRegistration.h"
@@ -36,12 +36,13 @@ private:
 TEST(SoundFeedback, EachLevelPlaysTheLoopOfItsThemeAndASceneLoadEndsOnlyTheLoop) {
     std::vector<std::string> calls;  // outlives the run, whose end stops the last loop
     Engine::Runtime runtime;
-    Project::Scripts::RegisterGame();
+    Project::Scripts::RegisterGame(runtime.GetServices());
     // Past the tutorials, whose levels are made otherwise.
-    Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, 3);
+    runtime.GetServices().Get<Engine::PreferenceStore>().SetInt(
+        Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, 3);
     runtime.GetServices().Get<Engine::SoundPlayer>().SetDevice(
         std::make_unique<RecordingDevice>(calls));
-    Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets");
+    Engine::DataLoader loader(WALLSMASH_SOURCE_DIR "/assets", runtime.GetServices());
     std::vector<Engine::SceneEntry> levels;
     for (const char* name : {"Level3", "Level6", "Level9"}) {
         auto entry = loader.LoadScene(name);
@@ -54,7 +55,8 @@ TEST(SoundFeedback, EachLevelPlaysTheLoopOfItsThemeAndASceneLoadEndsOnlyTheLoop)
     EXPECT_EQ(calls, (std::vector<std::string>{"loop LoopDay"}));
 
     calls.clear();
-    SoundHandler::Play("Tap");  // as a button does, just before it loads the next level
+    SoundHandler::Play(runtime.GetServices(),
+                       "Tap");  // as a button does, just before it loads the next level
     runtime.LoadScene(1);
     runtime.Step(1.0f / 60.0f);
     runtime.Step(1.0f / 60.0f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "ServicesFixture.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::shared_ptr<const WeaponsList> Chain(std::vector<std::shared_ptr<const Weapo
 }  // namespace
 
 TEST(Configs, MergesIntoTheNextOfTheChainAndTheLastIntoItself) {
+    StandaloneRun run;
     Configs configs;
     configs.configList = Chain({Weapon("A", "A"), Weapon("B", "B"), Weapon("C", "C")});
     struct Case {
@@ -47,6 +49,7 @@ TEST(Configs, MergesIntoTheNextOfTheChainAndTheLastIntoItself) {
 }
 
 TEST(Configs, AnEmptyOrMissingListAnswersNeutrally) {
+    StandaloneRun run;
     Configs configs;
     for (bool withList : {false, true}) {
         configs.configList = withList ? Chain({}) : nullptr;
@@ -59,6 +62,7 @@ TEST(Configs, AnEmptyOrMissingListAnswersNeutrally) {
 }
 
 TEST(Configs, TheEarlierOfTwoEqualNamesWins) {
+    StandaloneRun run;
     Configs configs;
     auto first = Weapon("A1", "A");
     configs.configList = Chain({first, Weapon("A2", "A")});
@@ -67,6 +71,7 @@ TEST(Configs, TheEarlierOfTwoEqualNamesWins) {
 }
 
 TEST(Configs, MergingGoesByAssetNameAndGivesTheNextAssetName) {
+    StandaloneRun run;
     Configs configs;
     configs.configList = Chain({Weapon("small", "Small"), Weapon("big", "Big")});
     EXPECT_EQ(configs.GetMergeData("Small"), "Small") << "the Name field is not compared";

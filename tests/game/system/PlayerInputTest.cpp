@@ -104,6 +104,18 @@ TEST_F(PlayerInputTest, ALetGoOutsideTheGridLaunchesTheWeaponAtThePointer) {
     EXPECT_TRUE(CameraFollowsGestures());
 }
 
+TEST_F(PlayerInputTest, ALetGoOutsideTheGridWithNoLauncherSaysSoAndKeepsTheWeapon) {
+    // The log of signals is the only receiver of launches here.
+    scene.Destroy(signals->GetGameObject());
+    Step();
+    Drag(CellAt(2), glm::vec2(700.0f, 1400.0f));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "PlayerInput: \"B\" cannot be launched: the level has no launcher "
+                             "(WeaponsController); it goes back to its cell"));
+    EXPECT_TRUE(Ready(2, "B"));
+    EXPECT_TRUE(CameraFollowsGestures());
+}
+
 TEST_F(PlayerInputTest, APressOnAFillingOrEmptyCellStartsNothing) {
     for (bool control : {false, true}) {
         camera->controlActivated = control;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RuntimeServices.h"
 #include "engine/data/DataLoader.h"
+#include "engine/registry/ComponentRegistry.h"
+#include "engine/registry/ConfigRegistry.h"
 #include "game/GameRegistration.h"
 
 namespace {
@@ -23,7 +26,7 @@ std::vector<std::string> Lines(const std::vector<Engine::DataProblem>& problems)
 
 class SystemRegistrationTest : public ::testing::Test {
 protected:
-    SystemRegistrationTest() { Project::Scripts::RegisterGame(); }
+    SystemRegistrationTest() { Project::Scripts::RegisterGame(services); }
 
     std::vector<std::string> SceneProblems(const std::string& name) {
         return Lines(loader.LoadScene(name).problems);
@@ -32,14 +35,17 @@ protected:
         return Lines(loader.LoadConfig(name).problems);
     }
 
-    Engine::DataLoader loader{WALLSMASH_TEST_DIR "/fixtures/rules"};
+    Engine::RuntimeServices services;
+    Engine::DataLoader loader{WALLSMASH_TEST_DIR "/fixtures/rules",
+                              services.Get<Engine::ComponentRegistry>(),
+                              services.Get<Engine::ConfigRegistry>()};
 };
 
 }  // namespace
 
 TEST_F(SystemRegistrationTest, AConsistentConfigurationLoads) {
     EXPECT_EQ(SceneProblems("Good"), std::vector<std::string>{});
-    for (const char* name : {"A", "B", "Chain", "Level"}) {
+    for (const char* name : {"A", "B", "Chain", "Level", "SlowestLevel"}) {
         EXPECT_EQ(ConfigProblems(name), std::vector<std::string>{}) << name;
     }
 }
@@ -62,6 +68,13 @@ TEST_F(SystemRegistrationTest, EachBrokenAssetIsRefusedNamingItsField) {
         {"NegativeDestroy", R"(configs/NegativeDestroy.json: field "destroyTime": must be above 0)"},
         {"NoWeaponLevel",
          R"(configs/NoWeaponLevel.json: field "weaponToAdd": must name the weapon the level supplies)"},
+        // A fill that takes decades never moves at all: a second is lost on 1e9 in a float.
+        {"HugeInterval",
+         R"(configs/HugeInterval.json: field "weaponInterval": must be at most 60 s, found 1e+09 s)"},
+        {"HugeDestroy",
+         R"(configs/HugeDestroy.json: field "destroyTime": must be at most 300 s, found 86400 s)"},
+        {"HugeRepair",
+         R"(configs/HugeRepair.json: field "RepairTime": must be at most 60 s, found 3600 s)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ConfigProblems(c.asset), std::vector<std::string>{c.problem}) << c.asset;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "WeaponGridScene.h"
+#include "game/ui/CellBurst.h"
+#include "game/ui/ScalePop.h"
 
 namespace {
 
@@ -182,4 +184,72 @@ TEST_F(GridCellTest, ANameTheConfigurationDoesNotKnowClearsTheCellWithAnErrorLin
     ExpectLook(LookOf(0), false, false, false, false);
     Step(kIntervalFrames);
     EXPECT_FALSE(cells[0]->IsReady());
+}
+
+TEST_F(GridCellTest, AWeaponArrivingPopsInAndAMergePunchesOutBothEndingAtScaleOne) {
+    struct Case {
+        const char* what;
+        bool merge;
+        float low;  // bounds of the picture's scale three frames in
+        float high;
+    };
+    for (const Case c :
+         {Case{"a weapon arriving", false, 0.35f, 1.0f}, Case{"a merge", true, 1.2f, 1.4f}}) {
+        cells[0]->Clear();
+        cells[0]->SetWeapon("A", false);
+        if (c.merge) {
+            cells[0]->Punch();
+        }
+        const Engine::Transform& picture = pictures[0]->GetTransform();
+        Step(3);
+        EXPECT_GT(picture.GetLocalScale().x, c.low) << c.what;
+        EXPECT_LT(picture.GetLocalScale().x, c.high) << c.what;
+        EXPECT_TRUE(cells[0]->IsReady()) << c.what << ": the new weapon is there at once";
+        EXPECT_EQ(pictures[0]->picture, a->Sprite) << c.what;
+        Step(40);
+        EXPECT_EQ(picture.GetLocalScale(), glm::vec3(1.0f)) << c.what;
+        EXPECT_EQ(backgrounds[0]->GetTransform().GetLocalScale(), glm::vec3(1.0f)) << c.what;
+    }
+}
+
+TEST_F(GridCellTest, AMergeBurstsAGlowThatHidesAgain) {
+    Engine::GameObject& glow = scene.CreateObject("Burst", &cells[0]->GetTransform());
+    glow.AddComponent<Engine::RectTransform>();
+    auto& image = glow.AddComponent<Engine::Image>();
+    image.enabled = false;
+    glow.AddComponent<Project::Scripts::UI::CellBurst>();
+    cells[0]->SetWeapon("B", false);
+    cells[0]->Punch();
+    EXPECT_TRUE(image.enabled);
+    Step(5);
+    EXPECT_GT(glow.GetTransform().GetLocalScale().x, Project::Scripts::UI::CellBurst::kFrom);
+    Step(40);
+    EXPECT_FALSE(image.enabled);
+    EXPECT_EQ(image.color.a, 0.0f);
+}
+
+TEST_F(GridCellTest, AWeaponDroppedBackGlidesHomeFromWhereItWasLetGo) {
+    cells[0]->SetWeapon("A", false);
+    const glm::vec2 home = CenterOf(*pictures[0]);
+    (void)cells[0]->GetWeapon();
+    cells[0]->Reset();
+    cells[0]->SlideHomeFrom(home + glm::vec2(300.0f, 500.0f));
+    Step();
+    const glm::vec2 early = CenterOf(*pictures[0]);
+    EXPECT_GT(glm::distance(early, home), 100.0f) << "it starts where it was let go";
+    Step(30);
+    EXPECT_NEAR(glm::distance(CenterOf(*pictures[0]), home), 0.0f, 1e-3f);
+}
+
+TEST(ScalePop, APunchSwellsToItsPeakAndSpringsBackToExactlyOne) {
+    using Project::Scripts::UI::ScalePop;
+    EXPECT_EQ(ScalePop::PunchAt(0.0f), 1.0f);
+    EXPECT_EQ(ScalePop::PunchAt(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(ScalePop::PunchAt(ScalePop::kPunchRise), ScalePop::kPunchPeak);
+    float lowest = 2.0f;
+    for (float share = ScalePop::kPunchRise; share < 1.0f; share += 0.01f) {
+        lowest = std::min(lowest, ScalePop::PunchAt(share));
+    }
+    EXPECT_LT(lowest, 1.0f) << "it springs past 1 on the way back";
+    EXPECT_GT(lowest, 0.85f);
 }

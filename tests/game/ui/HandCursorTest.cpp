@@ -25,7 +25,7 @@ protected:
     static constexpr float kFrame = 1.0f / 32.0f;
 
     HandCursorTest() {
-        Engine::Screen::SetSize(1080, 1920);
+        runtime.GetServices().GetScreen().SetSize(1080, 1920);
         runtime.AddSubsystem<Engine::TweenManager>();
         Engine::Scene::BuildScope build(scene);
         Engine::GameObject& canvas = scene.CreateObject("Canvas");
@@ -43,7 +43,6 @@ protected:
         handCursor.handCursor = *cursor;
         handCursor.ring = *ring;
     }
-    ~HandCursorTest() override { Engine::Screen::SetSize(_screen.x, _screen.y); }
 
     void Step(int frames = 1) { runtime.RunFrames(frames, kFrame); }
     void Tap(glm::vec2 at) {
@@ -56,7 +55,6 @@ protected:
     [[nodiscard]] bool RingShown() const { return ring->GetGameObject().IsActiveSelf(); }
     [[nodiscard]] glm::vec3 RingScale() const { return ring->GetTransform().GetLocalScale(); }
 
-    glm::ivec2 _screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.OpenEmptyScene("Recording");
     Wallsmash::ScriptedInputBackend& script =

@@ -17,7 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +43,7 @@ struct HandPath {
 class LessonTest : public ::testing::Test {
 protected:
     LessonTest() {
-        Project::Scripts::RegisterGame();
+        Project::Scripts::RegisterGame(runtime.GetServices());
         auto input = std::make_unique<Wallsmash::ScriptedInputBackend>();
         script = input.get();
         runtime.AddSubsystem<Engine::Input>(std::move(input));
@@ -51,7 +51,8 @@ protected:
         runtime.AddSubsystem<Engine::PhysicsWorld>();
         runtime.AddSubsystem<Engine::Navigation>();
         runtime.AddSubsystem<Engine::TweenManager>();
-        auto level = Engine::DataLoader(WALLSMASH_SOURCE_DIR "/assets").LoadScene("Level1");
+        auto level = Engine::DataLoader(WALLSMASH_SOURCE_DIR "/assets", runtime.GetServices())
+                         .LoadScene("Level1");
         EXPECT_TRUE(level.IsOk());
         runtime.SetBuildList({*level.value});
         runtime.OpenScene(0);
@@ -118,8 +119,8 @@ protected:
     }
 
     void TapToStart() {
-        const glm::vec2 middle(Engine::Screen::GetWidth() * 0.5f,
-                               Engine::Screen::GetHeight() * 0.6f);
+        const glm::vec2 middle(runtime.GetServices().GetScreen().GetWidth() * 0.5f,
+                               runtime.GetServices().GetScreen().GetHeight() * 0.6f);
         script->PointerMove(middle);
         script->PointerDown(middle, Wallsmash::ScriptedInputBackend::When::Time(Now() + kFrame));
         script->PointerUp(middle, Wallsmash::ScriptedInputBackend::When::Time(Now() + 3 * kFrame));
@@ -139,8 +140,9 @@ protected:
         Step(10);
     }
 
-    [[nodiscard]] static bool LessonStored() {
-        return Engine::Prefs::GetInt(Project::Scripts::System::Saves::FirstLevelOneKey, 0) == 1;
+    [[nodiscard]] bool LessonStored() const {
+        return runtime.GetServices().Get<Engine::PreferenceStore>().GetInt(
+                   Project::Scripts::System::Saves::FirstLevelOneKey, 0) == 1;
     }
     [[nodiscard]] bool Won() const {
         return levelManager->IsFinished() && levelManager->GetTotal() > 0.0f &&

@@ -12,7 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRaycast.h"
@@ -34,27 +34,25 @@ using Project::Scripts::UI::WGrid::GridCell;
 class LevelUiTest : public ::testing::TestWithParam<const char*> {
 protected:
     LevelUiTest() {
-        Project::Scripts::RegisterGame();
-        Engine::Prefs::Close();
+        Project::Scripts::RegisterGame(runtime.GetServices());
+        runtime.GetServices().Get<Engine::PreferenceStore>().Close();
         // A level past the tutorials, so that the panel uses every cell of the data.
-        Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
-                              3);
-        Engine::Screen::SetSize(1080, 1920);
+        runtime.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey, 3);
+        runtime.GetServices().GetScreen().SetSize(1080, 1920);
         runtime.AddSubsystem<Engine::Input>();
-        auto entry = Engine::DataLoader(WALLSMASH_SOURCE_DIR "/assets").LoadScene(GetParam());
+        auto entry = Engine::DataLoader(WALLSMASH_SOURCE_DIR "/assets", runtime.GetServices())
+                         .LoadScene(GetParam());
         EXPECT_TRUE(entry.IsOk());
         runtime.SetBuildList({*entry.value});
         runtime.OpenScene(0);
         runtime.Step(1.0f / 60.0f);
     }
-    ~LevelUiTest() override {
-        Engine::Prefs::Close();
-        Engine::Screen::SetSize(_screen.x, _screen.y);
-    }
+    ~LevelUiTest() override { runtime.GetServices().Get<Engine::PreferenceStore>().Close(); }
 
     // The object of the first hit with this tag at a screen point, or nullptr.
-    static const Engine::GameObject* FirstTagged(glm::vec2 at, const std::string& tag) {
-        for (const auto& hit : Engine::UiRaycast::RaycastAll(at)) {
+    const Engine::GameObject* FirstTagged(glm::vec2 at, const std::string& tag) const {
+        for (const auto& hit : Engine::UiRaycast::RaycastAll(runtime.GetActiveScene(), at)) {
             if (hit.tag == tag) {
                 return hit.gameObject.Get();
             }
@@ -65,7 +63,6 @@ protected:
         return c.GetGameObject().GetComponent<Engine::RectTransform>()->GetScreenRect().GetCenter();
     }
 
-    glm::ivec2 _screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
     Engine::Runtime runtime;
 };
 

@@ -54,8 +54,9 @@ protected:
         return std::find(signals->events.begin(), signals->events.end(), event) !=
                signals->events.end();
     }
-    [[nodiscard]] static bool LessonStored() {
-        return Engine::Prefs::GetInt(Project::Scripts::System::Saves::FirstLevelOneKey, 0) == 1;
+    [[nodiscard]] bool LessonStored() const {
+        return runtime.GetServices().Get<Engine::PreferenceStore>().GetInt(
+                   Project::Scripts::System::Saves::FirstLevelOneKey, 0) == 1;
     }
 
     // The player's merge of the lesson, the first cell dropped on the second: four frames.

@@ -16,14 +16,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
-#include "engine/visuals/SpriteRenderer.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Prefs.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/SpriteRenderer.h"
 #include "framework/di/MonoDI.h"
 #include "framework/levels/SceneProgression.h"
 #include "framework/runtime_utils/WaitSystem.h"
@@ -105,19 +105,17 @@ protected:
     static constexpr int kCellSize = 200;
 
     WeaponGridScene() {
-        Engine::Prefs::Close();
-        Engine::Screen::SetSize(1080, 1920);
+        runtime.GetServices().Get<Engine::PreferenceStore>().Close();
+        runtime.GetServices().GetScreen().SetSize(1080, 1920);
         runtime.AddSubsystem<Engine::TweenManager>();
     }
-    ~WeaponGridScene() override {
-        Engine::Prefs::Close();
-        Engine::Screen::SetSize(_screen.x, _screen.y);
-    }
+    ~WeaponGridScene() override { runtime.GetServices().Get<Engine::PreferenceStore>().Close(); }
 
     // Builds the scene and runs its first frame, in which everything starts.
     void Build(const Options& options = {}) {
-        Engine::Prefs::SetInt(Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
-                              options.totalFinishedScenes);
+        runtime.GetServices().Get<Engine::PreferenceStore>().SetInt(
+            Template::Scripts::Levels::SceneProgression::TotalFinishedScenesKey,
+            options.totalFinishedScenes);
         MakeWeapons();
         {
             Engine::Scene::BuildScope build(scene);
@@ -391,7 +389,6 @@ private:
     }
 
     std::shared_ptr<const Project::Scripts::Data::WeaponsList> _list;
-    glm::ivec2 _screen{Engine::Screen::GetWidth(), Engine::Screen::GetHeight()};
 };
 
 }  // namespace WeaponGrid

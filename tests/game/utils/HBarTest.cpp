@@ -53,15 +53,15 @@ TEST_F(Bar, MovesFromTheSecondBrokenPieceAndNotBackBelowTwo) {
 TEST_F(Bar, CoversTwiceTheFramesDurationOfTheRemainingWayEachFrame) {
     UseTenPieces();
     Build();
-    EXPECT_FLOAT_EQ(bar->GetCurrentWidth(), 3.0f) << "the width set in the scene";
+    EXPECT_FLOAT_EQ(bar->GetShownWidth(), 3.0f) << "the width set in the scene";
     pieces[0]->AddDamage(50);
     pieces[1]->AddDamage(50);
     float expected = 3.0f;
     for (int frame = 0; frame < 5; ++frame) {
         Step();
         expected += (2.4f - expected) * 2.0f * kDt;
-        EXPECT_NEAR(bar->GetCurrentWidth(), expected, 1e-5f);
-        EXPECT_FLOAT_EQ(barSprite->size.x, bar->GetCurrentWidth());
+        EXPECT_NEAR(bar->GetShownWidth(), expected, 1e-5f);
+        EXPECT_FLOAT_EQ(barSprite->size.x, bar->GetShownWidth());
         EXPECT_FLOAT_EQ(barSprite->size.y, 0.3f) << "the height stays";
     }
     RunFor(5);

@@ -1,5 +1,5 @@
-// The projectile in flight: what sets its blast off, what the blast reaches, and what is left of
-// it afterwards.
+// The projectile in flight: what sets its blast off, what the blast reaches, and that nothing is
+// left of it afterwards.
 
 #include "game/weapon/Weapon.h"
 
@@ -41,11 +41,9 @@ TEST_F(Blast, TheFirstContactWithAPieceDamagesEveryPieceInTheSphereAndEndsThePro
     Launch("Ball", GetScreenPoint({0, 0.5f, 9.5f}));
     FlyUntilTheBlast();
     EXPECT_EQ(GetHealth(), (std::vector<float>{30, 30, 30, 50})) << "the far piece is out of reach";
-    ASSERT_EQ(GetProjectiles().size(), 1u);
-    EXPECT_FALSE(GetProjectiles().front()->GetGameObject().IsActiveSelf())
-        << "deactivated, left in place";
+    EXPECT_EQ(GetProjectiles().size(), 0u) << "removed, not left in the scene";
     EXPECT_EQ(GetCopyCount("Boom"), 1);
-    EXPECT_EQ(Engine::Haptics::GetShared().GetPlayedTypes(),
+    EXPECT_EQ(rt.GetServices().Get<Engine::Haptics>().GetPlayedTypes(),
               std::vector<Engine::HapticType>{Engine::HapticType::HeavyImpact});
     RunFor(5.1);
     EXPECT_EQ(GetCopyCount("Boom"), 0) << "the blast effect is removed after 5 seconds";
@@ -68,7 +66,7 @@ TEST_F(Blast, ABlastWithoutEffectStillDamagesAndPlaysNoHaptic) {
     FlyUntilTheBlast();
     EXPECT_EQ(GetHealth(), (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(signals->GetCount("Destroy"), 3);
-    EXPECT_TRUE(Engine::Haptics::GetShared().GetPlayed().empty());
+    EXPECT_TRUE(rt.GetServices().Get<Engine::Haptics>().GetPlayed().empty());
 }
 
 TEST_F(Blast, AContactWithAnythingButAPieceLetsTheProjectileFlyOn) {
@@ -135,6 +133,28 @@ TEST_F(Blast, APieceWithTwoCollidersInTheSphereTakesTheDamageTwiceButBreaksOnce)
         EXPECT_EQ(GetWaitingCount(0) + GetWaitingCount(1), 1u) << "handed to the bots once";
         EXPECT_EQ(signals->GetCount("OnFinishLevel win final"), 0) << "the other piece stands";
     }
+}
+
+TEST_F(Blast, ALongLevelOfThrowsHoldsNoMoreObjectsThanItsFirstThrow) {
+    // Pieces too strong to break, struck again and again, and a throw into the sky between them.
+    totalHl = 1e9f;
+    Build();
+    const std::size_t before = scene->GetObjectCount();
+    for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        Launch("Ball", GetScreenPoint({0, 0.5f, 9.5f}));
+        FlyUntilTheBlast();
+        Step();
+        ASSERT_EQ(scene->GetObjectCount(), before);
+    }
+    Launch("Ball", {540, 1900});
+    ASSERT_EQ(GetProjectiles().size(), 1u);
+    RunFor(10);
+    EXPECT_EQ(GetProjectiles().size(), 1u) << "still in flight, within reach";
+    RunFor(30);
+    EXPECT_EQ(GetProjectiles().size(), 0u) << "gone once it is out of reach";
+    EXPECT_EQ(scene->GetObjectCount(), before);
+    EXPECT_TRUE(log.GetLines().empty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/general/WallScene.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     }
     glm::vec3 GetAimedDirection(glm::vec2 screen) {
         const Engine::Ray ray = camera->ScreenPointToRay(screen);
-        auto hit = Engine::Physics::Raycast(ray, 1000.0f);
+        auto hit = rt.GetSubsystem<Engine::PhysicsWorld>()->Raycast(ray, 1000.0f);
         const glm::vec3 aim = hit ? hit->point : ray.GetPoint(1000.0f);
         return glm::normalize(aim - launcher->GetTransform().GetPosition());
     }
@@ -48,7 +48,7 @@ TEST_F(Launcher, ARayThatHitsNothingAimsAlongTheRay) {
     Build();
     const glm::vec2 screen = GetScreenPoint({-2.0f, 6.0f, 12.0f});  // the sky above the wall
     const Engine::Ray ray = camera->ScreenPointToRay(screen);
-    ASSERT_FALSE(Engine::Physics::Raycast(ray, 1000.0f).has_value());
+    ASSERT_FALSE(rt.GetSubsystem<Engine::PhysicsWorld>()->Raycast(ray, 1000.0f).has_value());
     Launch("Ball", screen);
     const glm::vec3 toFarPoint =
         glm::normalize(ray.GetPoint(1000.0f) - launcher->GetTransform().GetPosition());
@@ -77,7 +77,7 @@ TEST_F(Launcher, TheTutorialLevelsGiveTheirOwnBlastValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine::Prefs::DeleteAll();
+        rt.GetServices().Get<Engine::PreferenceStore>().DeleteAll();
         levelNumber = c.levelNumber;
         Build();
         if (c.lessonStored) {
