@@ -58,10 +58,14 @@ void RegisterSceneServices(Engine::ComponentRegistry& registry) {
         .Property<Handle>("view", [](Settings& s, Handle v) { s.SetView(v); })
         .Property<Handle>("hapticOn", [](Settings& s, Handle v) { s.SetHapticOn(v); })
         .Property<Handle>("hapticOff", [](Settings& s, Handle v) { s.SetHapticOff(v); })
+        .Property<Handle>("soundOn", [](Settings& s, Handle v) { s.SetSoundOn(v); })
+        .Property<Handle>("soundOff", [](Settings& s, Handle v) { s.SetSoundOff(v); })
         .Action("OpenView", [](Settings& s) { s.OpenView(); })
         .Action("CloseView", [](Settings& s) { s.CloseView(); })
         .Action("OnEnableHaptic", [](Settings& s) { s.OnEnableHaptic(); })
         .Action("OnDisableHaptic", [](Settings& s) { s.OnDisableHaptic(); })
+        .Action("OnEnableSound", [](Settings& s) { s.OnEnableSound(); })
+        .Action("OnDisableSound", [](Settings& s) { s.OnDisableSound(); })
         .Action("OpenPrivacyPolicy", [](Settings& s) { s.OpenPrivacyPolicy(); });
     registry.Register<TimeServices::TimeServiceMono>("TimeServiceMono");
     using UI::WinLose::FinishLevelHandler;

@@ -8,6 +8,7 @@
 #include "game/camera/CameraMovement.h"
 #include "game/editor/EditorRegistration.h"
 #include "game/general/GeneralRegistration.h"
+#include "game/sound/SoundRegistration.h"
 #include "game/system/SystemRegistration.h"
 #include "game/ui/UiRegistration.h"
 #include "game/utils/UtilsRegistration.h"
@@ -45,6 +46,7 @@ void RegisterGame(Engine::ComponentRegistry& components, Engine::ConfigRegistry&
     BotManagers::RegisterBotManagersConfigs(configs);
     Project::Utils::RegisterUtilsComponents(components);
     Project::Scripts::Editor::RegisterEditorComponents(components);
+    Sound::RegisterSoundComponents(components);
 }
 
 }  // namespace Project::Scripts

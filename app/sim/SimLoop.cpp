@@ -37,7 +37,7 @@ std::uint64_t PlayFrames(Engine::Runtime& runtime, const SimOptions& o, SimPrint
             break;
         }
         runtime.Step(o.dt);
-        printer.WriteHaptics();
+        printer.WritePlayed();
         ++frames;
         if (o.memoryEvery && now() >= nextMemory) {
             printer.WriteMemory();

@@ -1,11 +1,13 @@
 #include "app/sim/SimPrinter.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <variant>
 
 #include "app/drivers/SignalJson.h"
 #include "app/sim/ResidentMemory.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AnalyticsSdk.h"
@@ -105,19 +107,31 @@ SimPrinter::~SimPrinter() {
     Engine::Log::RemoveSink(_logSink);
 }
 
-void SimPrinter::WriteHaptics() {
-    // The run's haptics keep a record of what they played; printed before each line, a haptic
-    // line stands where it happened among the others.
+void SimPrinter::WritePlayed() {
+    // The run's haptics and sound player keep a record of what they played; printed before each
+    // line, a haptic or sound line stands where it happened among the others.
+    const double time = _runtime.GetClock().gameTime;
+    const auto frame = _runtime.GetClock().frameCount;
     Engine::Haptics& haptics = _runtime.GetServices().Get<Engine::Haptics>();
     for (const Engine::PlayedHaptic& h : haptics.GetPlayed()) {
-        _out.Write(_runtime.GetClock().gameTime, _runtime.GetClock().frameCount,
+        _out.Write(time, frame,
                    {{"kind", "haptic"}, {"type", HapticName(h.type)}, {"onDevice", h.onDevice}});
     }
     haptics.ClearPlayed();
+    Engine::SoundPlayer& sounds = _runtime.GetServices().Get<Engine::SoundPlayer>();
+    for (const Engine::SoundRequest& sound : sounds.GetPlayed()) {
+        _out.Write(time, frame,
+                   {{"kind", "sound"},
+                    {"name", sound.name},
+                    {"volume", std::round(sound.volume * 1000.0) / 1000.0},
+                    {"pitch", std::round(sound.pitch * 1000.0) / 1000.0},
+                    {"loop", sound.loop}});
+    }
+    sounds.ClearPlayed();
 }
 
 void SimPrinter::Write(const nlohmann::ordered_json& line) {
-    WriteHaptics();
+    WritePlayed();
     _out.Write(_runtime.GetClock().gameTime, _runtime.GetClock().frameCount, line);
 }
 

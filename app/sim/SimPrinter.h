@@ -1,7 +1,7 @@
 #pragma once
 // Prints what happens in a run as JSON lines for as long as it lives: log lines, signals, bot
-// states, SDK calls, haptics and scene loads as they come, and the memory and the summary when
-// asked. Whatever way the run ends, nothing is printed after the printer is gone.
+// states, SDK calls, haptics, sounds and scene loads as they come, and the memory and the summary
+// when asked. Whatever way the run ends, nothing is printed after the printer is gone.
 
 #include <cstdint>
 #include <functional>
@@ -25,10 +25,10 @@ public:
     SimPrinter(const SimPrinter&) = delete;
     SimPrinter& operator=(const SimPrinter&) = delete;
 
-    // Prints a line at the run's time, after the haptics played since the last line.
+    // Prints a line at the run's time, after the haptics and sounds played since the last line.
     void Write(const nlohmann::ordered_json& line);
-    // Prints the haptics played since the last line.
-    void WriteHaptics();
+    // Prints the haptics and sounds played since the last line.
+    void WritePlayed();
     void WriteMemory();
     // The last line: frames played, the open scene and every preference.
     void WriteSummary(std::uint64_t frames);

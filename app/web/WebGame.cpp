@@ -1,7 +1,9 @@
 #include "app/web/WebGame.h"
 
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <SDL2/SDL.h>
@@ -11,14 +13,17 @@
 #include "app/common/GameData.h"
 #include "app/common/GameRuntime.h"
 #include "app/web/BrowserHaptics.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/gles/RenderSubsystem.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/SdlSoundDevice.h"
 
 namespace Wallsmash {
 namespace {
@@ -50,6 +55,18 @@ WebGame::WebGame(const Settings& settings)
     const glm::ivec2 pixels = _canvas.GetPixelSize();
     _runtime.GetServices().GetScreen().SetSize(pixels.x, pixels.y);
     _runtime.GetServices().Get<Engine::Haptics>().SetDevice(std::make_unique<BrowserHaptics>());
+    // As in the windowed game; the browser lets it play from the player's first tap.
+    std::string noSound;
+    auto sound =
+        Engine::SdlSoundDevice::Open(std::filesystem::path(settings.assets) / "sounds", noSound);
+    if (sound) {
+        for (const std::string& error : sound->GetBank().GetErrors()) {
+            Engine::Log::Error(error);
+        }
+        _runtime.GetServices().Get<Engine::SoundPlayer>().SetDevice(std::move(sound));
+    } else {
+        Engine::Log::Info("playing without sound: " + noSound);
+    }
 
     GameData data = LoadGameData(_runtime, settings.assets);
     _problems = std::move(data.problems);

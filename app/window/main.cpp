@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "app/window/GameOptions.h"
 #include "app/window/SampleScene.h"
 #include "app/window/Screenshots.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/gles/RenderSubsystem.h"
 #include "engine/gles/Renderer.h"
@@ -29,6 +32,7 @@
 #include "engine/window/DriverPin.h"
 #include "engine/window/RenderWindow.h"
 #include "engine/window/SdlInputBackend.h"
+#include "engine/window/SdlSoundDevice.h"
 #include "engine/window/SdlVideo.h"
 
 namespace {
@@ -178,6 +182,19 @@ int Run(const Wallsmash::GameOptions& options) {
     std::optional<std::vector<Engine::SceneEntry>> buildList = ChooseBuildList(options, runtime);
     if (!buildList) {
         return ToStatus(ExitCode::BadInput);
+    }
+
+    // Sound starts with the window; without an audio device the game plays on silently.
+    std::string noSound;
+    auto sound =
+        Engine::SdlSoundDevice::Open(std::filesystem::path(options.assets) / "sounds", noSound);
+    if (sound) {
+        for (const std::string& error : sound->GetBank().GetErrors()) {
+            Engine::Log::Error(error);
+        }
+        runtime.GetServices().Get<Engine::SoundPlayer>().SetDevice(std::move(sound));
+    } else {
+        Engine::Log::Info("playing without sound: " + noSound);
     }
 
     GameInput input = ChooseInput(std::move(script), runtime);

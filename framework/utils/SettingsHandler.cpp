@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
+#include "framework/utils/SoundHandler.h"
 #include "framework/utils/UiHelper.h"
 
 namespace Template::Scripts::Utils::SettingsTemplate {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kHapticOff = 1;
 constexpr int kHapticOn = 0;
+constexpr int kSoundOff = 1;
+constexpr int kSoundOn = 0;
 
 void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* target = object.Get()) {
@@ -62,6 +65,14 @@ void SettingsHandler::SetIsHaptic(Engine::RuntimeServices& services, bool value)
     services.Get<Engine::PreferenceStore>().SetInt(HapticId, value ? kHapticOn : kHapticOff);
 }
 
+bool SettingsHandler::IsSound(Engine::RuntimeServices& services) {
+    return services.Get<Engine::PreferenceStore>().GetInt(SoundId, kSoundOn) != kSoundOff;
+}
+
+void SettingsHandler::SetIsSound(Engine::RuntimeServices& services, bool value) {
+    services.Get<Engine::PreferenceStore>().SetInt(SoundId, value ? kSoundOn : kSoundOff);
+}
+
 void SettingsHandler::Awake() {
     CloseView();
     UpdateView();
@@ -85,6 +96,9 @@ void SettingsHandler::UpdateView() {
     const bool haptic = IsHaptic(GetServices());
     SetShown(_hapticOn, !haptic);
     SetShown(_hapticOff, haptic);
+    const bool sound = IsSound(GetServices());
+    SetShown(_soundOn, !sound);
+    SetShown(_soundOff, sound);
 }
 
 void SettingsHandler::OnEnableHaptic() {
@@ -94,6 +108,17 @@ void SettingsHandler::OnEnableHaptic() {
 
 void SettingsHandler::OnDisableHaptic() {
     SetIsHaptic(GetServices(), false);
+    UpdateView();
+}
+
+void SettingsHandler::OnEnableSound() {
+    SetIsSound(GetServices(), true);
+    UpdateView();
+}
+
+void SettingsHandler::OnDisableSound() {
+    SetIsSound(GetServices(), false);
+    SoundHandler::StopAll(GetServices());
     UpdateView();
 }
 

@@ -10,11 +10,14 @@
 
 namespace Template::Scripts::Utils::SettingsTemplate {
 
-// The settings panel: the haptics switch, kept in the preference store, and the privacy policy.
+// The settings panel: the haptics and sound switches, kept in the preference store, and the
+// privacy policy.
 class SettingsHandler : public Engine::Behaviour {
 public:
     // Preference key: 1 means haptics off; absent or any other value means on.
     static constexpr std::string_view HapticId = "Haptic";
+    // Preference key: 1 means sound off; absent or any other value means on.
+    static constexpr std::string_view SoundId = "Sound";
 
     // The privacy policy's web address.
     void SetUrl(std::string url) { _url = std::move(url); }
@@ -24,10 +27,17 @@ public:
     void SetHapticOn(Engine::Handle<Engine::GameObject> control) noexcept { _hapticOn = control; }
     // The control that switches haptics off: shown while they are on.
     void SetHapticOff(Engine::Handle<Engine::GameObject> control) noexcept { _hapticOff = control; }
+    // The control that switches sound on: shown while it is off.
+    void SetSoundOn(Engine::Handle<Engine::GameObject> control) noexcept { _soundOn = control; }
+    // The control that switches sound off: shown while it is on.
+    void SetSoundOff(Engine::Handle<Engine::GameObject> control) noexcept { _soundOff = control; }
 
     // Read from the store on every call, so it holds across scenes and restarts.
     [[nodiscard]] static bool IsHaptic(Engine::RuntimeServices& services);
     static void SetIsHaptic(Engine::RuntimeServices& services, bool value);
+    // Read from the store on every call, as the haptics switch is.
+    [[nodiscard]] static bool IsSound(Engine::RuntimeServices& services);
+    static void SetIsSound(Engine::RuntimeServices& services, bool value);
 
     // A toggle, for the settings button.
     void OpenView();
@@ -35,6 +45,9 @@ public:
     void UpdateView();
     void OnEnableHaptic();
     void OnDisableHaptic();
+    void OnEnableSound();
+    // Also silences what plays now.
+    void OnDisableSound();
     // Hands the address to the system's browser; only http and https addresses are opened.
     void OpenPrivacyPolicy();
 
@@ -50,6 +63,8 @@ private:
     Engine::Handle<Engine::GameObject> _view;
     Engine::Handle<Engine::GameObject> _hapticOn;
     Engine::Handle<Engine::GameObject> _hapticOff;
+    Engine::Handle<Engine::GameObject> _soundOn;
+    Engine::Handle<Engine::GameObject> _soundOff;
     bool _isOpen = false;
 };
 

@@ -16,6 +16,7 @@
 #include "extensions/ComponentExtensionMethods.h"
 #include "framework/utils/HapticHandler.h"
 #include "game/general/ReparableObject.h"
+#include "game/sound/GameSounds.h"
 #include "game/system/data/WeaponCreate.h"
 
 namespace Project::Scripts::Weapon {
@@ -55,6 +56,7 @@ void Weapon::Blast() {
         Engine::GameObject& effect =
             scene.Instantiate(*Explosion, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         HapticHandler::Explosion(GetServices());
+        Sound::GameSounds::PlayBlast(GetServices(), Tier);
         scene.Destroy(effect, kExplosionLifetime);
         _blastEffect = Engine::Handle<Engine::GameObject>(&effect);
     }

@@ -31,6 +31,8 @@ public:
     float Radius = 0.0f;
     // Dealt in full to every piece in the blast sphere, whatever its distance.
     float Damage = 0.0f;
+    // The weapon's place in the chain, for how heavy its blast sounds.
+    int Tier = 1;
 
     // How far from its launch point a projectile may go before it has left the level.
     static constexpr float kReach = 1000.0f;

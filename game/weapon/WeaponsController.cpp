@@ -77,6 +77,7 @@ void WeaponsController::Fire(General::OnFireData data) {
     const bool firstTutorial = saves != nullptr && saves->IsFirstLevelOne();
     weapon->Radius = firstTutorial ? kTutorialRadius : info->Radius;
     const int level = configs->GetWeaponLevel(info->Name);
+    weapon->Tier = level;
     if (firstTutorial && level == 1) {
         weapon->Damage = kFirstTutorialDamage;
     } else if (saves != nullptr && saves->IsFirstLevelTwo() && level == 3) {

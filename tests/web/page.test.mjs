@@ -304,6 +304,21 @@ describe('the page on a phone', () => {
     await page.screenshot({ path: path.join(shots, 'level2-reloaded.png') });
     assert.deepEqual(errors, []);
   });
+
+  test("sound the browser holds back starts at the end of the player's tap", async () => {
+    const { page, errors } = phone;
+    const audio = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+    assert.notEqual(await audio(), 'none', 'the page opened its sound');
+    // As a phone's browser does: a touch's start does not count as the gesture, its end does.
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    await page.touchscreen.touchStart(10, 10);
+    await frames(page, 3);
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    assert.equal(await audio(), 'suspended');
+    await page.touchscreen.touchEnd();
+    await waitFor(page, () => Module.SDL2.audioContext.state === 'running');
+    assert.deepEqual(errors, []);
+  });
 });
 
 describe('the page in a desktop window', () => {

@@ -51,7 +51,13 @@ TEST(ThrowAtTheWall, TheLessonsMergedWeaponThrownAtTheWallBreaksItAllAndWinsTheL
         ++i;
     }
     ASSERT_LT(i, run.lines.size()) << "nothing was launched:\n" << run.text;
-    std::vector<nlohmann::json> after(run.lines.begin() + static_cast<long>(i), run.lines.end());
+    // Sounds come between these lines; their own test reads them.
+    std::vector<nlohmann::json> after;
+    for (auto it = run.lines.begin() + static_cast<long>(i); it != run.lines.end(); ++it) {
+        if ((*it)["kind"] != "sound") {
+            after.push_back(*it);
+        }
+    }
     std::size_t j = 0;
     while (j < after.size() && !Is(after[j], "haptic", "HeavyImpact")) {
         ++j;

@@ -1,5 +1,5 @@
-// The windowed game's command line and the files it is given, run as a user would; each case
-// stops before the game plays, most before a window opens (the others draw offscreen).
+// The windowed game's command line and the files it is given, run as a user would; most cases
+// stop before the game plays, many before a window opens (the others draw offscreen).
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ struct GameRun {
     std::string output;  // standard output and error together
 };
 
-GameRun RunGame(const std::string& arguments) {
+GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
     GameRun run;
-    const std::string command =
-        "SDL_VIDEODRIVER=offscreen " + std::string(WALLSMASH_GAME_EXE) + " " + arguments + " 2>&1";
+    const std::string command = environment + " SDL_VIDEODRIVER=offscreen " +
+                                std::string(WALLSMASH_GAME_EXE) + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
@@ -167,4 +167,25 @@ TEST(WindowedGame, ADataFileThatCannotBeReadOrBadDataStopsTheGameWithTwo) {
     run = RunGame("--frames 1 --assets " + assets.path.string() + data);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("no layer is named \"Nowhere\""), std::string::npos) << run.output;
+}
+
+TEST(WindowedGame, SoundStartsWithTheWindowAndWithoutAnAudioDeviceTheGamePlaysOnSilently) {
+    struct Case {
+        const char* driver;
+        bool heard;
+    };
+    for (const Case c : {Case{"dummy", true}, Case{"nosuchdriver", false}}) {
+        SCOPED_TRACE(c.driver);
+        Folder data;
+        const GameRun run = RunGame("--frames 30 --data-dir " + data.path.string(),
+                                    std::string("SDL_AUDIODRIVER=") + c.driver);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::string line = "[info] playing without sound: ";
+        const std::size_t first = run.output.find(line);
+        EXPECT_EQ(first == std::string::npos, c.heard) << run.output;
+        if (first != std::string::npos) {
+            EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << "one line only";
+        }
+        EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "PointerFixture.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataLoader.h"
 #include "engine/platform/Application.h"
@@ -24,6 +25,18 @@
 using Template::Scripts::Utils::SettingsTemplate::SettingsHandler;
 
 namespace {
+
+// Writes down the stops that reach the sound device.
+class StopRecorder final : public Engine::SoundDevice {
+public:
+    explicit StopRecorder(std::vector<std::string>& calls) : _calls(calls) {}
+    void Play(const Engine::SoundRequest&) override { _calls.push_back("play"); }
+    void StopLoop() override { _calls.push_back("stop loop"); }
+    void StopAll() override { _calls.push_back("stop all"); }
+
+private:
+    std::vector<std::string>& _calls;
+};
 
 // A settings panel on a canvas, with a settings button beside it; the panel's two switch controls
 // sit inside the panel.
@@ -57,11 +70,15 @@ protected:
         view = &MakeImage("View", {100, 500, 800, 800}, canvas.GetTransform());
         hapticOn = &MakeImage("HapticOn", {200, 600, 100, 100}, view->GetTransform());
         hapticOff = &MakeImage("HapticOff", {200, 600, 100, 100}, view->GetTransform());
+        soundOn = &MakeImage("SoundOn", {400, 600, 100, 100}, view->GetTransform());
+        soundOff = &MakeImage("SoundOff", {400, 600, 100, 100}, view->GetTransform());
         auto& settings = scene.CreateObject("Settings").AddComponent<SettingsHandler>();
         settings.SetUrl(std::move(url));
         settings.SetView(*view);
         settings.SetHapticOn(*hapticOn);
         settings.SetHapticOff(*hapticOff);
+        settings.SetSoundOn(*soundOn);
+        settings.SetSoundOff(*soundOff);
         return settings;
     }
 
@@ -84,6 +101,8 @@ protected:
     Engine::GameObject* view = nullptr;
     Engine::GameObject* hapticOn = nullptr;
     Engine::GameObject* hapticOff = nullptr;
+    Engine::GameObject* soundOn = nullptr;
+    Engine::GameObject* soundOff = nullptr;
 };
 
 }  // namespace
@@ -122,6 +141,29 @@ TEST_F(SettingsPanel, TheSwitchIsStoredAtOnceAndShownByTheOtherControl) {
     EXPECT_EQ(runtime.GetServices().Get<Engine::PreferenceStore>().GetInt("Haptic", -1), 0);
     EXPECT_TRUE(SettingsHandler::IsHaptic(runtime.GetServices()));
     EXPECT_EQ(GetShownControl(), "off");
+}
+
+TEST_F(SettingsPanel, TheSoundSwitchSitsBesideTheHapticsSwitchAndTurningItOffSilences) {
+    auto& prefs = runtime.GetServices().Get<Engine::PreferenceStore>();
+    prefs.SetInt("Sound", 1);
+    SettingsHandler& settings = MakeSettings();
+    EXPECT_TRUE(soundOn->IsActiveSelf());
+    EXPECT_FALSE(soundOff->IsActiveSelf());
+    EXPECT_EQ(GetShownControl(), "off") << "haptics keep their own switch";
+
+    settings.OnEnableSound();
+    EXPECT_EQ(prefs.GetInt("Sound", -1), 0);
+    EXPECT_FALSE(soundOn->IsActiveSelf());
+    EXPECT_TRUE(soundOff->IsActiveSelf());
+
+    auto& player = runtime.GetServices().Get<Engine::SoundPlayer>();
+    std::vector<std::string> calls;
+    player.SetDevice(std::make_unique<StopRecorder>(calls));
+    settings.OnDisableSound();
+    player.SetDevice(nullptr);
+    EXPECT_EQ(prefs.GetInt("Sound", -1), 1);
+    EXPECT_TRUE(soundOn->IsActiveSelf());
+    EXPECT_EQ(calls, std::vector<std::string>{"stop all"}) << "what plays stops at once";
 }
 
 TEST_F(SettingsPanel, TheSettingsButtonTogglesThePanel) {

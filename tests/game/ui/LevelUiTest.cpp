@@ -148,8 +148,10 @@ TEST_P(LevelUiTest, TheFinishViewsWaitHiddenAndEachButtonLeadsOnThroughItsView) 
         EXPECT_EQ(c.view->_onPress.GetEntries()[0].name, c.action);
         const auto buttons = c.view->_view->GetComponentsInChildren<Engine::Button>(true);
         ASSERT_EQ(buttons.size(), 1u);
-        ASSERT_EQ(buttons[0]->onClick.GetCount(), 1u);
-        EXPECT_EQ(buttons[0]->onClick.GetEntries()[0].name, "FinishView.OnCollect");
+        // The tap sounds first, then the view leads on (and may load the next scene).
+        ASSERT_EQ(buttons[0]->onClick.GetCount(), 2u);
+        EXPECT_EQ(buttons[0]->onClick.GetEntries()[0].name, "TapSound.Play");
+        EXPECT_EQ(buttons[0]->onClick.GetEntries()[1].name, "FinishView.OnCollect");
     }
     EXPECT_NE(handlers[0]->_success, handlers[0]->_fail);
     EXPECT_TRUE(handlers[0]->_success->_earn) << "the success view shows what was earned";
