@@ -334,6 +334,11 @@ def scenery(number, design, x0, x1, z1):
     return {"id": "scenery", "name": "Scenery", "children": children}
 
 
+# The level loop of the levels that are not played by day (assets/sounds); the others keep the
+# System template's day loop.
+LOOPS = {5: "LoopDusk", 6: "LoopDusk", 8: "LoopNight", 9: "LoopNight", 10: "LoopDusk"}
+
+
 def make_level(number, design):
     pieces = design["wall"]
     x0, x1, top, z0, z1 = extent(pieces)
@@ -342,10 +347,13 @@ def make_level(number, design):
     distance = max(14.313, width * 1.55 + 3.0, top * 2.3 + 4.0)
     zoom = 3.0 / distance
     height = max(1.024, top * 0.3)
+    system = {"Configs": {"levelConfig": f"Level{number}Configs",
+                          "BotConfigs": design.get("bot_config", "Bots")}}
+    # The background loop, where the level's sky asks for another than the day's.
+    if number in LOOPS:
+        system = {"SoundFeedback": {"loop": LOOPS[number]}, **system}
     objects = [
-        {"id": "system", "template": "System",
-         "overrides": {"components": {"Configs": {"levelConfig": f"Level{number}Configs",
-                                                  "BotConfigs": design.get("bot_config", "Bots")}}}},
+        {"id": "system", "template": "System", "overrides": {"components": system}},
         {"id": "playerInput", "name": "PlayerInput",
          "components": [{"type": "PlayerInput", "cameraMove": "cameraRig"}]},
         {"id": "cameraRig", "template": "CameraRig", "overrides": {
