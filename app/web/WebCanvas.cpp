@@ -6,12 +6,6 @@
 #include <emscripten/html5.h>
 
 namespace Wallsmash {
-namespace {
-
-// The game is laid out for a portrait screen of this shape (the UI's reference resolution).
-constexpr double kPortraitAspect = 1080.0 / 1920.0;
-
-}  // namespace
 
 void WebCanvas::Follow() {
     double viewWidth = 0.0;
@@ -19,9 +13,9 @@ void WebCanvas::Follow() {
     emscripten_get_element_css_size("#stage", &viewWidth, &viewHeight);
     viewWidth = std::max(viewWidth, 1.0);
     viewHeight = std::max(viewHeight, 1.0);
-    // Narrower than the game's shape (a phone held upright): all of it; wider: full height.
-    const double width = std::min(viewWidth, viewHeight * kPortraitAspect);
-    const glm::ivec2 css{static_cast<int>(std::floor(width)),
+    // The whole viewport, whatever its shape: the game's UI scales to fit it and its camera frames
+    // the wall in the room the panel leaves.
+    const glm::ivec2 css{static_cast<int>(std::floor(viewWidth)),
                          static_cast<int>(std::floor(viewHeight))};
     const double ratio = std::max(emscripten_get_device_pixel_ratio(), 1.0);
     const glm::ivec2 pixels{static_cast<int>(std::lround(css.x * ratio)),

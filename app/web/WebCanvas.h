@@ -1,7 +1,6 @@
 #pragma once
-// The page's canvas, kept to the largest box of the game's portrait shape that the browser's
-// viewport holds (all of it on a phone held upright; the page's bars beside it on a wide window),
-// at the device's pixel ratio. The page's style centres it.
+// The page's canvas, kept to the browser's whole viewport (a phone held upright or turned, a wide
+// desktop window) at the device's pixel ratio.
 
 #include <SDL2/SDL.h>
 #include <glm/glm.hpp>

@@ -322,7 +322,7 @@ describe('the page on a phone', () => {
 });
 
 describe('the page in a desktop window', () => {
-  test('shows the portrait game centred between bars, follows a resize, and plays by mouse', async () => {
+  test('fills a wide window with the wall clear of the grid, follows a resize, and plays by mouse', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const errors = [];
@@ -332,20 +332,28 @@ describe('the page in a desktop window', () => {
     await page.goto(url, { waitUntil: 'load' });
     await waitFor(page, () => {
       const s = window.wallsmash.started && window.wallsmash.state();
-      return s && s.buildIndex >= 1 && s.waitingForTap;
+      return s && s.buildIndex >= 1 && s.waitingForTap && s.wall;
     });
     const box = async () => page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
     let b = await box();
     assert.equal(b.height, 720);
-    assert.ok(Math.abs(b.width - (720 * 9) / 16) <= 1, `portrait width, not ${b.width}`);
-    assert.ok(Math.abs(b.x + b.width / 2 - 640) <= 1, 'centred');
-    assert.equal((await state(page)).platform, 'desktop');
+    assert.equal(b.width, 1280, 'the whole window');
+    let s = await state(page);
+    assert.equal(s.platform, 'desktop');
+    assert.deepEqual(s.screen, { width: 1280, height: 720 });
+    const overlaps = (a, o) =>
+      a.x < o.x + o.width && o.x < a.x + a.width && a.y < o.y + o.height && o.y < a.y + a.height;
+    assert.ok(s.wall.x >= 0 && s.wall.y >= 0 && s.wall.x + s.wall.width <= 1280 && s.wall.y + s.wall.height <= 720,
+      `the wall on screen: ${JSON.stringify(s.wall)}`);
+    for (const area of s.gridAreas) {
+      assert.ok(!overlaps(s.wall, area), `the grid ${JSON.stringify(area)} covers the wall ${JSON.stringify(s.wall)}`);
+    }
     await page.setViewport({ width: 600, height: 900 });
     await waitFor(page, () => document.getElementById('canvas').getBoundingClientRect().height === 900);
     await frames(page, 3);
     b = await box();
-    assert.ok(Math.abs(b.width - (900 * 9) / 16) <= 1, `the resize followed: ${b.width}`);
-    assert.deepEqual((await state(page)).screen, { width: Math.floor((900 * 9) / 16), height: 900 });
+    assert.equal(b.width, 600, `the resize followed: ${b.width}`);
+    assert.deepEqual((await state(page)).screen, { width: 600, height: 900 });
     const overlay = centre(await page.evaluate(() => window.wallsmash.rect('Canvas/StartOverlay')));
     await page.mouse.move(overlay.x, overlay.y);
     await page.mouse.down();
