@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the weapon chain, the weapon grid, the tutorial and the finish screen into
-assets/pictures.
+"""Draws the pictures of the weapon chain, the weapon grid, the tutorial, the finish screen and the
+settings into assets/pictures.
 
 Each weapon has a picture (shown in its grid cell and while it is dragged) and a background tile
 whose colour rises with its level in the chain; the grid has a slot, a fill frame, a level badge,
 a panel and the glow under a dragged weapon; the tutorial has a pointing hand and the ring under its
-finger; the finish screen has its two cards, their buttons, a coin, a star and a wall. Everything is drawn from shapes in a flat style with
-a dark outline, anti-aliased by signed distances, and written as PNG with the standard library
-only. Run it from anywhere: python3 tools/draw_pictures.py [assets folder]
+finger; the finish screen has its two cards, their buttons, a coin, a star and a wall; the
+settings have their button, card and privacy button, a speaker, a vibrating phone, the two faces
+of a switch and a close button. Everything is drawn from shapes in a flat style with a dark
+outline, anti-aliased by signed distances, and written as PNG with the standard library only. Run it from anywhere: python3 tools/draw_pictures.py [assets folder]
 """
 
 import math
@@ -750,6 +751,87 @@ def brick_wall():
     return canvas
 
 
+# --- The settings -----------------------------------------------------------------------------------
+
+
+def gear_shape(cx, cy, outer, inner, teeth, hole):
+    points = []
+    for i in range(teeth * 4):
+        a = 2.0 * math.pi * (i - 0.5) / (teeth * 4)
+        r = outer if i % 4 in (1, 2) else inner
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return polygon(points) - circle(cx, cy, hole)
+
+
+def gear_button():
+    # The settings button: a light gear on a dark round face, to sit beside the money box.
+    size = 108
+    canvas = Canvas(size, size)
+    face = circle(54, 54, 50)
+    canvas.fill(face, (0.06, 0.08, 0.16, 0.6))
+    canvas.fill(ring(54, 54, 48, 3), (1.0, 1.0, 1.0, 0.18))
+    gear = gear_shape(54, 54, 36, 27, 8, 11)
+    canvas.fill(gear.grow(3).moved(0, 3), (0.0, 0.0, 0.0, 0.25))
+    canvas.fill(gear.grow(3), INK)
+    canvas.fill(gear, lambda x, y: mix(rgb("#ffffff"), rgb("#ced4da"), y / size))
+    return canvas
+
+
+def speaker():
+    cone = polygon([(22, 50), (40, 50), (66, 28), (66, 100), (40, 78), (22, 78)])
+    body = box(31, 64, 22, 28, 4)
+    waves = (ring(62, 64, 28, 8) & box(100, 64, 48, 60)) | (
+        ring(62, 64, 48, 8) & box(112, 64, 46, 96))
+    parts = [(cone, rgb("#4dabf7")), (body, rgb("#1c7ed6")), (waves, rgb("#4dabf7"))]
+    return sticker(S, parts, stroke=4.0)
+
+
+def vibration():
+    phone = box(64, 64, 40, 80, 9)
+    screen = box(64, 60, 28, 52, 4)
+    key = circle(64, 95, 4)
+    waves = None
+    for side in (-1, 1):
+        for offset, half in ((32, 18), (48, 11)):
+            x = 64 + side * offset
+            wave = capsule(x, 64 - half, x, 64 + half, 3)
+            waves = wave if waves is None else waves | wave
+    parts = [(phone, rgb("#7950f2")), (screen, rgb("#e5dbff")), (key, rgb("#e5dbff")),
+             (waves, rgb("#9775fa"))]
+    return sticker(S, parts, stroke=4.0)
+
+
+def toggle(on):
+    # A switch drawn at the size it is shown (200 x 100): green with its knob right when on, grey
+    # with its knob left when off.
+    w, h = 200, 100
+    canvas = Canvas(w, h)
+    track = capsule(50, 50, 150, 50, 38)
+    canvas.fill(track.grow(3).moved(0, 4), (0.0, 0.0, 0.0, 0.22))
+    canvas.fill(track.grow(3), INK)
+    base = rgb("#40c057") if on else rgb("#adb5bd")
+    canvas.fill(track, lambda x, y: mix(mix(base, (1, 1, 1, 1), 0.2), base, y / h))
+    knob_x = 150 if on else 50
+    knob = circle(knob_x, 50, 31)
+    canvas.fill(knob.grow(2), mix(base, INK, 0.4))
+    canvas.fill(knob, rgb("#f8f9fc"))
+    canvas.fill(ellipse(knob_x - 9, 38, 11, 6, -30), (1.0, 1.0, 1.0, 0.9))
+    return canvas
+
+
+def close_button():
+    size = 96
+    canvas = Canvas(size, size)
+    face = circle(48, 48, 40)
+    canvas.fill(face.grow(3).moved(0, 4), (0.0, 0.0, 0.0, 0.25))
+    canvas.fill(face.grow(3), INK)
+    canvas.fill(face, lambda x, y: mix(rgb("#ff8787"), rgb("#e03131"), y / size))
+    cross = capsule(34, 34, 62, 62, 6) | capsule(62, 34, 34, 62, 6)
+    canvas.fill(cross.grow(2), mix(rgb("#e03131"), INK, 0.5))
+    canvas.fill(cross, rgb("#ffffff"))
+    return canvas
+
+
 # --- Writing --------------------------------------------------------------------------------------
 
 
@@ -776,6 +858,14 @@ def main():
         (os.path.join("finish", "Coin.png"), coin),
         (os.path.join("finish", "Star.png"), big_star),
         (os.path.join("finish", "Wall.png"), brick_wall),
+        (os.path.join("settings", "Gear.png"), gear_button),
+        (os.path.join("settings", "Card.png"), lambda: card("#1c7ed6")),
+        (os.path.join("settings", "Button.png"), lambda: button("#7950f2")),
+        (os.path.join("settings", "Sound.png"), speaker),
+        (os.path.join("settings", "Vibration.png"), vibration),
+        (os.path.join("settings", "ToggleOn.png"), lambda: toggle(True)),
+        (os.path.join("settings", "ToggleOff.png"), lambda: toggle(False)),
+        (os.path.join("settings", "Close.png"), close_button),
     ]
     for path, draw in jobs:
         target = os.path.join(pictures, path)
