@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/gles/RadialTexture.h"
 #include "engine/visuals/BlobShadow.h"
 
 namespace Engine {
@@ -15,26 +16,7 @@ constexpr float kLift = 0.015f;
 
 // Black, its coverage falling smoothly from the centre to nothing at the rim.
 GlTexture MakeShadowTexture() {
-    constexpr int kSize = 64;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
-            const float r = std::min(glm::length(d), 1.0f);
-            const float a = (1.0f - r * r) * (1.0f - r * r);
-            pixels[(static_cast<std::size_t>(y) * kSize + x) * 4 + 3] =
-                static_cast<std::uint8_t>(std::lround(a * 255.0f));
-        }
-    }
-    GlTexture texture = MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.GetId());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
+    return MakeRadialTexture(64, 0, [](float r) { return (1.0f - r * r) * (1.0f - r * r); });
 }
 
 QuadVertex Vertex(glm::vec3 p, glm::vec2 uv, float alpha) {

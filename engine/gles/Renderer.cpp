@@ -14,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/gles/MeshFactory.h"
+#include "engine/gles/RadialTexture.h"
 #include "engine/gles/Shaders.h"
 #include "engine/gles/UiPainter.h"
 #include "engine/ui/Button.h"
@@ -34,26 +35,7 @@ namespace {
 constexpr glm::vec3 kDefaultLight{0.35f, -0.75f, 0.55f};
 
 GlTexture MakeParticleTexture() {
-    constexpr int kSize = 64;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 255);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
-            const float r = std::min(glm::length(d), 1.0f);
-            const float a = std::pow(1.0f - r, 1.5f);
-            pixels[(static_cast<std::size_t>(y) * kSize + x) * 4 + 3] =
-                static_cast<std::uint8_t>(std::lround(a * 255.0f));
-        }
-    }
-    GlTexture texture = MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, texture.GetId());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
+    return MakeRadialTexture(64, 255, [](float r) { return std::pow(1.0f - r, 1.5f); });
 }
 
 glm::mat4 LocalMatrix(const Transform& t) noexcept {
